@@ -1,0 +1,43 @@
+// Everything the user sees as a dialog goes through this interface: message boxes,
+// the input box, the open-files dialog and the folder browser. The window gets one
+// in its constructor; tests hand it a scripted one that records every text, caption,
+// icon and button set and plays back prepared answers.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace orbivane {
+
+enum class MessageIcon { None, Critical, Question, Warning, Information };
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class MessageAnswer { Ok, Cancel, Yes, No };
+
+class Dialogs
+{
+public:
+    virtual ~Dialogs() = default;
+
+    // A modal message box. Texts may hold CR and LF characters as written.
+    virtual MessageAnswer message(const QString &text, MessageButtons buttons, MessageIcon icon,
+                                  const QString &caption) = 0;
+
+    // An input box; the typed answer, or the empty text when the user cancels.
+    virtual QString inputBox(const QString &prompt, const QString &caption,
+                             const QString &defaultText) = 0;
+
+    // A multi-select open-file dialog. The chosen files' full paths in the dialog's
+    // order; an empty list when cancelled. nameFilter is a Qt name filter.
+    virtual QStringList openFiles(const QString &title, const QString &nameFilter) = 0;
+
+    // The folder browser, opened with initialFolder selected when it exists. The
+    // chosen folder, or the empty text when cancelled.
+    virtual QString browseForFolder(const QString &prompt, const QString &initialFolder) = 0;
+
+    // Plain message: OK only, no icon, the application title as caption.
+    void show(const QString &text);
+    // Yes/No question without icon, captioned with the application title.
+    bool askYesNo(const QString &text);
+};
+
+} // namespace orbivane

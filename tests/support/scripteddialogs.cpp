@@ -1,0 +1,66 @@
+#include "scripteddialogs.h"
+
+#include <stdexcept>
+
+namespace orbivane::testing {
+
+namespace {
+template<class T>
+T takeOr(std::deque<T> &queue, T fallback)
+{
+    if (queue.empty())
+        return fallback;
+    T value = std::move(queue.front());
+    queue.pop_front();
+    return value;
+}
+} // namespace
+
+MessageAnswer ScriptedDialogs::message(const QString &text, MessageButtons buttons, MessageIcon icon,
+                                       const QString &caption)
+{
+    shown.push_back({ShownDialog::Kind::Message, text, caption, icon, buttons, {}});
+    const MessageAnswer fallback = buttons == MessageButtons::Ok ? MessageAnswer::Ok
+                                                                 : MessageAnswer::Cancel;
+    return takeOr(messageAnswers, fallback);
+}
+
+QString ScriptedDialogs::inputBox(const QString &prompt, const QString &caption,
+                                  const QString &defaultText)
+{
+    shown.push_back({ShownDialog::Kind::InputBox, prompt, caption, MessageIcon::None,
+                     MessageButtons::OkCancel, defaultText});
+    return takeOr(inputAnswers, QString());
+}
+
+QStringList ScriptedDialogs::openFiles(const QString &title, const QString &nameFilter)
+{
+    shown.push_back({ShownDialog::Kind::OpenFiles, title, {}, MessageIcon::None,
+                     MessageButtons::OkCancel, nameFilter});
+    return takeOr(openFilesAnswers, QStringList());
+}
+
+QString ScriptedDialogs::browseForFolder(const QString &prompt, const QString &initialFolder)
+{
+    shown.push_back({ShownDialog::Kind::BrowseForFolder, prompt, {}, MessageIcon::None,
+                     MessageButtons::OkCancel, initialFolder});
+    return takeOr(folderAnswers, QString());
+}
+
+QStringList ScriptedDialogs::messageTexts() const
+{
+    QStringList texts;
+    for (const ShownDialog &dialog : shown)
+        if (dialog.kind == ShownDialog::Kind::Message)
+            texts << dialog.text;
+    return texts;
+}
+
+const ShownDialog &ScriptedDialogs::last() const
+{
+    if (shown.empty())
+        throw std::logic_error("no dialog was shown");
+    return shown.back();
+}
+
+} // namespace orbivane::testing

@@ -1,0 +1,50 @@
+// A dialogs implementation for tests: records every dialog shown, with its exact
+// text, caption, icon and buttons, and answers from prepared queues (OK, cancel or
+// the empty answer when nothing was prepared).
+#pragma once
+
+#include "core/dialogs.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <vector>
+
+namespace orbivane::testing {
+
+struct ShownDialog
+{
+    enum class Kind { Message, InputBox, OpenFiles, BrowseForFolder };
+    Kind kind;
+    QString text; // message text, prompt or title
+    QString caption;
+    MessageIcon icon = MessageIcon::None;
+    MessageButtons buttons = MessageButtons::Ok;
+    QString defaultText; // input box default, browser initial folder, open-files filter
+};
+
+class ScriptedDialogs final : public Dialogs
+{
+public:
+    MessageAnswer message(const QString &text, MessageButtons buttons, MessageIcon icon,
+                          const QString &caption) override;
+    QString inputBox(const QString &prompt, const QString &caption,
+                     const QString &defaultText) override;
+    QStringList openFiles(const QString &title, const QString &nameFilter) override;
+    QString browseForFolder(const QString &prompt, const QString &initialFolder) override;
+
+    std::deque<MessageAnswer> messageAnswers;
+    std::deque<QString> inputAnswers;
+    std::deque<QStringList> openFilesAnswers;
+    std::deque<QString> folderAnswers;
+
+    std::vector<ShownDialog> shown;
+
+    // Texts of the message boxes shown, in order.
+    QStringList messageTexts() const;
+    // The last dialog shown; fails the calling test when none was.
+    const ShownDialog &last() const;
+};
+
+} // namespace orbivane::testing
