@@ -76,7 +76,8 @@ void ReplaceFileWithBytes(const QString &path, const QByteArray &bytes);
 // before SetPermissionsLike gives it its final bits.
 void MakeFolder(const QString &path);
 
-// Gives path the permission bits of model.
+// Gives path the permission bits of model. A folder always keeps owner read, write and
+// search, so that a later copy can still update it.
 void SetPermissionsLike(const QString &path, const QString &model);
 
 // Names of the entries of a folder ("." and ".." left out), hidden ones included, in
