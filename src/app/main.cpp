@@ -1,12 +1,18 @@
+#include "core/places.h"
+#include "core/qtdialogs.h"
+#include "core/settings.h"
+#include "ui/form1.h"
+
 #include <QApplication>
-#include <QWidget>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QWidget form;
-    form.setObjectName(QStringLiteral("Form1"));
-    form.setWindowTitle(QStringLiteral("Orbivane"));
+    orbivane::QtDialogs dialogs;
+    orbivane::SettingsStore settings = orbivane::SettingsStore::forCurrentUser();
+    orbivane::Form1 form({dialogs, settings, orbivane::programFolder()});
+    dialogs.setOwner(&form);
+    form.Form_Load();
     form.show();
     return app.exec();
 }

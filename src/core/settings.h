@@ -1,0 +1,70 @@
+// The settings store: per-user named text values of application "Quillmark",
+// section "Orbivane". Every choice is written at the moment it is made and read
+// back where it is needed; the store holds no state of its own in memory.
+//
+// Values are texts. Readers convert them with SettingToInteger / SettingToBoolean,
+// which raise AppError on a text they cannot convert, so the caller's error report
+// shows it. Numbers and truth values are written in their canonical text.
+#pragma once
+
+#include "settingsbackend.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace orbivane {
+
+// The complete set of keys the program reads or writes, spelled exactly as stored.
+namespace SettingKey {
+inline const QString Direction = QStringLiteral("Direction");
+inline const QString RotationDegrees = QStringLiteral("Rotation Degrees");
+inline const QString Degrees = QStringLiteral("Degrees");
+inline const QString OutputFolder = QStringLiteral("Output Folder");
+inline const QString Option6 = QStringLiteral("Option6");
+inline const QString Option7 = QStringLiteral("Option7");
+inline const QString Extension = QStringLiteral("Extension");
+inline const QString LastFolder = QStringLiteral("LastFolder");
+inline const QString LastFolderDot = QStringLiteral("LastFolderDot");
+inline const QString Snapshot = QStringLiteral("Snapshot");
+} // namespace SettingKey
+
+class SettingsStore
+{
+public:
+    // The store kept in the INI file at settingsFile (tests give a temporary one).
+    explicit SettingsStore(const QString &settingsFile);
+    explicit SettingsStore(std::unique_ptr<SettingsBackend> backend);
+
+    SettingsStore(SettingsStore &&) noexcept = default;
+    SettingsStore &operator=(SettingsStore &&) noexcept = default;
+
+    // The real user's store, under the per-user configuration folder.
+    static SettingsStore forCurrentUser();
+    static QString currentUserSettingsFile();
+
+    // The stored text of key, or defaultText when the key is absent. An empty text
+    // that was written is returned as the empty text. Never fails, never writes.
+    QString ReadSetting(const QString &key, const QString &defaultText = QString()) const;
+
+    // Stores text under key; visible to the next read at once and durable. Throws
+    // AppError when the store cannot be written; the key then keeps its old text.
+    void WriteSetting(const QString &key, const QString &text);
+
+private:
+    std::unique_ptr<SettingsBackend> m_backend;
+};
+
+// A stored whole number: signed 16-bit, a fraction rounded to the nearest whole
+// number with halves to the even one. Not a number: AppError 13 "Type mismatch";
+// outside -32768..32767: AppError 6 "Overflow".
+int SettingToInteger(const QString &text);
+
+// A stored truth value: "True"/"False" in any letter case, or a number (zero is
+// false, any other true). Anything else: AppError 13 "Type mismatch".
+bool SettingToBoolean(const QString &text);
+
+// "True" or "False", whatever the user's language.
+QString BooleanSettingText(bool value);
+
+} // namespace orbivane

@@ -1,0 +1,81 @@
+#include "filelistview.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace orbivane {
+
+FileListView::FileListView(QWidget *parent)
+    : QTreeWidget(parent)
+{
+    setColumnCount(1);
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    // Every row is one line of the same font: lets the view lay out tens of
+    // thousands of rows without measuring each one.
+    setUniformRowHeights(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    // A row's text is the path the run will read: no editing in place.
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setDragEnabled(false);
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
+    viewport()->setMouseTracking(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    header()->setStretchLastSection(false);
+    header()->setSectionsMovable(false);
+}
+
+void FileListView::keyPressEvent(QKeyEvent *event)
+{
+    emit keyDown(event->key(), event->modifiers());
+    QTreeWidget::keyPressEvent(event);
+}
+
+void FileListView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QTreeWidget::mouseDoubleClickEvent(event);
+    emit doubleClick();
+}
+
+void FileListView::mousePressEvent(QMouseEvent *event)
+{
+    emit mouseDown(event->button(), event->modifiers(), event->position().toPoint());
+    QTreeWidget::mousePressEvent(event);
+}
+
+void FileListView::mouseMoveEvent(QMouseEvent *event)
+{
+    emit mouseMove(event->buttons(), event->modifiers(), event->position().toPoint());
+    QTreeWidget::mouseMoveEvent(event);
+}
+
+void FileListView::mouseReleaseEvent(QMouseEvent *event)
+{
+    QTreeWidget::mouseReleaseEvent(event);
+    emit mouseUp(event->button(), event->modifiers(), event->position().toPoint());
+}
+
+void FileListView::dragEnterEvent(QDragEnterEvent *event)
+{
+    event->ignore();
+    emit dragOver(event);
+}
+
+void FileListView::dragMoveEvent(QDragMoveEvent *event)
+{
+    event->ignore();
+    emit dragOver(event);
+}
+
+void FileListView::dropEvent(QDropEvent *event)
+{
+    event->ignore();
+    emit drop(event);
+}
+
+} // namespace orbivane

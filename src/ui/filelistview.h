@@ -1,0 +1,44 @@
+// The file list control: a one-column QTreeWidget in report style that hands the
+// window every event the list's handlers need (keys, double-clicks anywhere, mouse
+// down/move/up, drag-over and drop) as signals, and leaves drop handling and row
+// reordering to those handlers instead of doing its own.
+#pragma once
+
+#include <QPoint>
+#include <QTreeWidget>
+
+class QDragMoveEvent;
+class QDropEvent;
+
+namespace orbivane {
+
+class FileListView final : public QTreeWidget
+{
+    Q_OBJECT
+public:
+    explicit FileListView(QWidget *parent = nullptr);
+
+signals:
+    void keyDown(int key, Qt::KeyboardModifiers shift);
+    // Any double-click in the list, on a row or on the empty space below the rows.
+    void doubleClick();
+    // Positions are in the list's viewport coordinates (where itemAt() looks).
+    void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
+    void mouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, QPoint pos);
+    void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
+    // Drag enter and drag move both arrive as dragOver; accept or ignore the event.
+    void dragOver(QDragMoveEvent *event);
+    void drop(QDropEvent *event);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+};
+
+} // namespace orbivane

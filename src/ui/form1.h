@@ -1,0 +1,228 @@
+// The main window, Form1: every control of the layout, built in code, with its
+// layout name as objectName; the file list operations; the window's single pointer
+// value (which doubles as the busy flag); the job options and the signed angle.
+//
+// Handlers keep the names of the control and event they answer (PushButton2_Click,
+// ListView1_KeyDown ...). Each feature defines its handlers in its own
+// form1_<feature>.cpp; the constructor wires every signal to them.
+#pragma once
+
+#include <QCursor>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class QCloseEvent;
+class QDragMoveEvent;
+class QDropEvent;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTreeWidgetItem;
+
+namespace orbivane {
+
+class Dialogs;
+class ErrorTrap;
+class FileListView;
+class FloatProgressBar;
+class SettingsStore;
+
+// What the window works with; it owns none of it.
+struct Form1Context
+{
+    Dialogs &dialogs;
+    SettingsStore &settings;
+    QString programFolder; // the program's own folder, without trailing "/"
+};
+
+// The window's pointer values.
+namespace Pointer {
+inline constexpr int Default = 0;
+inline constexpr int Hourglass = 11; // also the busy flag
+inline constexpr int Custom = 99;    // the custom image (the hand), else the arrow
+} // namespace Pointer
+
+// Layout units: 15 twips per device-independent pixel.
+inline constexpr int twipsToPixels(int twips)
+{
+    return (twips * 2 + 15) / 30; // nearest pixel
+}
+
+inline constexpr char16_t kListColumnHeader[] = u"PDF File(s)";
+inline constexpr int kListColumnWidthTwips = 7000;
+inline constexpr char16_t kListToolTip[] =
+    u"Drag and drop files here. Double-click item to remove it. Move | line to right and out of "
+    u"window to reveal full names.";
+inline constexpr char16_t kProgressIdleText[] = u"Progress Bar";
+
+class Form1 final : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Form1(Form1Context context, QWidget *parent = nullptr);
+    ~Form1() override;
+
+    // ---- Controls, by their layout names -------------------------------------
+    QPushButton *PushButton1() const { return m_pushButton1; }
+    QPushButton *PushButton2() const { return m_pushButton2; }
+    QPushButton *PushButton3() const { return m_pushButton3; }
+    QPushButton *PushButton4() const { return m_pushButton4; }
+    QPushButton *PushButton5() const { return m_pushButton5; }
+    QPushButton *PushButton7() const { return m_pushButton7; }
+    QPushButton *PushButton16() const { return m_pushButton16; }
+    FileListView *ListView1() const { return m_listView1; }
+    QGroupBox *Frame1() const { return m_frame1; }
+    QGroupBox *Frame2() const { return m_frame2; }
+    QGroupBox *Frame3() const { return m_frame3; }
+    QGroupBox *Frame5() const { return m_frame5; }
+    QRadioButton *Option1() const { return m_option1; }
+    QRadioButton *Option2() const { return m_option2; }
+    QRadioButton *Option3() const { return m_option3; }
+    QRadioButton *Option4() const { return m_option4; }
+    QRadioButton *Option5() const { return m_option5; }
+    QRadioButton *Option6() const { return m_option6; }
+    QRadioButton *Option7() const { return m_option7; }
+    QLineEdit *Text1() const { return m_text1; }
+    FloatProgressBar *ProgressBar1() const { return m_progressBar1; }
+
+    // ---- What the window was given ---------------------------------------------
+    Dialogs &dialogs() const { return m_context.dialogs; }
+    SettingsStore &settings() const { return m_context.settings; }
+    const QString &programFolder() const { return m_context.programFolder; }
+
+    // ---- The window's pointer ---------------------------------------------------
+    int MousePointer() const { return m_mousePointer; }
+    void SetMousePointer(int pointer);
+    bool IsBusy() const { return m_mousePointer == Pointer::Hourglass; }
+    // The image shown for Pointer::Custom; without one that value shows the arrow.
+    void SetMouseIcon(const QCursor &icon);
+    bool HasMouseIcon() const { return m_hasMouseIcon; }
+
+    // ---- File list ----------------------------------------------------------------
+    // Sets the list's one column: header "PDF File(s)", 7000 twips wide.
+    void SetUpListColumn();
+    // Appends a row whose text is path, unchanged; no test of any kind.
+    void AddRow(const QString &path);
+    // True when some row's text equals path exactly (letter case counts).
+    bool ListContains(const QString &path) const;
+    int RowCount() const;
+    // The text of row index, 1-based; AppError 35600 "Index out of bounds" when
+    // there is no such row.
+    QString RowText(int index) const;
+
+    // ---- Job options ---------------------------------------------------------------
+    // The signed angle: "90", "180", "270", "-90", "-180", "-270"; empty until an
+    // angle is chosen; "0" or "-0" after a direction click with no angle yet.
+    const QString &SignedDegrees() const { return m_signedDegrees; }
+
+    // The start-up restoration of the options (direction, angle, folder, output
+    // option, Frame1), reported through the start-up's trap with its line labels
+    // 132 to 162. desktopFolder gives the default folder text; when it throws, the
+    // folder box is left as it is and the failure is reported at line 152.
+    void RestoreJobOptions(ErrorTrap &trap, const std::function<QString()> &desktopFolder);
+
+    // ---- Handlers ---------------------------------------------------------------------
+    // Start-up and end.
+    void Form_Load();
+    void Form_Unload();
+    // Adding files: the file dialog, a folder, dropped files and folders.
+    void PushButton1_Click();
+    void PushButton4_Click();
+    void ListView1_OLEDragOver(QDragMoveEvent *event);
+    void ListView1_OLEDragDrop(QDropEvent *event);
+    // The rotation run.
+    void PushButton2_Click();
+    // Sample files.
+    void PushButton3_Click();
+    // Help and the pointer feedback over buttons, frames and the window.
+    void PushButton16_Click();
+    void Form_MouseMove();
+    void Frame1_MouseMove();
+    void Frame2_MouseMove();
+    void Frame3_MouseMove();
+    void Frame5_MouseMove();
+    void PushButton1_MouseMove();
+    void PushButton2_MouseMove();
+    void PushButton3_MouseMove();
+    void PushButton4_MouseMove();
+    void PushButton5_MouseMove();
+    void PushButton7_MouseMove();
+    void PushButton16_MouseMove();
+    // Row reordering by drag; positions in the list's viewport coordinates.
+    void ListView1_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
+    void ListView1_ItemClick(QTreeWidgetItem *item);
+    void ListView1_MouseMove(Qt::MouseButtons button, Qt::KeyboardModifiers shift, QPoint pos);
+    void ListView1_MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
+    // Emptying the list.
+    void PushButton5_Click();
+    void ListView1_KeyDown(int key, Qt::KeyboardModifiers shift);
+    void ListView1_DblClick();
+    // Job options.
+    void Option1_Click();
+    void Option2_Click();
+    void Option3_Click();
+    void Option4_Click();
+    void Option5_Click();
+    void Option6_Click();
+    void Option7_Click();
+    void Text1_Change();
+    void PushButton7_Click();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void BuildControls();
+    void SetTabOrder();
+    void WireHandlers();
+    void ShowPointer();
+    void RemoveSelectedRow();
+
+    // The option rules; they throw when a setting cannot be stored. The click
+    // handlers swallow that (they have no error report); start-up reports it.
+    void ApplyDirection(bool clockwise);
+    void ApplyAngle(int degrees, const QString &optionDigit);
+    void StoreOutputOption();
+    void StoreOutputFolder();
+    // Sets the folder box as the program does, storing the text when it changed.
+    void SetFolderText(const QString &text);
+    // Selects option as the program does: its click rule runs once when that
+    // changes the selection (always, when alwaysRun), and its failure reaches the caller.
+    void SelectOption(QRadioButton *option, const std::function<void()> &clickRule,
+                      bool alwaysRun = false);
+
+    Form1Context m_context;
+    int m_mousePointer = Pointer::Default;
+    QCursor m_mouseIcon;
+    bool m_hasMouseIcon = false;
+    QString m_signedDegrees;
+
+    QPushButton *m_pushButton1 = nullptr;
+    QPushButton *m_pushButton2 = nullptr;
+    QPushButton *m_pushButton3 = nullptr;
+    QPushButton *m_pushButton4 = nullptr;
+    QPushButton *m_pushButton5 = nullptr;
+    QPushButton *m_pushButton7 = nullptr;
+    QPushButton *m_pushButton16 = nullptr;
+    FileListView *m_listView1 = nullptr;
+    QGroupBox *m_frame1 = nullptr;
+    QGroupBox *m_frame2 = nullptr;
+    QGroupBox *m_frame3 = nullptr;
+    QGroupBox *m_frame5 = nullptr;
+    QRadioButton *m_option1 = nullptr;
+    QRadioButton *m_option2 = nullptr;
+    QRadioButton *m_option3 = nullptr;
+    QRadioButton *m_option4 = nullptr;
+    QRadioButton *m_option5 = nullptr;
+    QRadioButton *m_option6 = nullptr;
+    QRadioButton *m_option7 = nullptr;
+    QLineEdit *m_text1 = nullptr;
+    FloatProgressBar *m_progressBar1 = nullptr;
+};
+
+} // namespace orbivane

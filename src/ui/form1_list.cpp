@@ -1,0 +1,83 @@
+// The file list: its column, adding and finding rows, and the three ways of
+// emptying it (Clear List, the Delete key, a double-click), all refused while the
+// window shows the hourglass.
+#include "form1.h"
+
+#include "filelistview.h"
+
+#include "core/apperror.h"
+#include "core/errortrap.h"
+
+#include <QHeaderView>
+
+namespace orbivane {
+
+namespace {
+// The list control's own error for a row index it does not have.
+constexpr int kIndexOutOfBounds = 35600;
+} // namespace
+
+void Form1::SetUpListColumn()
+{
+    m_listView1->setHeaderLabels({QString::fromUtf16(kListColumnHeader)});
+    m_listView1->header()->resizeSection(0, twipsToPixels(kListColumnWidthTwips));
+}
+
+void Form1::AddRow(const QString &path)
+{
+    m_listView1->addTopLevelItem(new QTreeWidgetItem(QStringList{path}));
+}
+
+bool Form1::ListContains(const QString &path) const
+{
+    bool found = false;
+    const int rows = m_listView1->topLevelItemCount();
+    for (int row = 0; row < rows; ++row) {
+        if (m_listView1->topLevelItem(row)->text(0) == path)
+            found = true;
+    }
+    return found;
+}
+
+int Form1::RowCount() const
+{
+    return m_listView1->topLevelItemCount();
+}
+
+QString Form1::RowText(int index) const
+{
+    if (index < 1 || index > m_listView1->topLevelItemCount())
+        throw AppError(kIndexOutOfBounds, QStringLiteral("Index out of bounds"));
+    return m_listView1->topLevelItem(index - 1)->text(0);
+}
+
+void Form1::PushButton5_Click()
+{
+    ErrorTrap trap{dialogs(), procedureLocation(QStringLiteral("Form1"),
+                                                QStringLiteral("PushButton5_Click"))};
+    if (trap.test(100, [&] { return !IsBusy(); }))
+        trap.run([&] { m_listView1->clear(); });
+}
+
+void Form1::ListView1_KeyDown(int key, Qt::KeyboardModifiers)
+{
+    if (key == Qt::Key_Delete)
+        RemoveSelectedRow();
+}
+
+void Form1::ListView1_DblClick()
+{
+    RemoveSelectedRow();
+}
+
+void Form1::RemoveSelectedRow()
+{
+    if (IsBusy() || m_listView1->topLevelItemCount() == 0)
+        return;
+    const QList<QTreeWidgetItem *> selected = m_listView1->selectedItems();
+    if (selected.isEmpty())
+        return;
+    delete selected.first();
+}
+
+} // namespace orbivane

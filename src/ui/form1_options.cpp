@@ -1,0 +1,255 @@
+// The job options panel: direction, angle and destination, each stored the moment
+// it is chosen; the signed angle the run passes on; the output folder browse; and
+// the start-up restoration of all of it.
+#include "form1.h"
+
+#include "core/apperror.h"
+#include "core/errortrap.h"
+#include "core/settings.h"
+#include "filelist/folderpicker.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+namespace orbivane {
+
+namespace {
+
+// The leading whole number of a text, as a number reader sees it: blanks, a sign,
+// digits; anything else ends it. An empty or non-numeric text reads as 0.
+long long leadingNumber(const QString &text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i).isSpace())
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text.at(i) == u'-' || text.at(i) == u'+'))
+        negative = text.at(i++) == u'-';
+    long long value = 0;
+    // The texts this panel writes have at most four characters; the bound only keeps
+    // a damaged one from overflowing.
+    for (int digits = 0; i < text.size() && text.at(i).isDigit() && digits < 15; ++i, ++digits)
+        value = value * 10 + text.at(i).digitValue();
+    return negative ? -value : value;
+}
+
+} // namespace
+
+// ---- Direction --------------------------------------------------------------------
+
+void Form1::ApplyDirection(bool clockwise)
+{
+    // Only the sign changes; the size of the angle stays.
+    const QString size = QString::number(std::llabs(leadingNumber(m_signedDegrees)));
+    m_signedDegrees = clockwise ? size : QStringLiteral("-") + size;
+    settings().WriteSetting(SettingKey::Direction,
+                            clockwise ? QStringLiteral("1") : QStringLiteral("2"));
+    settings().WriteSetting(SettingKey::Degrees, m_signedDegrees);
+}
+
+// The click handlers have no error report of their own: a choice that could not be
+// stored still holds on screen and for the next run; only the next start forgets it.
+void Form1::Option1_Click()
+{
+    try {
+        ApplyDirection(true);
+    } catch (const AppError &) {
+    }
+}
+
+void Form1::Option2_Click()
+{
+    try {
+        ApplyDirection(false);
+    } catch (const AppError &) {
+    }
+}
+
+// ---- Angle ------------------------------------------------------------------------
+
+void Form1::ApplyAngle(int degrees, const QString &optionDigit)
+{
+    m_signedDegrees = QString::number(m_option1->isChecked() ? degrees : -degrees);
+    settings().WriteSetting(SettingKey::RotationDegrees, optionDigit);
+    settings().WriteSetting(SettingKey::Degrees, m_signedDegrees);
+}
+
+void Form1::Option3_Click()
+{
+    try {
+        ApplyAngle(180, QStringLiteral("3"));
+    } catch (const AppError &) {
+    }
+}
+
+void Form1::Option4_Click()
+{
+    try {
+        ApplyAngle(90, QStringLiteral("4"));
+    } catch (const AppError &) {
+    }
+}
+
+void Form1::Option5_Click()
+{
+    try {
+        ApplyAngle(270, QStringLiteral("5"));
+    } catch (const AppError &) {
+    }
+}
+
+// ---- Destination -------------------------------------------------------------------
+
+void Form1::StoreOutputOption()
+{
+    settings().WriteSetting(SettingKey::Option6, BooleanSettingText(m_option6->isChecked()));
+    settings().WriteSetting(SettingKey::Option7, BooleanSettingText(m_option7->isChecked()));
+}
+
+void Form1::Option6_Click()
+{
+    try {
+        StoreOutputOption();
+    } catch (const AppError &) {
+    }
+    // The folder box follows the choice even when it could not be stored.
+    m_frame1->setEnabled(m_option6->isChecked());
+}
+
+void Form1::Option7_Click()
+{
+    Option6_Click();
+}
+
+void Form1::StoreOutputFolder()
+{
+    settings().WriteSetting(SettingKey::OutputFolder, m_text1->text());
+}
+
+void Form1::Text1_Change()
+{
+    try {
+        StoreOutputFolder();
+    } catch (const AppError &) {
+    }
+}
+
+void Form1::PushButton7_Click()
+{
+    ErrorTrap trap{dialogs(), procedureLocation(QStringLiteral("Form1"),
+                                                QStringLiteral("PushButton7_Click"))};
+    QString folder;
+    trap.run(100, [&] {
+        const QString start = settings().ReadSetting(SettingKey::LastFolderDot, QString());
+        folder = PickFolder(dialogs(), QStringLiteral("Please select folder:"), start);
+    });
+    if (trap.test(102, [&] { return folder.isEmpty(); }))
+        return;
+    trap.run(104, [&] { settings().WriteSetting(SettingKey::LastFolderDot, folder); });
+    // The box shows the folder with its trailing separator; the root already has it.
+    if (trap.test([&] { return !folder.endsWith(u'/'); }))
+        trap.run(106, [&] { SetFolderText(folder + u'/'); });
+    else
+        trap.run(108, [&] { SetFolderText(folder); });
+}
+
+void Form1::SetFolderText(const QString &text)
+{
+    if (m_text1->text() == text)
+        return; // an unchanged text raises no change
+    {
+        // The change rule runs here rather than from the signal, so that a failure
+        // to store reaches the caller's error report.
+        const QSignalBlocker quiet(m_text1);
+        m_text1->setText(text);
+    }
+    StoreOutputFolder();
+}
+
+// ---- Start-up restoration -------------------------------------------------------------
+
+void Form1::SelectOption(QRadioButton *option, const std::function<void()> &clickRule,
+                         bool alwaysRun)
+{
+    const bool wasSelected = option->isChecked();
+    {
+        // The rule runs here, not from the toggled signal, so that its failure
+        // reaches the start-up's error report.
+        const QSignalBlocker quiet(option);
+        option->setChecked(true);
+    }
+    if (!wasSelected || alwaysRun)
+        clickRule();
+}
+
+void Form1::RestoreJobOptions(ErrorTrap &trap, const std::function<QString()> &desktopFolder)
+{
+    // Direction first: the angle rule reads it to give the angle its sign.
+    const QString direction = settings().ReadSetting(SettingKey::Direction, QStringLiteral("1"));
+    if (trap.test(132, [&] { return SettingToInteger(direction) == 1; }))
+        trap.run(134, [&] { SelectOption(m_option1, [&] { ApplyDirection(true); }); });
+    else if (trap.test(136, [&] { return SettingToInteger(direction) == 2; }))
+        trap.run(138, [&] { SelectOption(m_option2, [&] { ApplyDirection(false); }); });
+
+    const QString angle = settings().ReadSetting(SettingKey::RotationDegrees, QStringLiteral("4"));
+    bool angleRuleRan = true;
+    if (trap.test(140, [&] { return SettingToInteger(angle) == 4; }))
+        trap.run(142, [&] {
+            SelectOption(m_option4, [&] { ApplyAngle(90, QStringLiteral("4")); }, true);
+        });
+    else if (trap.test(144, [&] { return SettingToInteger(angle) == 3; }))
+        trap.run(146, [&] {
+            SelectOption(m_option3, [&] { ApplyAngle(180, QStringLiteral("3")); }, true);
+        });
+    else if (trap.test(148, [&] { return SettingToInteger(angle) == 5; }))
+        trap.run(150, [&] {
+            SelectOption(m_option5, [&] { ApplyAngle(270, QStringLiteral("5")); }, true);
+        });
+    else
+        angleRuleRan = false;
+    // A stored number that names no angle option leaves the layout's "90 Degrees"
+    // selected; the signed angle must then agree with what the window shows, or the
+    // run would refuse with an angle on screen (or rotate by "-0").
+    if (!angleRuleRan) {
+        trap.run([&] {
+            if (m_option3->isChecked())
+                ApplyAngle(180, QStringLiteral("3"));
+            else if (m_option5->isChecked())
+                ApplyAngle(270, QStringLiteral("5"));
+            else
+                SelectOption(m_option4, [&] { ApplyAngle(90, QStringLiteral("4")); }, true);
+        });
+    }
+
+    trap.run(152, [&] {
+        const QString fallback = desktopFolder(); // worked out before the setting is read
+        SetFolderText(settings().ReadSetting(SettingKey::OutputFolder, fallback));
+    });
+
+    // Both pairs read true: the later one wins, as two options of one frame do.
+    if (const auto save = trap.value(154, [&] {
+            return SettingToBoolean(settings().ReadSetting(SettingKey::Option6,
+                                                           QStringLiteral("1")));
+        })) {
+        if (*save)
+            trap.run(154, [&] { SelectOption(m_option6, [&] { StoreOutputOption(); }); });
+    }
+    if (const auto inPlace = trap.value(156, [&] {
+            return SettingToBoolean(settings().ReadSetting(SettingKey::Option7,
+                                                           QStringLiteral("0")));
+        })) {
+        if (*inPlace)
+            trap.run(156, [&] { SelectOption(m_option7, [&] { StoreOutputOption(); }); });
+    }
+    // A stored "False" cannot leave the frame without a selection: one of the two
+    // stays selected, so the run always has a destination.
+
+    if (trap.test(158, [&] { return m_option6->isChecked(); }))
+        trap.run(160, [&] { m_frame1->setEnabled(true); });
+    else
+        trap.run(162, [&] { m_frame1->setEnabled(false); });
+}
+
+} // namespace orbivane
