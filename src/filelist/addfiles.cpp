@@ -1,0 +1,214 @@
+#include "addfiles.h"
+
+#include "addfolder.h"
+#include "folderlisting.h"
+
+#include "core/apperror.h"
+#include "core/errortrap.h"
+#include "core/fileattributes.h"
+#include "core/pathfiles.h"
+
+#include <QMimeData>
+#include <QStringDecoder>
+
+#include <exception>
+#include <optional>
+
+namespace orbivane {
+
+namespace {
+
+// A statement of AddFilesFromFolder: through the caller's trap when there is one,
+// otherwise plainly, so that its failure reaches the caller.
+template<class Statement>
+void step(ErrorTrap *trap, int number, Statement &&statement)
+{
+    if (trap)
+        trap->run(number, statement);
+    else
+        statement();
+}
+
+template<class Condition>
+bool check(ErrorTrap *trap, int number, Condition &&condition)
+{
+    return trap ? trap->test(number, condition) : static_cast<bool>(condition());
+}
+
+// Hidden + archive and nothing else: a hidden file of the ordinary kind, never added
+// from a folder. (Read-only hidden files and links are.)
+constexpr int kHiddenArchive = FileAttribute::Hidden | FileAttribute::Archive;
+
+int attributesOfFile(const QString &path)
+{
+    const std::optional<int> attributes = FileAttributesOf(path);
+    if (!attributes)
+        throw AppError::standard(ErrorNumber::FileNotFound);
+    return *attributes;
+}
+
+// The folder as the open dialog reports it: without trailing "/" except at the root.
+QString dialogFolderOf(const QString &path)
+{
+    const qsizetype slash = path.lastIndexOf(u'/');
+    if (slash < 0)
+        return {};
+    return slash == 0 ? QStringLiteral("/") : path.left(slash);
+}
+
+bool isLocalUrl(const QUrl &url)
+{
+    // A host would make the path name a place on another machine; read as a local
+    // path ("//host/...") it would name a different file here.
+    return url.isLocalFile() && (url.host().isEmpty() || url.host() == u"localhost");
+}
+
+// The dropped item's path, or a failure when the URL cannot stand for a local path
+// faithfully.
+QString localPathOf(const QUrl &url)
+{
+    if (!isLocalUrl(url))
+        throw AppError(ErrorNumber::FileNotFound, QStringLiteral("Not a file on this computer"));
+    const QByteArray bytes = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    QStringDecoder strictUtf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString path = strictUtf8.decode(bytes);
+    if (strictUtf8.hasError() || bytes.contains('\0') || path.isEmpty())
+        throw AppError(ErrorNumber::FileNotFound,
+                       QStringLiteral("The name cannot be read as text, so it cannot be listed"));
+    return path;
+}
+
+} // namespace
+
+QString tooManyFilesMessage()
+{
+    return QStringLiteral("You've selected too many files to add.\r\r"
+                          "Please try adding via the \"Add All\" button.");
+}
+
+qsizetype explorerResultLength(const QStringList &chosen)
+{
+    if (chosen.isEmpty())
+        return 0;
+    if (chosen.size() == 1)
+        return chosen.first().size() + 1;
+    const QString folder = dialogFolderOf(chosen.first());
+    qsizetype length = folder.size() + 1;
+    for (const QString &path : chosen) {
+        // A name from another folder could only be given with its full path.
+        const bool inFolder = dialogFolderOf(path) == folder;
+        length += (inFolder ? FileNameOf(path).size() : path.size()) + 1;
+    }
+    return length + 1;
+}
+
+QStringList rowsForChosenFiles(const QStringList &chosen)
+{
+    if (chosen.size() <= 1)
+        return chosen;
+    // Folder + "/" + name, normalised. Our dialog hands over full paths already, and
+    // joining by one separator keeps the root from giving "//", the network prefix
+    // that normalising keeps: so the joined path is the chosen path itself.
+    QStringList rows;
+    rows.reserve(chosen.size());
+    for (const QString &path : chosen)
+        rows.append(NormalizeSlashes(path));
+    return rows;
+}
+
+QString addAllPrompt()
+{
+    return QStringLiteral("Enter file extension to load:\r\r"
+                          "(* for all files, txt for all txt files, doc for all doc files, etc.)");
+}
+
+QString addAllPattern(const QString &extension)
+{
+    return QStringLiteral("*.") + extension;
+}
+
+QString joinPath(const QString &folder, const QString &name)
+{
+    return folder.endsWith(u'/') ? QString(folder + name) : QString(folder + u'/' + name);
+}
+
+void AddFilesFromFolder(const QString &folder, const QString &pattern,
+                        const AddRowFunction &addRow, Dialogs &dialogs, ErrorTrap *trap)
+{
+    QStringList work;
+    step(trap, 112, [&] { work = {folder.endsWith(u'/') ? folder : QString(folder + u'/')}; });
+    step(trap, 114, [&] { GetSubDirectories2016(work, true, dialogs); });
+
+    for (const QString &entry : std::as_const(work)) {
+        if (trap)
+            trap->begin(116);
+        QString folderPath;
+        step(trap, 118, [&] { folderPath = IsRootFolder(entry) ? entry : entry.chopped(1); });
+        QStringList names;
+        step(trap, 120, [&] { names = ListFolderFiles(folderPath, pattern); });
+        for (const QString &name : std::as_const(names)) {
+            if (trap)
+                trap->begin(122);
+            if (!check(trap, 124, [&] { return !name.startsWith(u'~'); }))
+                continue;
+            QString path;
+            step(trap, 126, [&] { path = joinPath(folderPath, name); });
+            if (check(trap, 128, [&] {
+                    return IsExistingFile(path) && attributesOfFile(path) != kHiddenArchive;
+                }))
+                step(trap, 128, [&] { addRow(NormalizeSlashes(path)); });
+        }
+        if (trap)
+            trap->begin(130);
+    }
+}
+
+bool IsLocalFileDrop(const QMimeData *data)
+{
+    if (!data || !data->hasUrls())
+        return false;
+    const QList<QUrl> urls = data->urls();
+    if (urls.isEmpty())
+        return false;
+    for (const QUrl &url : urls) {
+        if (!isLocalUrl(url))
+            return false;
+    }
+    return true;
+}
+
+QList<DropFailure> AddDroppedItems(const QList<QUrl> &urls, const AddRowFunction &addRow,
+                                   Dialogs &dialogs)
+{
+    QList<DropFailure> failures;
+    for (const QUrl &url : urls) {
+        try {
+            const QString path = localPathOf(url);
+            const std::optional<int> attributes = FileAttributesOf(path);
+            if (attributes && (*attributes & FileAttribute::Directory))
+                AddFilesFromFolder(path, QStringLiteral("*.*"), addRow, dialogs);
+            else
+                addRow(path);
+        } catch (...) {
+            const QString item = url.isLocalFile() ? url.toLocalFile() : url.toDisplayString();
+            failures.append({item, describeException(std::current_exception())});
+        }
+    }
+    return failures;
+}
+
+QString dropFailureMessage(const QList<DropFailure> &failures)
+{
+    // Enough lines to recognise the items; a box taller than the screen helps nobody.
+    constexpr qsizetype kShown = 20;
+    QString text = failures.size() == 1 ? QStringLiteral("This dropped item could not be added:\r\r")
+                                        : QStringLiteral("These dropped items could not be added:\r\r");
+    for (qsizetype i = 0; i < failures.size() && i < kShown; ++i)
+        text += failures[i].item + QStringLiteral(" (") + failures[i].reason + QStringLiteral(")\r");
+    if (failures.size() > kShown)
+        text += QStringLiteral("... and %1 more.\r").arg(failures.size() - kShown);
+    text.chop(1);
+    return text;
+}
+
+} // namespace orbivane

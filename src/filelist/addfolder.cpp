@@ -1,0 +1,245 @@
+#include "addfolder.h"
+
+#include "folderlisting.h"
+
+#include "core/apperror.h"
+#include "core/errortrap.h"
+#include "core/eventpump.h"
+#include "core/fileattributes.h"
+#include "core/pathfiles.h"
+
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <utility>
+
+namespace orbivane {
+
+namespace {
+
+constexpr int kLengthLimit = 260;
+
+// Directory + hidden + system, and the same with alias: what the platform gives
+// folders that users are not meant to walk into (volume information and the like).
+constexpr int kShielded = 22;
+constexpr int kShieldedAlias = 1046;
+
+// Real folders already in the walk, by device and inode, shared by every level of
+// one walk so that a link back up the tree or across to a folder already listed is
+// not followed.
+class SeenFolders
+{
+public:
+    // True when the folder had not been seen yet (and is now). A folder whose identity
+    // cannot be read is let through; it cannot be entered either.
+    bool firstVisit(const QString &folder)
+    {
+        const std::optional<FileIdentity> id = FileIdentityOf(folder);
+        return !id || m_seen.emplace(id->device, id->inode).second;
+    }
+
+private:
+    std::set<std::pair<std::uint64_t, std::uint64_t>> m_seen;
+};
+
+struct FolderObject
+{
+    bool isRoot = false;
+    int attributes = 0;
+};
+
+FolderObject folderObjectOf(const QString &folder)
+{
+    const std::optional<int> attributes = FileAttributesOf(folder);
+    if (!attributes)
+        throw AppError::standard(ErrorNumber::PathNotFound);
+    return {IsRootFolder(folder), *attributes};
+}
+
+bool walkable(const FolderObject &folder)
+{
+    return folder.isRoot || (folder.attributes != kShielded && folder.attributes != kShieldedAlias);
+}
+
+void removeFirst(QStringList &folders, const QString &folder)
+{
+    const qsizetype at = folders.indexOf(folder);
+    if (at >= 0)
+        folders.removeAt(at);
+}
+
+void walkLevel(QStringList &folders, bool recursive, Dialogs &dialogs, SeenFolders &seen)
+{
+    ErrorTrap trap{dialogs, folderWalkLocation()};
+    trap.begin(100);
+    QStringList found;
+
+    trap.begin(106);
+    // Each starting entry is walked once, even when the unreadable-folder rule below
+    // removes entries from `folders` meanwhile.
+    const QStringList entries = folders;
+    for (const QString &d : entries) {
+        if (!trap.test(108, [&] { return FolderExists(d); }))
+            continue;
+        if (!trap.test(110, [&] { return d.size() < kLengthLimit; }))
+            continue;
+        const std::optional<FolderObject> folder = trap.value(112, [&] { return folderObjectOf(d); });
+        trap.begin(114);
+        PumpEvents();
+        // Without a folder object (it vanished just now, reported above) there is
+        // nothing to walk.
+        if (!trap.test(116, [&] { return folder && walkable(*folder); }))
+            continue;
+
+        // The unreadable-folder rule: a folder that may not be read or has vanished
+        // is dropped from the list quietly; any other failure only ends its walk.
+        try {
+            trap.begin(118);
+            const std::vector<FolderEntry> children = ReadFolderEntries(d);
+            for (const FolderEntry &child : children) {
+                if (!child.isFolder)
+                    continue;
+                trap.begin(120);
+                PumpEvents();
+                trap.begin(122);
+                const QString &name = child.name;
+                trap.begin(124);
+                if (name.size() >= kLengthLimit)
+                    continue;
+                trap.begin(126);
+                if (!child.nameIsText || HasUnsafeCharacters(name))
+                    continue;
+                trap.begin(128);
+                if (name.contains(u'?'))
+                    continue;
+                trap.begin(130);
+                if (name == u"." || name == u"..")
+                    continue;
+                trap.begin(132);
+                const QString subfolder = d + name + u'/';
+                trap.begin(134);
+                if (seen.firstVisit(subfolder))
+                    found.append(subfolder);
+                trap.begin(136);
+            }
+        } catch (const AppError &error) {
+            trap.begin(138);
+            if (error.number() == ErrorNumber::PermissionDenied
+                || error.number() == ErrorNumber::PathNotFound) {
+                trap.begin(142);
+                removeFirst(folders, d);
+            }
+        } catch (...) {
+            trap.begin(138);
+        }
+        trap.begin(148);
+    }
+
+    if (recursive && !found.isEmpty())
+        trap.run(150, [&] { walkLevel(found, true, dialogs, seen); });
+
+    trap.begin(152);
+    for (const QString &f : std::as_const(found)) {
+        if (!trap.test(154, [&] { return FolderExists(f); }))
+            continue;
+        trap.begin(156);
+        PumpEvents();
+        if (trap.test(158, [&] { return walkable(folderObjectOf(f)); }))
+            trap.run(160, [&] { folders.append(f); });
+    }
+}
+
+} // namespace
+
+QString folderWalkLocation()
+{
+    return procedureLocation(QStringLiteral("AddFolder"), QStringLiteral("GetSubDirectories2016"),
+                             QStringLiteral("TalvioTitle"));
+}
+
+void GetSubDirectories2016(QStringList &folders, bool recursive, Dialogs &dialogs)
+{
+    SeenFolders seen;
+    for (const QString &folder : std::as_const(folders))
+        seen.firstVisit(folder);
+    walkLevel(folders, recursive, dialogs, seen);
+}
+
+QStringList ListFolderFiles(const QString &folder, const QString &pattern)
+{
+    QStringList names;
+    names.reserve(100);
+    const QString base = folder.endsWith(u'/') ? folder : QString(folder + u'/');
+
+    std::vector<FolderEntry> entries;
+    try {
+        entries = ReadFolderEntries(base);
+    } catch (const AppError &error) {
+        // Searching a folder that is not there finds nothing; it is not an error.
+        if (error.number() == ErrorNumber::PathNotFound)
+            return {};
+        throw;
+    }
+    for (const FolderEntry &entry : entries) {
+        if (entry.isFolder || !entry.nameIsText || !MatchesWildcard(pattern, entry.name))
+            continue;
+        if (!IsExistingFile(base + entry.name))
+            continue;
+        // Room for 100 names at first, then half as much again (at least 50) each
+        // time it runs out: steps of a fixed 50 would copy a large folder's names
+        // over and over.
+        if (names.size() == names.capacity())
+            names.reserve(names.capacity() + std::max<qsizetype>(50, names.capacity() / 2));
+        names.append(entry.name);
+    }
+    return names;
+}
+
+bool MatchesWildcard(const QString &pattern, const QString &name)
+{
+    const auto matches = [](const QString &foldedPattern, const QString &foldedName) {
+        // Greedy matching that backtracks to the last "*" only: linear in practice,
+        // never exponential.
+        qsizetype p = 0, n = 0, star = -1, mark = 0;
+        const qsizetype pEnd = foldedPattern.size(), nEnd = foldedName.size();
+        while (n < nEnd) {
+            if (p < pEnd && foldedPattern[p] == u'*') {
+                star = p++;
+                mark = n;
+            } else if (p < pEnd && (foldedPattern[p] == u'?' || foldedPattern[p] == foldedName[n])) {
+                ++p;
+                ++n;
+            } else if (star >= 0) {
+                p = star + 1;
+                n = ++mark;
+            } else {
+                return false;
+            }
+        }
+        while (p < pEnd && foldedPattern[p] == u'*')
+            ++p;
+        return p == pEnd;
+    };
+
+    const QString foldedPattern = pattern.toCaseFolded();
+    const QString foldedName = name.toCaseFolded();
+    if (matches(foldedPattern, foldedName))
+        return true;
+    return foldedPattern.endsWith(u".*") && matches(foldedPattern.chopped(2), foldedName);
+}
+
+bool HasUnsafeCharacters(const QString &name)
+{
+    // Windows-1252 keeps U+0020..U+007E and U+00A0..U+00FF at their own codes. Its
+    // other characters (the euro sign, curly quotes, dashes ...) sit at 128..159, and
+    // whatever it cannot hold converts to "?": both count as unsafe, so the test comes
+    // down to these two ranges, with "?" itself excluded.
+    for (const char32_t c : name.toUcs4()) {
+        const bool printable = (c >= 32 && c <= 126 && c != u'?') || (c >= 0xA0 && c <= 0xFF);
+        if (!printable)
+            return true;
+    }
+    return false;
+}
+
+} // namespace orbivane

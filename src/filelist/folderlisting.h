@@ -1,0 +1,32 @@
+// The folder-listing seam: the entries of one folder, as the folder walk and the file
+// listing need them. Everything platform-specific about reading a folder lives behind
+// this header (posixfolderlisting.cpp on POSIX); nothing above it assumes a platform.
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+namespace orbivane {
+
+struct FolderEntry
+{
+    QString name;
+    // A folder, or a symbolic link that leads to one.
+    bool isFolder = false;
+    // False when the name's bytes are not valid UTF-8. Such a name has no faithful
+    // text form, so no path built from `name` would lead back to the entry; callers
+    // must leave the entry alone.
+    bool nameIsText = true;
+};
+
+// The entries of a folder, "." and ".." left out, hidden ones included, ordered by
+// name without regard to letter case (the order users know from the Windows search).
+// Throws AppError: 76 when the folder is missing or not a folder, 70 when it may not
+// be read, 67 when no more files can be opened, 7 out of memory, 75 otherwise.
+std::vector<FolderEntry> ReadFolderEntries(const QString &folder);
+
+// True for the root of the file system (the place of a Windows drive root).
+bool IsRootFolder(const QString &folder);
+
+} // namespace orbivane

@@ -1,0 +1,149 @@
+// Real folder trees for the file-list tests, built in a temporary folder.
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <vector>
+
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+// Readable failure messages for texts.
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace orbivane::testing {
+
+class FileTree
+{
+public:
+    FileTree()
+    {
+        // Readable by everyone, so that asUnprivilegedUser can walk it.
+        ::chmod(QFile::encodeName(root()).constData(), 0755);
+    }
+    ~FileTree()
+    {
+        // Qt cannot name entries that are not UTF-8, nor empty folders it may not read.
+        for (const QString &relative : m_modesChanged)
+            ::chmod(QFile::encodeName(path(relative)).constData(), 0755);
+        for (auto it = m_rawEntries.rbegin(); it != m_rawEntries.rend(); ++it)
+            ::remove(it->constData());
+    }
+    FileTree(const FileTree &) = delete;
+    FileTree &operator=(const FileTree &) = delete;
+
+    // The tree's own folder, without trailing "/".
+    QString root() const { return m_dir.path(); }
+    QString path(const QString &relative) const { return root() + u'/' + relative; }
+
+    // Creates the folder (and its parents); returns its path.
+    QString folder(const QString &relative) const
+    {
+        const QString p = path(relative);
+        EXPECT_TRUE(QDir().mkpath(p)) << p.toStdString();
+        return p;
+    }
+
+    // Creates the file (and its folders) holding `bytes`; returns its path.
+    QString file(const QString &relative, const QByteArray &bytes = "%PDF-1.4\n") const
+    {
+        const QString p = path(relative);
+        QDir().mkpath(p.left(p.lastIndexOf(u'/')));
+        QFile f(p);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size()) << p.toStdString();
+        return p;
+    }
+
+    // A symbolic link at `relative` that leads to `target`, taken as written.
+    QString link(const QString &relative, const QString &target) const
+    {
+        const QString p = path(relative);
+        EXPECT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(p).constData()), 0)
+            << p.toStdString();
+        return p;
+    }
+
+    // Entries whose names are raw bytes, for names that are not valid UTF-8.
+    void rawFile(const QByteArray &relative)
+    {
+        m_rawEntries.push_back(QFile::encodeName(root()) + '/' + relative);
+        const int fd = ::open(m_rawEntries.back().constData(), O_CREAT | O_WRONLY, 0644);
+        EXPECT_GE(fd, 0);
+        if (fd >= 0)
+            ::close(fd);
+    }
+    void rawFolder(const QByteArray &relative)
+    {
+        m_rawEntries.push_back(QFile::encodeName(root()) + '/' + relative);
+        EXPECT_EQ(::mkdir(m_rawEntries.back().constData(), 0755), 0);
+    }
+
+    void setMode(const QString &relative, int mode)
+    {
+        m_modesChanged.append(relative);
+        EXPECT_EQ(::chmod(QFile::encodeName(path(relative)).constData(), mode), 0);
+    }
+
+private:
+    QTemporaryDir m_dir;
+    std::vector<QByteArray> m_rawEntries;
+    QStringList m_modesChanged;
+};
+
+// Runs `work` as an unprivileged user and returns its text. The tests may run as root,
+// who reads every folder whatever its permissions, so a folder meant to be unreadable
+// is only unreadable to someone else: `work` then runs in a child process as "nobody".
+// Without root it simply runs here.
+inline QString asUnprivilegedUser(const std::function<QString()> &work)
+{
+    if (::geteuid() != 0)
+        return work();
+    int channel[2];
+    if (::pipe(channel) != 0)
+        return QStringLiteral("<pipe failed>");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        constexpr uid_t nobody = 65534;
+        if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0)
+            ::_exit(2);
+        const QByteArray answer = work().toUtf8();
+        qsizetype written = 0;
+        while (written < answer.size()) {
+            const ssize_t n = ::write(channel[1], answer.constData() + written, answer.size() - written);
+            if (n <= 0)
+                ::_exit(3);
+            written += n;
+        }
+        // No destructors: the temporary folders belong to the parent.
+        ::_exit(0);
+    }
+    ::close(channel[1]);
+    QByteArray answer;
+    char buffer[4096];
+    ssize_t n;
+    while ((n = ::read(channel[0], buffer, sizeof buffer)) > 0)
+        answer.append(buffer, n);
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return QStringLiteral("<child failed>");
+    return QString::fromUtf8(answer);
+}
+
+} // namespace orbivane::testing

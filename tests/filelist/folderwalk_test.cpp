@@ -1,0 +1,296 @@
+#include "filelist/addfolder.h"
+
+#include "filetree.h"
+
+#include "core/apperror.h"
+#include "support/scripteddialogs.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace orbivane;
+using namespace orbivane::testing;
+
+namespace {
+
+// The walk's result with the tree's root cut off, so "" is the root and "a/b/" a folder.
+QStringList relative(const FileTree &tree, const QStringList &folders)
+{
+    QStringList out;
+    for (const QString &f : folders)
+        out.append(f.startsWith(tree.root() + u'/') ? f.mid(tree.root().size() + 1) : f);
+    return out;
+}
+
+QStringList walk(const FileTree &tree, const QStringList &start, ScriptedDialogs &dialogs,
+                 bool recursive = true)
+{
+    QStringList folders;
+    for (const QString &s : start)
+        folders.append(tree.path(s));
+    GetSubDirectories2016(folders, recursive, dialogs);
+    return relative(tree, folders);
+}
+
+// Runs `action` during the n-th time the walk lets window events run (counting from 1):
+// a posted event that posts itself again until its turn comes.
+void atEventPump(int n, std::function<void()> action)
+{
+    auto countdown = std::make_shared<int>(n);
+    auto step = std::make_shared<std::function<void()>>();
+    *step = [countdown, step, action] {
+        if (--*countdown == 0) {
+            action();
+            *step = nullptr; // breaks the cycle
+            return;
+        }
+        QMetaObject::invokeMethod(qApp, *step, Qt::QueuedConnection);
+    };
+    QMetaObject::invokeMethod(qApp, *step, Qt::QueuedConnection);
+}
+
+} // namespace
+
+TEST(FolderWalk, BreadthFirstGroupedByParentInNameOrder)
+{
+    FileTree tree;
+    // Created out of name order: the walk lists names without regard to letter case.
+    tree.folder(QStringLiteral("s1/b/b2/deep"));
+    tree.folder(QStringLiteral("s1/b/b1"));
+    tree.folder(QStringLiteral("s1/A/a1"));
+    tree.file(QStringLiteral("s1/c.pdf"));
+    tree.folder(QStringLiteral("s2/x/y"));
+
+    ScriptedDialogs dialogs;
+    EXPECT_EQ(walk(tree, {"s1/", "s2/"}, dialogs),
+              QStringList({"s1/", "s2/", "s1/A/", "s1/b/", "s2/x/", "s1/A/a1/", "s1/b/b1/",
+                           "s1/b/b2/", "s2/x/y/", "s1/b/b2/deep/"}));
+    EXPECT_EQ(walk(tree, {"s1/", "s2/"}, dialogs, false),
+              QStringList({"s1/", "s2/", "s1/A/", "s1/b/", "s2/x/"}));
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST(FolderWalk, UnsafeNamesAreLeftOutWithTheirSubtrees)
+{
+    FileTree tree;
+    const QStringList unsafe = {
+        QStringLiteral("control\x01"), QStringLiteral("new\nline"), QStringLiteral("what?"),
+        QStringLiteral("del\x7f"), QString::fromUtf8("alpha \u03b1"), // outside Windows-1252
+        QString::fromUtf8("euro \u20ac"), QString::fromUtf8("dash \u2013"), // at 128..159 there
+        QString::fromUtf8("c1 \u0085"), QString::fromUtf8("emoji \U0001F600")};
+    const QStringList safe = {QString::fromUtf8("caf\u00e9"), QStringLiteral("back\\slash"),
+                              QStringLiteral(" spaced "), QString::fromUtf8("y\u00ff"),
+                              QStringLiteral(".hidden"), QStringLiteral("[a"), QStringLiteral("~tilde")};
+    for (const QString &name : unsafe + safe)
+        tree.folder(name + QStringLiteral("/inner"));
+    tree.rawFolder("bad\xff");
+    tree.rawFolder("bad\xff/inner");
+
+    ScriptedDialogs dialogs;
+    const QStringList result = walk(tree, {""}, dialogs);
+
+    QStringList expected = {""};
+    QStringList sortedSafe = safe;
+    std::sort(sortedSafe.begin(), sortedSafe.end(), [](const QString &a, const QString &b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    for (const QString &name : sortedSafe)
+        expected.append(name + u'/');
+    for (const QString &name : sortedSafe)
+        expected.append(name + QStringLiteral("/inner/"));
+    EXPECT_EQ(result, expected);
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST(FolderWalk, LongFolderPathStaysButIsNotEntered)
+{
+    FileTree tree;
+    // Folder paths (with their trailing "/") of exactly 259 and 260 characters.
+    const qsizetype base = tree.root().size() + 2; // "/" before and after the name
+    const QString at259 = QString(259 - base, u'a');
+    const QString at260 = QString(260 - base, u'b');
+    tree.folder(at259 + QStringLiteral("/c/d"));
+    tree.folder(at260 + QStringLiteral("/c"));
+    ASSERT_EQ(tree.path(at259 + u'/').size(), 259);
+
+    ScriptedDialogs dialogs;
+    EXPECT_EQ(walk(tree, {""}, dialogs),
+              QStringList({"", at259 + u'/', at260 + u'/', at259 + QStringLiteral("/c/")}));
+
+    // A starting folder at the limit stays in the list, unwalked.
+    EXPECT_EQ(walk(tree, {at260 + u'/'}, dialogs), QStringList({at260 + u'/'}));
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST(FolderWalk, UnreadableFoldersAreDroppedQuietly)
+{
+    FileTree tree;
+    tree.folder(QStringLiteral("root/ok/deeper"));
+    tree.folder(QStringLiteral("root/locked1/inner"));
+    tree.folder(QStringLiteral("root/locked2"));
+    tree.folder(QStringLiteral("root/searchonly/inner"));
+    tree.folder(QStringLiteral("lockedstart/inner"));
+    tree.setMode(QStringLiteral("root/locked1"), 0);
+    tree.setMode(QStringLiteral("root/locked2"), 0);
+    tree.setMode(QStringLiteral("root/searchonly"), 0311);
+    tree.setMode(QStringLiteral("lockedstart"), 0);
+
+    const QString outcome = asUnprivilegedUser([&]() -> QString {
+        ScriptedDialogs dialogs;
+        const QStringList result = walk(tree, {"root/", "lockedstart/"}, dialogs);
+        return result.join(u'|') + QStringLiteral(" dialogs=%1").arg(dialogs.shown.size());
+    });
+    EXPECT_EQ(outcome, QStringLiteral("root/|root/ok/|root/ok/deeper/ dialogs=0"));
+}
+
+TEST(FolderWalk, LinksLeadToEachRealFolderOnce)
+{
+    FileTree outside;
+    outside.folder(QStringLiteral("o/inner"));
+    FileTree tree;
+    tree.folder(QStringLiteral("a"));
+    tree.link(QStringLiteral("a/up"), QStringLiteral(".."));   // a loop back to the root
+    tree.link(QStringLiteral("a/self"), QStringLiteral("."));  // a loop onto itself
+    tree.link(QStringLiteral("b"), QStringLiteral("a"));       // a second way into a
+    tree.folder(QStringLiteral("c"));
+    tree.link(QStringLiteral("c/toA"), QStringLiteral("../a"));
+    tree.link(QStringLiteral("dead"), QStringLiteral("missing"));
+    tree.link(QStringLiteral("loop"), QStringLiteral("loop"));
+    tree.link(QStringLiteral("out"), outside.path(QStringLiteral("o")));
+
+    ScriptedDialogs dialogs;
+    EXPECT_EQ(walk(tree, {""}, dialogs), QStringList({"", "a/", "c/", "out/", "out/inner/"}));
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST(FolderWalk, KeepsTheWindowAliveAndCopesWithFoldersVanishing)
+{
+    FileTree tree;
+    tree.folder(QStringLiteral("a/a1"));
+    tree.folder(QStringLiteral("b/b1"));
+    // Pumps: the root (1), its subfolders a (2) and b (3), then the next level's a (4):
+    // b goes after it was found and before it is walked, and is dropped without a word.
+    bool ran = false;
+    atEventPump(3, [&] {
+        ran = true;
+        QDir(tree.path(QStringLiteral("b"))).removeRecursively();
+    });
+    ScriptedDialogs dialogs;
+    EXPECT_EQ(walk(tree, {""}, dialogs), QStringList({"", "a/", "a/a1/"}));
+    EXPECT_TRUE(ran) << "the walk let no window events run";
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST(FolderWalk, ReportsUnexpectedErrorsWithItsOwnLocationAndGoesOn)
+{
+    FileTree tree;
+    tree.folder(QStringLiteral("a"));
+    // Pumps: the root (1), a seen (2), a walked (3), a copied back (4). Between the
+    // folder test and the attribute test of the copy-back, a vanishes: the attribute
+    // read fails, which is reported, and the test counts as passed.
+    atEventPump(4, [&] { QDir(tree.path(QStringLiteral("a"))).removeRecursively(); });
+    ScriptedDialogs dialogs;
+    EXPECT_EQ(walk(tree, {""}, dialogs), QStringList({"", "a/"}));
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text,
+              QStringLiteral("Path not found\r\nin TalvioTitle2021/08/31.AddFolder."
+                             "GetSubDirectories2016 at line 158\r\r"
+                             "Please email screenshot of this message to support@orbivane.app"));
+    EXPECT_EQ(dialogs.shown[0].caption, QStringLiteral("Application Error"));
+    EXPECT_EQ(dialogs.shown[0].icon, MessageIcon::Warning);
+}
+
+TEST(ListFolderFiles, MatchesNamesAsTheWindowsSearchDoes)
+{
+    FileTree tree;
+    for (const char *name : {"a.pdf", "B.PDF", "c.Pdf", ".hidden.pdf", "d.pdf.txt", "e.txt",
+                             "noext", "[x].pdf", "~$r.pdf", "\xc3\x89t\xc3\xa9.PDF"})
+        tree.file(QString::fromUtf8(name));
+    tree.folder(QStringLiteral("folder.pdf"));                 // folders are never listed
+    tree.link(QStringLiteral("link.pdf"), QStringLiteral("a.pdf")); // a link to a file is
+    tree.link(QStringLiteral("dead.pdf"), QStringLiteral("gone.pdf")); // a dangling one not
+    tree.rawFile("bad\xff.pdf");                                // no faithful text form
+    ASSERT_EQ(::mkfifo(QFile::encodeName(tree.path(QStringLiteral("pipe.pdf"))).constData(), 0644), 0);
+
+    const struct
+    {
+        const char *pattern;
+        QStringList names;
+    } cases[] = {
+        {"*.pdf", {".hidden.pdf", "[x].pdf", "a.pdf", "B.PDF", "c.Pdf", "link.pdf", "~$r.pdf",
+                   QString::fromUtf8("\xc3\x89t\xc3\xa9.PDF")}},
+        {"*.*", {".hidden.pdf", "[x].pdf", "a.pdf", "B.PDF", "c.Pdf", "d.pdf.txt", "e.txt",
+                 "link.pdf", "noext", "~$r.pdf", QString::fromUtf8("\xc3\x89t\xc3\xa9.PDF")}},
+        {"*.txt", {"d.pdf.txt", "e.txt"}},
+        {"?.pdf", {"a.pdf", "B.PDF", "c.Pdf"}},
+        {"\xc3\xa9*", {QString::fromUtf8("\xc3\x89t\xc3\xa9.PDF")}}, // letter case beyond ASCII
+        {"[x].pdf", {"[x].pdf"}},                                    // brackets are plain characters
+        {"*.[a", {}},
+        {"*.../x", {}},
+        {"noext.*", {"noext"}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ListFolderFiles(tree.root(), QString::fromUtf8(c.pattern)), c.names) << c.pattern;
+    EXPECT_EQ(ListFolderFiles(tree.root() + u'/', QStringLiteral("*.pdf")).size(), 8);
+}
+
+TEST(ListFolderFiles, GrowsForLargeFoldersAndIsEmptyWithoutMatches)
+{
+    FileTree tree;
+    QStringList expected;
+    for (int i = 0; i < 130; ++i) {
+        const QString name = QStringLiteral("f%1.pdf").arg(i, 3, 10, QChar(u'0'));
+        tree.file(name);
+        expected.append(name);
+    }
+    EXPECT_EQ(ListFolderFiles(tree.root(), QStringLiteral("*.pdf")), expected);
+    EXPECT_TRUE(ListFolderFiles(tree.root(), QStringLiteral("*.doc")).isEmpty());
+    EXPECT_TRUE(ListFolderFiles(tree.path(QStringLiteral("missing")), QStringLiteral("*.*")).isEmpty());
+}
+
+TEST(ListFolderFiles, AnUnreadableFolderIsTheCallersError)
+{
+    FileTree tree;
+    tree.file(QStringLiteral("locked/a.pdf"));
+    tree.setMode(QStringLiteral("locked"), 0);
+    const QString outcome = asUnprivilegedUser([&]() -> QString {
+        try {
+            ListFolderFiles(tree.path(QStringLiteral("locked")), QStringLiteral("*.*"));
+            return QStringLiteral("no error");
+        } catch (const AppError &e) {
+            return QString::number(e.number());
+        }
+    });
+    EXPECT_EQ(outcome, QStringLiteral("70"));
+}
+
+TEST(HasUnsafeCharacters, KeepsToThePrintablePartOfWindows1252)
+{
+    const struct
+    {
+        const char *name;
+        bool unsafe;
+    } cases[] = {
+        {"", false},
+        {"Report 2021 (final) #2.pdf", false},
+        {"back\\slash ~$x [a] {b}", false},
+        {"\xc2\xa0\xc3\xa9\xc3\xbf\xc2\xbf", false}, // U+00A0, é, ÿ, ¿
+        {"a?b", true},
+        {"tab\there", true},
+        {"\x1f", true},
+        {"\x7f", true},
+        {"\xc2\x80", true},          // U+0080
+        {"\xc2\x9f", true},          // U+009F
+        {"\xe2\x82\xac", true},      // €, 128 in Windows-1252
+        {"\xce\xb1", true},          // α, not in Windows-1252
+        {"\xf0\x9f\x98\x80", true},  // emoji
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(HasUnsafeCharacters(QString::fromUtf8(c.name)), c.unsafe) << c.name;
+}
