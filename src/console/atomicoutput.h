@@ -1,0 +1,68 @@
+// One output file that is never seen half-written.
+//
+// The bytes go to a temporary file inside the target's own folder (unnamed where the
+// file system allows it, so a killed process leaves nothing behind; otherwise a hidden
+// name). Only commit() gives the file its permission bits, flushes it to disk and
+// renames it over the target in one step, so the target path holds either its old
+// file or the complete new one. Destroying the object without commit() removes the
+// temporary file and leaves the folder as it was.
+//
+// Every failure is thrown as std::system_error whose what() names the step in plain
+// words ("output folder does not exist") and whose code carries errno.
+//
+// This is the tool's only file-system seam; atomicoutput_posix.cpp implements it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace orbivane::console {
+
+class AtomicOutput final
+{
+  public:
+    // folder "" is the file system root; fileName is a plain name without "/".
+    AtomicOutput(const std::string &folder, const std::string &fileName);
+    ~AtomicOutput();
+    AtomicOutput(const AtomicOutput &) = delete;
+    AtomicOutput &operator=(const AtomicOutput &) = delete;
+
+    // Appends bytes at the current end of the temporary file.
+    void write(const void *data, std::size_t length);
+
+    // Appends the first `length` bytes of the open file `inputFd`, copied inside the
+    // kernel (a shared-extent clone where the file system has it), never through
+    // this process's memory when the kernel can avoid it.
+    void appendFileBytes(int inputFd, std::uint64_t length);
+
+    // Empties the temporary file, to write it again from the start.
+    void restart();
+
+    // Bytes written so far.
+    std::uint64_t size() const { return m_size; }
+
+    // A new, independent read-only descriptor on the temporary file (for checking
+    // what was written before it is committed). The caller closes it.
+    int openForReading() const;
+
+    // Gives the file the permission bits `mode`, flushes it and renames it over the
+    // target. After it returns, the target is durable.
+    void commit(unsigned mode);
+
+    const std::string &targetPath() const { return m_targetPath; }
+
+  private:
+    void discard() noexcept;
+
+    std::string m_targetPath;
+    std::string m_fileName;
+    std::string m_tempName;   // hidden name in the folder; empty while unnamed
+    int m_folderFd = -1;
+    int m_fd = -1;
+    bool m_unnamed = false;
+    bool m_committed = false;
+    std::uint64_t m_size = 0;
+};
+
+} // namespace orbivane::console

@@ -1,0 +1,227 @@
+// POSIX side of AtomicOutput: O_TMPFILE + linkat where the kernel and /proc allow
+// it, a hidden O_EXCL file otherwise; copy_file_range for the kernel-side copy.
+#include "console/atomicoutput.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <ctime>
+#include <cstdio>
+#include <string>
+#include <system_error>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace orbivane::console {
+namespace {
+
+[[noreturn]] void fail(const char *what, int error = errno)
+{
+    throw std::system_error(error, std::generic_category(), what);
+}
+
+std::string procPath(int fd)
+{
+    return "/proc/self/fd/" + std::to_string(fd);
+}
+
+std::string randomHiddenName()
+{
+    unsigned char bytes[6];
+    if (getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes)) {
+        // Uniqueness is enforced by O_EXCL/EEXIST anyway; this only spreads names.
+        const auto seed = static_cast<unsigned long>(getpid()) ^ static_cast<unsigned long>(time(nullptr));
+        for (std::size_t i = 0; i < sizeof bytes; ++i)
+            bytes[i] = static_cast<unsigned char>(seed >> (i * 5));
+    }
+    static const char digits[] = "0123456789abcdef";
+    std::string name = ".orbivane-";
+    for (unsigned char b : bytes) {
+        name += digits[b >> 4];
+        name += digits[b & 15];
+    }
+    return name + ".tmp";
+}
+
+} // namespace
+
+AtomicOutput::AtomicOutput(const std::string &folder, const std::string &fileName)
+    : m_targetPath((folder.empty() ? std::string() : folder) + "/" + fileName), m_fileName(fileName)
+{
+    const std::string openable = folder.empty() ? std::string("/") : folder;
+    m_folderFd = ::open(openable.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_folderFd < 0) {
+        const int error = errno;
+        if (error == ENOENT)
+            fail("output folder does not exist", error);
+        if (error == ENOTDIR)
+            fail("output folder is not a folder", error);
+        fail("cannot open the output folder", error);
+    }
+
+    // An unnamed file vanishes with the process, even on SIGKILL. It is only useful
+    // if /proc lets us give it a name later, so check that right away.
+    m_fd = ::openat(m_folderFd, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (m_fd >= 0) {
+        if (::access(procPath(m_fd).c_str(), F_OK) == 0) {
+            m_unnamed = true;
+            return;
+        }
+        ::close(m_fd);
+        m_fd = -1;
+    } else if (errno == EACCES || errno == EPERM || errno == EROFS || errno == ENOSPC || errno == EDQUOT) {
+        fail("output folder is not writable");
+    }
+
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = randomHiddenName();
+        m_fd = ::openat(m_folderFd, name.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0600);
+        if (m_fd >= 0) {
+            m_tempName = std::move(name);
+            return;
+        }
+        if (errno != EEXIST) {
+            const int error = errno;
+            ::close(m_folderFd);
+            m_folderFd = -1;
+            if (error == EACCES || error == EPERM || error == EROFS)
+                fail("output folder is not writable", error);
+            fail("cannot create a file in the output folder", error);
+        }
+    }
+    ::close(m_folderFd);
+    m_folderFd = -1;
+    fail("cannot create a file in the output folder", EEXIST);
+}
+
+AtomicOutput::~AtomicOutput()
+{
+    discard();
+}
+
+void AtomicOutput::discard() noexcept
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+    if (!m_committed && !m_tempName.empty() && m_folderFd >= 0)
+        ::unlinkat(m_folderFd, m_tempName.c_str(), 0);
+    if (m_folderFd >= 0)
+        ::close(m_folderFd);
+    m_folderFd = -1;
+}
+
+void AtomicOutput::write(const void *data, std::size_t length)
+{
+    const auto *bytes = static_cast<const unsigned char *>(data);
+    while (length > 0) {
+        const ssize_t written = ::pwrite(m_fd, bytes, length, static_cast<off_t>(m_size));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            fail("cannot write the output file");
+        }
+        bytes += written;
+        length -= static_cast<std::size_t>(written);
+        m_size += static_cast<std::uint64_t>(written);
+    }
+}
+
+void AtomicOutput::appendFileBytes(int inputFd, std::uint64_t length)
+{
+    struct stat input {};
+    // A whole-file clone shares extents instead of copying them (btrfs, xfs).
+    if (m_size == 0 && ::fstat(inputFd, &input) == 0 && static_cast<std::uint64_t>(input.st_size) == length
+        && ::ioctl(m_fd, FICLONE, inputFd) == 0) {
+        m_size = length;
+        return;
+    }
+
+    off_t from = 0;
+    bool kernelCopy = true;
+    while (static_cast<std::uint64_t>(from) < length) {
+        const std::size_t chunk = static_cast<std::size_t>(
+            std::min<std::uint64_t>(length - static_cast<std::uint64_t>(from), 1u << 30));
+        ssize_t copied = -1;
+        if (kernelCopy) {
+            off_t to = static_cast<off_t>(m_size);
+            copied = ::copy_file_range(inputFd, &from, m_fd, &to, chunk, 0);
+            if (copied < 0 && (errno == EXDEV || errno == ENOSYS || errno == EOPNOTSUPP || errno == EINVAL)) {
+                kernelCopy = false;
+                continue;
+            }
+            if (copied < 0 && errno == EINTR)
+                continue;
+            if (copied < 0)
+                fail("cannot write the output file");
+            if (copied == 0)
+                fail("input file became shorter while it was copied", EIO);
+            m_size += static_cast<std::uint64_t>(copied);
+            continue;
+        }
+        static thread_local unsigned char buffer[1 << 16];
+        const ssize_t got = ::pread(inputFd, buffer, std::min(chunk, sizeof buffer), from);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            fail("cannot read the input file");
+        if (got == 0)
+            fail("input file became shorter while it was copied", EIO);
+        write(buffer, static_cast<std::size_t>(got));
+        from += got;
+    }
+}
+
+void AtomicOutput::restart()
+{
+    if (::ftruncate(m_fd, 0) != 0)
+        fail("cannot write the output file");
+    m_size = 0;
+}
+
+int AtomicOutput::openForReading() const
+{
+    const int fd = m_unnamed ? ::open(procPath(m_fd).c_str(), O_RDONLY | O_CLOEXEC)
+                             : ::openat(m_folderFd, m_tempName.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        fail("cannot read back the output file");
+    return fd;
+}
+
+void AtomicOutput::commit(unsigned mode)
+{
+    if (::fchmod(m_fd, static_cast<mode_t>(mode)) != 0)
+        fail("cannot set the output file's permissions");
+    if (::fsync(m_fd) != 0)
+        fail("cannot write the output file");
+
+    if (m_unnamed) {
+        // Give the unnamed file a hidden name first: linkat cannot replace a file.
+        for (int attempt = 0;; ++attempt) {
+            std::string name = randomHiddenName();
+            if (::linkat(AT_FDCWD, procPath(m_fd).c_str(), m_folderFd, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+                m_tempName = std::move(name);
+                break;
+            }
+            if (errno != EEXIST || attempt >= 100)
+                fail("cannot create a file in the output folder");
+        }
+    }
+    if (::renameat(m_folderFd, m_tempName.c_str(), m_folderFd, m_fileName.c_str()) != 0) {
+        const int error = errno;
+        if (error == EISDIR)
+            fail("a folder of the output file's name is in the way", error);
+        fail("cannot put the output file in place", error);
+    }
+    m_committed = true;
+    // Make the rename itself durable. The new file is complete and in place by now,
+    // so a failure here is no reason to report the rotation as failed.
+    (void)::fsync(m_folderFd);
+    discard();
+}
+
+} // namespace orbivane::console

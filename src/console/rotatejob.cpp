@@ -1,0 +1,465 @@
+#include "console/rotatejob.h"
+
+#include "console/atomicoutput.h"
+#include "console/pagerotation.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <memory>
+#include <new>
+#include <optional>
+#include <string_view>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <qpdf/Pipeline.hh>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFExc.hh>
+#include <qpdf/QPDFWriter.hh>
+#include <qpdf/QUtil.hh>
+
+#ifndef ORBIVANE_VERSION
+#define ORBIVANE_VERSION "0"
+#endif
+
+namespace orbivane::console {
+namespace {
+
+constexpr const char *toolName = "orbivane-rotate";
+constexpr const char *usageLine = "-f <input file> -r all:<degrees> -o <output folder> rotate";
+
+// A step failed in a way the user must hear about; `subject` is the path the message
+// is about (input, output folder or output file).
+struct Failure
+{
+    std::string subject;
+    std::string text;
+};
+
+std::string describeSystemError(const std::system_error &e)
+{
+    return std::string(e.what()).substr(0, std::string(e.what()).find(':')) + " (" + e.code().message() + ")";
+}
+
+// Input file, opened once: the same descriptor is parsed, copied and measured, so a
+// file replaced under our feet cannot mix two versions.
+class InputFile final
+{
+  public:
+    explicit InputFile(const std::string &path)
+    {
+        // O_NONBLOCK: opening a FIFO must not hang; it is refused below anyway.
+        m_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+        if (m_fd < 0) {
+            const int error = errno;
+            if (error == ENOENT)
+                throw Failure{path, "input file does not exist"};
+            if (error == ENOTDIR)
+                throw Failure{path, "input file does not exist (a part of its path is not a folder)"};
+            throw Failure{path, "cannot open the input file (" + std::generic_category().message(error) + ")"};
+        }
+        if (::fstat(m_fd, &m_stat) != 0)
+            throw Failure{path, "cannot read the input file (" + std::generic_category().message(errno) + ")"};
+        if (S_ISDIR(m_stat.st_mode))
+            throw Failure{path, "input is a folder, not a PDF file"};
+        if (!S_ISREG(m_stat.st_mode))
+            throw Failure{path, "input is not a regular file"};
+        ::fcntl(m_fd, F_SETFL, ::fcntl(m_fd, F_GETFL) & ~O_NONBLOCK);
+    }
+    ~InputFile()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    InputFile(const InputFile &) = delete;
+    InputFile &operator=(const InputFile &) = delete;
+
+    int fd() const { return m_fd; }
+    std::uint64_t size() const { return static_cast<std::uint64_t>(m_stat.st_size); }
+    unsigned permissionBits() const { return static_cast<unsigned>(m_stat.st_mode) & 0777u; }
+
+    // A fresh stdio stream on the same open file, for qpdf to own.
+    FILE *newStream() const
+    {
+        const int copy = ::fcntl(m_fd, F_DUPFD_CLOEXEC, 0);
+        FILE *stream = copy >= 0 ? ::fdopen(copy, "rb") : nullptr;
+        if (!stream) {
+            if (copy >= 0)
+                ::close(copy);
+            throw std::system_error(errno, std::generic_category(), "cannot read the input file");
+        }
+        // Separate offset from m_fd: qpdf seeks freely.
+        std::rewind(stream);
+        return stream;
+    }
+
+    bool startsLikePdf() const
+    {
+        std::array<char, 1024> head{};
+        const ssize_t got = ::pread(m_fd, head.data(), head.size(), 0);
+        return got > 0 && std::string_view(head.data(), static_cast<std::size_t>(got)).find("%PDF-")
+            != std::string_view::npos;
+    }
+
+  private:
+    int m_fd = -1;
+    struct stat m_stat {};
+};
+
+// qpdf writes in many small pieces; collect them so the file sees large writes.
+// qpdf also finishes pipelines from destructors, where an exception would end the
+// process, so a write error is only recorded here (later data is dropped) and
+// rethrown by the caller through check().
+class OutputPipeline final : public Pipeline
+{
+  public:
+    explicit OutputPipeline(AtomicOutput &output) : Pipeline("output file", nullptr), m_output(output)
+    {
+        m_buffer.reserve(capacity);
+    }
+    void write(unsigned char const *data, size_t length) override
+    {
+        if (m_error)
+            return;
+        if (m_buffer.size() + length > capacity)
+            flush();
+        if (length >= capacity)
+            guarded([&] { m_output.write(data, length); });
+        else
+            m_buffer.insert(m_buffer.end(), data, data + length);
+    }
+    void finish() override { flush(); }
+
+    void check() const
+    {
+        if (m_error)
+            std::rethrow_exception(m_error);
+    }
+
+  private:
+    static constexpr std::size_t capacity = 1 << 20;
+    template<typename F>
+    void guarded(F &&step)
+    {
+        if (m_error)
+            return;
+        try {
+            step();
+        } catch (...) {
+            m_error = std::current_exception();
+            m_buffer.clear();
+        }
+    }
+    void flush()
+    {
+        if (!m_buffer.empty())
+            guarded([&] { m_output.write(m_buffer.data(), m_buffer.size()); });
+        m_buffer.clear();
+    }
+    AtomicOutput &m_output;
+    std::vector<unsigned char> m_buffer;
+    std::exception_ptr m_error;
+};
+
+void openPdf(QPDF &pdf, const InputFile &input, const std::string &path, bool recover)
+{
+    pdf.setSuppressWarnings(true);
+    pdf.setAttemptRecovery(recover);
+    pdf.processFile(path.c_str(), input.newStream(), true);
+}
+
+Failure unreadable(const InputFile &input, const std::string &path, const std::exception &e)
+{
+    if (const auto *qpdfError = dynamic_cast<const QPDFExc *>(&e)) {
+        if (qpdfError->getErrorCode() == qpdf_e_password)
+            return {path, "password protected (it opens only with a user password)"};
+    }
+    if (input.size() == 0)
+        return {path, "not a PDF file (the file is empty)"};
+    if (!input.startsLikePdf())
+        return {path, "not a PDF file"};
+    std::string detail = e.what();
+    if (const auto *qpdfError = dynamic_cast<const QPDFExc *>(&e))
+        detail = qpdfError->getMessageDetail();
+    return {path, "damaged beyond repair (" + detail + ")"};
+}
+
+void writeFullRewrite(QPDF &pdf, AtomicOutput &output)
+{
+    OutputPipeline pipeline(output);
+    QPDFWriter writer(pdf);
+    writer.setOutputPipeline(&pipeline);
+    // Stream data passes through as stored: nothing is decoded or recompressed, so
+    // the output does not grow and undecodable data is no reason to fail.
+    writer.setDecodeLevel(qpdf_dl_none);
+    writer.setCompressStreams(false);
+    // Encryption, object streams and the PDF version are kept by QPDFWriter's defaults.
+    try {
+        writer.write();
+    } catch (...) {
+        // A failed write shows up in qpdf as some later error; report the cause.
+        pipeline.check();
+        throw;
+    }
+    pipeline.check();
+}
+
+} // namespace
+
+std::string oneLine(const std::string &text)
+{
+    static const char digits[] = "0123456789abcdef";
+    std::string line;
+    line.reserve(text.size());
+    for (unsigned char c : text) {
+        if (c == '\n')
+            line += "\\n";
+        else if (c == '\r')
+            line += "\\r";
+        else if (c == '\t')
+            line += "\\t";
+        else if (c < 0x20 || c == 0x7f) {
+            line += "\\x";
+            line += digits[c >> 4];
+            line += digits[c & 15];
+        } else
+            line += static_cast<char>(c);
+    }
+    return line;
+}
+
+std::string outputPathFor(const std::string &outputFolder, const std::string &input)
+{
+    const auto slash = input.find_last_of('/');
+    return outputFolder + "/" + (slash == std::string::npos ? input : input.substr(slash + 1));
+}
+
+CommandLine parseCommandLine(const std::vector<std::string> &arguments)
+{
+    CommandLine command;
+    std::optional<std::string> input, rotation, output;
+    bool verb = false;
+
+    auto valueOf = [&](std::size_t &i, std::optional<std::string> &slot) {
+        const std::string &option = arguments[i];
+        if (slot)
+            throw UsageError(option + " is given more than once");
+        if (i + 1 >= arguments.size())
+            throw UsageError(option + " needs a value");
+        slot = arguments[++i];
+    };
+
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string &argument = arguments[i];
+        if (argument == "--help" || argument == "-h")
+            return CommandLine{CommandLine::Action::help, {}};
+        if (argument == "--version")
+            return CommandLine{CommandLine::Action::version, {}};
+        if (argument == "-f")
+            valueOf(i, input);
+        else if (argument == "-r")
+            valueOf(i, rotation);
+        else if (argument == "-o")
+            valueOf(i, output);
+        else if (argument == "rotate" && !verb)
+            verb = true;
+        else if (argument.rfind("--write-method=", 0) == 0) {
+            const std::string method = argument.substr(std::strlen("--write-method="));
+            if (method == "auto")
+                command.options.method = WriteMethod::automatic;
+            else if (method == "incremental")
+                command.options.method = WriteMethod::incremental;
+            else if (method == "rewrite")
+                command.options.method = WriteMethod::fullRewrite;
+            else
+                throw UsageError("unknown write method '" + method + "'");
+        } else
+            throw UsageError("unexpected argument '" + argument + "'");
+    }
+
+    if (!input)
+        throw UsageError("missing -f <input file>");
+    if (input->empty())
+        throw UsageError("the input file name is empty");
+    if (!rotation)
+        throw UsageError("missing -r all:<degrees>");
+    if (!output)
+        throw UsageError("missing -o <output folder>");
+    if (!verb)
+        throw UsageError("missing the command 'rotate'");
+
+    static const std::array<std::pair<const char *, int>, 8> angles{{
+        {"all:0", 0}, {"all:90", 90}, {"all:180", 180}, {"all:270", 270},
+        {"all:-0", 0}, {"all:-90", -90}, {"all:-180", -180}, {"all:-270", -270},
+    }};
+    bool known = false;
+    for (const auto &[text, degrees] : angles) {
+        if (*rotation == text) {
+            command.options.degrees = degrees;
+            known = true;
+        }
+    }
+    if (!known)
+        throw UsageError("-r must be all:<degrees> with degrees 0, 90, 180 or 270, optionally "
+                         "preceded by '-', not '" + *rotation + "'");
+
+    command.options.input = *input;
+    command.options.outputFolder = *output;
+    return command;
+}
+
+RotateJob::RotateJob(RotateOptions options) : m_options(std::move(options)) {}
+
+RotateResult RotateJob::run()
+{
+    const std::string &path = m_options.input;
+    RotateResult result;
+    std::string subject = path;
+    try {
+        InputFile input(path);
+        subject = m_options.outputFolder.empty() ? "/" : m_options.outputFolder;
+        AtomicOutput output(m_options.outputFolder, outputPathFor("", path).substr(1));
+        subject = path;
+
+        // Try the strict reading first when an incremental update is possible at all:
+        // it refuses damaged files instead of silently repairing them.
+        bool mayUpdate = m_options.method != WriteMethod::fullRewrite;
+        auto pdf = std::make_unique<QPDF>();
+        try {
+            openPdf(*pdf, input, path, !mayUpdate);
+        } catch (const QPDFExc &e) {
+            if (!mayUpdate || e.getErrorCode() == qpdf_e_password)
+                throw Failure(unreadable(input, path, e));
+            mayUpdate = false;
+        } catch (const std::bad_alloc &) {
+            throw;
+        } catch (const std::exception &e) {
+            if (!mayUpdate)
+                throw Failure(unreadable(input, path, e));
+            mayUpdate = false;
+        }
+        if (!mayUpdate && m_options.method != WriteMethod::fullRewrite) {
+            pdf = std::make_unique<QPDF>();
+            try {
+                openPdf(*pdf, input, path, true);
+            } catch (const std::bad_alloc &) {
+                throw;
+            } catch (const std::exception &e) {
+                throw Failure(unreadable(input, path, e));
+            }
+        }
+
+        std::vector<QPDFObjectHandle> pages;
+        try {
+            pages = pdf->getAllPages();
+        } catch (const std::bad_alloc &) {
+            throw;
+        } catch (const std::exception &e) {
+            throw Failure(unreadable(input, path, e));
+        }
+        if (pages.empty())
+            throw Failure{path, "the document has no pages; nothing to rotate"};
+
+        // Work out every target first: a page's effective rotation must be read before
+        // any /Rotate in its ancestry changes.
+        std::vector<int> targets;
+        targets.reserve(pages.size());
+        for (auto &page : pages)
+            targets.push_back(rotatedBy(page, m_options.degrees));
+        std::vector<QPDFObjGen> changed;
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            QPDFObjectHandle current = pages[i].getKey("/Rotate");
+            if (current.isInteger() && current.getIntValue() == targets[i])
+                continue;
+            pages[i].replaceKey("/Rotate", QPDFObjectHandle::newInteger(targets[i]));
+            changed.push_back(pages[i].getObjGen());
+        }
+
+        subject = output.targetPath();
+        bool written = false;
+        if (!written) {
+            // From here on, damage met while writing is repaired as well as qpdf can.
+            pdf->setAttemptRecovery(true);
+            try {
+                writeFullRewrite(*pdf, output);
+            } catch (const std::system_error &) {
+                throw;
+            } catch (const std::bad_alloc &) {
+                throw;
+            } catch (const std::exception &e) {
+                throw Failure(unreadable(input, path, e));
+            }
+            result.written = WriteMethod::fullRewrite;
+        }
+
+        output.commit(input.permissionBits());
+
+        if (pdf->anyWarnings()) {
+            const auto warnings = pdf->getWarnings();
+            result.code = ExitCode::rotatedWithWarnings;
+            result.message = "warning: " + oneLine(path) + ": damaged file recovered and rotated ("
+                + std::to_string(warnings.size()) + (warnings.size() == 1 ? " warning" : " warnings")
+                + (warnings.empty() ? std::string() : "; first: " + oneLine(warnings.front().getMessageDetail()))
+                + ")";
+        } else {
+            result.code = ExitCode::rotated;
+        }
+        return result;
+    } catch (const Failure &failure) {
+        result.message = "error: " + oneLine(failure.subject) + ": " + oneLine(failure.text);
+    } catch (const std::system_error &e) {
+        result.message = "error: " + oneLine(subject) + ": " + oneLine(describeSystemError(e));
+    } catch (const std::bad_alloc &) {
+        result.message = "error: " + oneLine(path) + ": out of memory";
+    } catch (const std::exception &e) {
+        result.message = "error: " + oneLine(path) + ": " + oneLine(e.what());
+    }
+    result.code = ExitCode::failed;
+    result.written = WriteMethod::automatic;
+    return result;
+}
+
+int runTool(const std::vector<std::string> &arguments, std::ostream &out, std::ostream &err)
+{
+    CommandLine command;
+    try {
+        command = parseCommandLine(arguments);
+    } catch (const UsageError &e) {
+        err << "usage error: " << oneLine(e.what()) << "; expected: " << usageLine << " (see --help)\n";
+        return static_cast<int>(ExitCode::failed);
+    }
+    switch (command.action) {
+    case CommandLine::Action::help:
+        out << "Usage: " << toolName << ' ' << usageLine << "\n"
+            << "\n"
+            << "Turns every page of <input file> by <degrees> (0, 90, 180 or 270; a leading '-'\n"
+            << "turns counterclockwise) from the rotation it is shown with, and writes the\n"
+            << "result to <output folder>/<input file's name>. An empty <output folder> is the\n"
+            << "file system root. An existing file there is replaced only by a complete result.\n"
+            << "\n"
+            << "Exit status: 0 rotated; 3 rotated, but the input was damaged and repaired;\n"
+            << "2 not rotated, nothing written (the reason is one line on stderr).\n"
+            << "\n"
+            << "  --help     show this text\n"
+            << "  --version  show the version\n";
+        return 0;
+    case CommandLine::Action::version:
+        out << toolName << ' ' << ORBIVANE_VERSION << " (libqpdf " << QPDF::QPDFVersion() << ")\n";
+        return 0;
+    case CommandLine::Action::rotate:
+        break;
+    }
+    const RotateResult result = RotateJob(command.options).run();
+    if (!result.message.empty())
+        err << result.message << '\n';
+    err.flush();
+    return static_cast<int>(result.code);
+}
+
+} // namespace orbivane::console

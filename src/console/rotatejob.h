@@ -1,0 +1,98 @@
+// The console rotation tool as an object: configured from its command line, then run.
+//
+// Command line, as the start script hands it on:
+//     -f <input file> -r all:<degrees> -o <output folder> rotate
+// <degrees> is 0, 90, 180 or 270, optionally preceded by "-"; positive turns the pages
+// clockwise. Every page is turned by that much from the rotation a viewer shows it
+// with (inherited rotation included), and the result is stored on each page as an
+// explicit /Rotate of 0, 90, 180 or 270. The result goes to
+// <output folder>/<input's file name>; an output folder of "" is the file system root.
+//
+// Exit codes (ExitCode): 0 rotated; 3 rotated, but the input was damaged and had to
+// be recovered; 2 not rotated and nothing written, for a usage error, an input that
+// cannot be read as a PDF, a password, no pages, or any output problem. Every run that
+// does not end in 0 writes exactly one line to stderr.
+//
+// The output is written atomically (AtomicOutput): an existing file at the output
+// path stays untouched until the complete result replaces it, and the input is only
+// ever read, also when the output path is the input path. The output keeps the input's
+// permission bits, encryption (files that open without a password), object streams,
+// metadata, document ID and version.
+#pragma once
+
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace orbivane::console {
+
+enum class ExitCode : int {
+    rotated = 0,
+    failed = 2,
+    rotatedWithWarnings = 3,
+};
+
+// How the result is written. automatic appends an incremental update section to an
+// unchanged copy of the input when that is safe and small, else rewrites the whole
+// file. The two others exist for tests and are not offered in --help; incremental
+// still falls back to the rewrite when the input does not allow an update.
+enum class WriteMethod {
+    automatic,
+    incremental,
+    fullRewrite,
+};
+
+struct RotateOptions
+{
+    std::string input;
+    int degrees = 0;
+    std::string outputFolder;
+    WriteMethod method = WriteMethod::automatic;
+};
+
+struct RotateResult
+{
+    ExitCode code = ExitCode::failed;
+    std::string message;                            // one line; empty after a clean rotation
+    WriteMethod written = WriteMethod::automatic;   // incremental or fullRewrite once written
+};
+
+class UsageError : public std::runtime_error
+{
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+struct CommandLine
+{
+    enum class Action { rotate, help, version };
+    Action action = Action::rotate;
+    RotateOptions options;
+};
+
+// Parses the arguments that follow the program name. Throws UsageError.
+CommandLine parseCommandLine(const std::vector<std::string> &arguments);
+
+// Where the result of `input` goes in `outputFolder`.
+std::string outputPathFor(const std::string &outputFolder, const std::string &input);
+
+// `text` made safe for one line of a message: control characters are escaped, so a
+// file name with a line break cannot split or forge a line.
+std::string oneLine(const std::string &text);
+
+class RotateJob final
+{
+  public:
+    explicit RotateJob(RotateOptions options);
+    RotateResult run();
+
+  private:
+    RotateOptions m_options;
+};
+
+// The whole tool: parses, runs, prints help, version or the one-line message, and
+// returns the exit status.
+int runTool(const std::vector<std::string> &arguments, std::ostream &out, std::ostream &err);
+
+} // namespace orbivane::console

@@ -1,0 +1,96 @@
+// The tool's command line: the one form the start script hands on, and a usage error
+// (one line, exit 2, nothing written) for everything else.
+#include "consoletest.h"
+
+#include "console/rotatejob.h"
+
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+namespace orbivane::console::testing {
+namespace {
+
+TEST(CommandLine, AcceptsEverySignedRightAngle)
+{
+    const std::vector<std::pair<std::string, int>> angles{
+        {"90", 90}, {"180", 180}, {"270", 270}, {"-90", -90}, {"-180", -180}, {"-270", -270}, {"0", 0}, {"-0", 0}};
+    for (const auto &[text, degrees] : angles) {
+        const auto command = parseCommandLine({"-f", "a b.pdf", "-r", "all:" + text, "-o", "", "rotate"});
+        EXPECT_EQ(command.options.degrees, degrees) << text;
+        EXPECT_EQ(command.options.input, "a b.pdf");
+        EXPECT_EQ(command.options.outputFolder, "");
+        EXPECT_EQ(command.options.method, WriteMethod::automatic);
+    }
+    // Values are taken verbatim, even when they look like options.
+    const auto command = parseCommandLine({"-o", "-f", "rotate", "-f", "-r", "-r", "all:90"});
+    EXPECT_EQ(command.options.input, "-r");
+    EXPECT_EQ(command.options.outputFolder, "-f");
+}
+
+TEST(CommandLine, RejectsEverythingElseWithOneLineAndExit2)
+{
+    const std::vector<std::vector<std::string>> bad{
+        {},
+        {"rotate"},
+        {"-f", "in.pdf", "-r", "all:90", "-o", "out"},                         // no verb
+        {"-f", "in.pdf", "-r", "all:90", "rotate"},                            // no -o
+        {"-f", "in.pdf", "-o", "out", "rotate"},                               // no -r
+        {"-r", "all:90", "-o", "out", "rotate"},                               // no -f
+        {"-f", "", "-r", "all:90", "-o", "out", "rotate"},                     // empty input
+        {"-f", "in.pdf", "-r", "all:90", "-o", "out", "rotate", "rotate"},
+        {"-f", "in.pdf", "-f", "b.pdf", "-r", "all:90", "-o", "out", "rotate"},
+        {"-f", "in.pdf", "-r", "all:90", "-o", "out", "merge"},
+        {"-f", "in.pdf", "-r", "all:90", "-o"},                                // value missing
+        {"-f", "in.pdf", "-r", "all:45", "-o", "out", "rotate"},
+        {"-f", "in.pdf", "-r", "all:360", "-o", "out", "rotate"},
+        {"-f", "in.pdf", "-r", "all:+90", "-o", "out", "rotate"},
+        {"-f", "in.pdf", "-r", "all: 90", "-o", "out", "rotate"},
+        {"-f", "in.pdf", "-r", "90", "-o", "out", "rotate"},
+        {"-f", "in.pdf", "-r", "1-3:90", "-o", "out", "rotate"},
+        {"-f", "in.pdf", "-r", "all:90", "-o", "out", "rotate", "--write-method=fast"},
+    };
+    for (const auto &arguments : bad) {
+        std::ostringstream out, err;
+        std::string joined;
+        for (const auto &a : arguments)
+            joined += "[" + a + "]";
+        EXPECT_EQ(console::runTool(arguments, out, err), 2) << joined;
+        EXPECT_EQ(lineCount(err.str()), 1) << joined << " -> " << err.str();
+        EXPECT_EQ(err.str().rfind("usage error: ", 0), 0u) << err.str();
+        EXPECT_TRUE(out.str().empty());
+    }
+}
+
+TEST(CommandLine, HelpAndVersionAnswerOnStdout)
+{
+    for (const std::string option : {"--help", "--version"}) {
+        const auto run = runProgram({startScript(), option});
+        EXPECT_EQ(run.exitCode, 0) << option;
+        EXPECT_FALSE(run.out.empty()) << option;
+        EXPECT_TRUE(run.err.empty()) << option;
+    }
+    const auto help = runProgram({startScript(), "--help"});
+    EXPECT_NE(help.out.find("-f <input file> -r all:<degrees> -o <output folder> rotate"), std::string::npos);
+    EXPECT_EQ(help.out.find("write-method"), std::string::npos) << "the test-only option stays hidden";
+}
+
+TEST(CommandLine, OutputGoesToFolderUnderInputName)
+{
+    EXPECT_EQ(outputPathFor("/out", "/in/a b.pdf"), "/out/a b.pdf");
+    EXPECT_EQ(outputPathFor("", "/in/a.pdf"), "/a.pdf") << "an empty folder is the root";
+    EXPECT_EQ(outputPathFor("out", "a.pdf"), "out/a.pdf");
+    EXPECT_EQ(outputPathFor("//server/share", "//host/in/x\\y.pdf"), "//server/share/x\\y.pdf")
+        << "a backslash is part of a POSIX file name";
+}
+
+TEST(CommandLine, MessagesStayOnOneLine)
+{
+    EXPECT_EQ(oneLine("a\nb\r\tc\x01\x7f" "d\xc3\xa9"), "a\\nb\\r\\tc\\x01\\x7fd\xc3\xa9");
+    std::ostringstream out, err;
+    EXPECT_EQ(console::runTool({"-f", "/nonexistent/evil\nerror: forged.pdf", "-r", "all:90", "-o", "/tmp", "rotate"}, out, err), 2);
+    EXPECT_EQ(lineCount(err.str()), 1) << err.str();
+}
+
+} // namespace
+} // namespace orbivane::console::testing

@@ -1,0 +1,227 @@
+#include "consoletest.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <random>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFObjectHandle.hh>
+#include <qpdf/QPDFWriter.hh>
+
+namespace orbivane::console::testing {
+
+namespace {
+
+std::string slurp(FILE *file)
+{
+    std::string text;
+    std::rewind(file);
+    char buffer[4096];
+    std::size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        text.append(buffer, got);
+    return text;
+}
+
+} // namespace
+
+ProgramRun runProgram(const std::vector<std::string> &argv, const RunLimits &limits)
+{
+    FILE *out = std::tmpfile();
+    FILE *err = std::tmpfile();
+    if (!out || !err)
+        throw std::runtime_error("tmpfile failed");
+    std::vector<char *> args;
+    for (const auto &a : argv)
+        args.push_back(const_cast<char *>(a.c_str()));
+    args.push_back(nullptr);
+
+    const pid_t pid = ::fork();
+    if (pid < 0)
+        throw std::runtime_error("fork failed");
+    if (pid == 0) {
+        ::dup2(::fileno(out), 1);
+        ::dup2(::fileno(err), 2);
+        const int devnull = ::open("/dev/null", O_RDONLY);
+        ::dup2(devnull, 0);
+        if (limits.fileSizeLimit >= 0) {
+            const rlimit limit{static_cast<rlim_t>(limits.fileSizeLimit), static_cast<rlim_t>(limits.fileSizeLimit)};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        if (limits.asNobody && ::getuid() == 0) {
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+                ::_exit(126);
+        }
+        ::execvp(args[0], args.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0) {
+    }
+    ProgramRun run;
+    if (WIFEXITED(status))
+        run.exitCode = WEXITSTATUS(status);
+    else if (WIFSIGNALED(status))
+        run.signal = WTERMSIG(status);
+    run.out = slurp(out);
+    run.err = slurp(err);
+    std::fclose(out);
+    std::fclose(err);
+    return run;
+}
+
+std::string startScript()
+{
+    return std::string(ORBIVANE_PROGRAM_DIR) + "/java/run-console.bat";
+}
+
+ProgramRun runTool(const std::string &input, const std::string &rotation, const std::string &outputFolder,
+                   const std::vector<std::string> &extra, const RunLimits &limits)
+{
+    std::vector<std::string> argv{startScript()};
+    argv.insert(argv.end(), extra.begin(), extra.end());
+    for (const std::string &a : {std::string("-f"), input, std::string("-r"), "all:" + rotation,
+                                 std::string("-o"), outputFolder, std::string("rotate")})
+        argv.push_back(a);
+    return runProgram(argv, limits);
+}
+
+std::string readBytes(const fs::path &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void writeBytes(const fs::path &path, const std::string &bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+fs::path corpusDir()
+{
+    return ORBIVANE_CORPUS_DIR;
+}
+
+int lineCount(const std::string &text)
+{
+    const auto newlines = std::count(text.begin(), text.end(), '\n');
+    return static_cast<int>(newlines) + (!text.empty() && text.back() != '\n' ? 1 : 0);
+}
+
+std::optional<std::vector<int>> pageRotations(const fs::path &pdf, bool explicitOnly)
+{
+    try {
+        QPDF doc;
+        doc.setSuppressWarnings(true);
+        doc.processFile(pdf.c_str());
+        std::vector<int> rotations;
+        for (auto page : doc.getAllPages()) {
+            if (explicitOnly) {
+                auto rotate = page.getKey("/Rotate");
+                rotations.push_back(rotate.isInteger() ? static_cast<int>(rotate.getIntValue()) : -1);
+                continue;
+            }
+            long long value = 0;
+            std::set<QPDFObjGen> seen;
+            for (auto node = page; node.isDictionary(); node = node.getKey("/Parent")) {
+                if (node.isIndirect() && !seen.insert(node.getObjGen()).second)
+                    break;
+                if (node.getKey("/Rotate").isInteger()) {
+                    value = node.getKey("/Rotate").getIntValue();
+                    break;
+                }
+            }
+            value = value % 90 != 0 ? 0 : ((value % 360) + 360) % 360;
+            rotations.push_back(static_cast<int>(value));
+        }
+        return rotations;
+    } catch (const std::exception &) {
+        return std::nullopt;
+    }
+}
+
+std::optional<std::vector<std::string>> renderPages(const fs::path &pdf)
+{
+    TempDir images;
+    const auto run = runProgram({"pdftoppm", "-r", "9", "-gray", pdf.string(), (images / "p").string()});
+    if (run.exitCode != 0)
+        return std::nullopt;
+    std::vector<std::string> pages;
+    for (const auto &name : folderEntries(images.path()))
+        pages.push_back(readBytes(images / name));
+    return pages;
+}
+
+std::vector<std::string> folderEntries(const fs::path &folder)
+{
+    std::vector<std::string> names;
+    for (const auto &entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TempDir::TempDir()
+{
+    std::string pattern = (fs::temp_directory_path() / "orbivane-console-XXXXXX").string();
+    if (!::mkdtemp(pattern.data()))
+        throw std::runtime_error("mkdtemp failed");
+    m_path = pattern;
+    // Reachable by an unprivileged user, for the tests that drop root.
+    fs::permissions(m_path, fs::perms(0755));
+}
+
+TempDir::~TempDir()
+{
+    std::error_code ignored;
+    fs::permissions(m_path, fs::perms::owner_all, fs::perm_options::add, ignored);
+    for (const auto &entry : fs::recursive_directory_iterator(m_path, ignored))
+        if (entry.is_directory(ignored))
+            fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+    fs::remove_all(m_path, ignored);
+}
+
+void writeBigPdf(const fs::path &path, std::size_t streamBytes)
+{
+    QPDF pdf;
+    pdf.emptyPDF();
+    std::string data(streamBytes, '\0');
+    std::mt19937_64 random(42);
+    for (std::size_t i = 0; i + 8 <= data.size(); i += 8) {
+        const auto value = random();
+        std::memcpy(data.data() + i, &value, 8);
+    }
+    const long long width = 1000;
+    auto image = QPDFObjectHandle::newStream(&pdf, data);
+    image.replaceDict(QPDFObjectHandle::parse("<< /Type /XObject /Subtype /Image /ColorSpace /DeviceGray "
+                                              "/BitsPerComponent 8 /Width 1000 /Height "
+                                              + std::to_string(static_cast<long long>(streamBytes) / width) + " >>"));
+    auto contents = QPDFObjectHandle::newStream(&pdf, "q 100 0 0 100 0 0 cm /Im1 Do Q\n");
+    auto page = pdf.makeIndirectObject(QPDFObjectHandle::parse("<< /Type /Page /MediaBox [0 0 200 200] >>"));
+    auto resources = QPDFObjectHandle::newDictionary();
+    auto xobjects = QPDFObjectHandle::newDictionary();
+    xobjects.replaceKey("/Im1", image);
+    resources.replaceKey("/XObject", xobjects);
+    page.replaceKey("/Resources", resources);
+    page.replaceKey("/Contents", contents);
+    pdf.addPage(page, false);
+    QPDFWriter writer(pdf, path.c_str());
+    writer.setCompressStreams(false);
+    writer.write();
+}
+
+} // namespace orbivane::console::testing

@@ -1,0 +1,76 @@
+// Helpers for the console tool's tests: running programs with captured stderr and
+// limits, reading rotations back with libqpdf, rendering with pdftoppm, and small
+// generated fixtures.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orbivane::console::testing {
+
+namespace fs = std::filesystem;
+
+struct ProgramRun
+{
+    int exitCode = -1;       // -1 when ended by a signal
+    int signal = 0;
+    std::string out;
+    std::string err;
+};
+
+struct RunLimits
+{
+    long long fileSizeLimit = -1;  // RLIMIT_FSIZE in bytes; -1 leaves it alone
+    bool asNobody = false;         // drop root, so permission checks apply
+};
+
+ProgramRun runProgram(const std::vector<std::string> &argv, const RunLimits &limits = {});
+
+// The real chain's last two links: java/run-console.bat, which execs the tool.
+std::string startScript();
+
+// Runs the start script with the tool's own command line.
+ProgramRun runTool(const std::string &input, const std::string &rotation, const std::string &outputFolder,
+                   const std::vector<std::string> &extra = {}, const RunLimits &limits = {});
+
+std::string readBytes(const fs::path &path);
+void writeBytes(const fs::path &path, const std::string &bytes);
+fs::path corpusDir();
+
+// Number of lines in `text` (a last line without "\n" counts).
+int lineCount(const std::string &text);
+
+// Every page's rotation as a viewer shows it (inherited /Rotate included); nullopt if
+// the file cannot be opened. `explicitOnly` reads only each page's own /Rotate and
+// yields -1 for a page that has none.
+std::optional<std::vector<int>> pageRotations(const fs::path &pdf, bool explicitOnly = false);
+
+// Pages rendered by pdftoppm at a very low resolution, one image per page, in order;
+// nullopt when pdftoppm cannot render the file.
+std::optional<std::vector<std::string>> renderPages(const fs::path &pdf);
+
+// Entries of a folder, sorted.
+std::vector<std::string> folderEntries(const fs::path &folder);
+
+// A fresh temporary folder, removed by the destructor.
+class TempDir
+{
+  public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir &) = delete;
+    TempDir &operator=(const TempDir &) = delete;
+    const fs::path &path() const { return m_path; }
+    fs::path operator/(const std::string &name) const { return m_path / name; }
+
+  private:
+    fs::path m_path;
+};
+
+// A one-page PDF whose page carries `streamBytes` bytes of incompressible stream data
+// (a big file that takes a while to write).
+void writeBigPdf(const fs::path &path, std::size_t streamBytes);
+
+} // namespace orbivane::console::testing

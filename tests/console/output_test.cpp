@@ -1,0 +1,259 @@
+// What the tool does to files and folders: results appear whole or not at all, an old
+// result survives every failure, the input is only ever read, and no file name is
+// ever misread.
+#include "consoletest.h"
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+namespace orbivane::console::testing {
+namespace {
+
+const std::string oldResult = "an earlier result that must survive";
+
+unsigned modeOf(const fs::path &path)
+{
+    struct stat info {};
+    ::stat(path.c_str(), &info);
+    return info.st_mode & 07777;
+}
+
+std::vector<int> turned(std::vector<int> rotations, int degrees)
+{
+    for (int &r : rotations)
+        r = ((r + degrees) % 360 + 360) % 360;
+    return rotations;
+}
+
+TEST(Output, BadOutputFolderFailsWithoutWritingAnything)
+{
+    TempDir work;
+    const fs::path input = work / "in.pdf";
+    fs::copy_file(corpusDir() / "minimal.pdf", input);
+    fs::permissions(input, fs::perms(0644));
+    writeBytes(work / "plain-file", "x");
+    fs::create_directory(work / "read-only");
+    fs::permissions(work / "read-only", fs::perms(0555));
+
+    struct Case
+    {
+        std::string folder;
+        std::string says;
+    };
+    const std::vector<Case> cases{
+        {(work / "missing").string(), "output folder does not exist"},
+        {(work / "missing" / "deeper").string(), "output folder does not exist"},
+        {(work / "plain-file").string(), "output folder is not a folder"},
+        {(work / "read-only").string(), "output folder is not writable"},
+    };
+    const auto before = folderEntries(work.path());
+    for (const Case &c : cases) {
+        // As root every folder is writable, so the tool runs as nobody here.
+        const auto run = runTool(input.string(), "90", c.folder, {}, RunLimits{-1, true});
+        EXPECT_EQ(run.exitCode, 2) << c.folder;
+        EXPECT_EQ(lineCount(run.err), 1) << run.err;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+        EXPECT_EQ(folderEntries(work.path()), before);
+        EXPECT_TRUE(folderEntries(work / "read-only").empty());
+    }
+}
+
+TEST(Output, FailedRunKeepsTheOldResultAndTheInput)
+{
+    struct Case
+    {
+        std::string name;
+        std::string bytes;   // input content; empty name of corpus file below
+        std::string corpus;
+        std::string says;
+    };
+    const std::vector<Case> cases{
+        {"text.pdf", "just some words\n", "", "not a PDF file"},
+        {"empty.pdf", "", "", "not a PDF file (the file is empty)"},
+        {"locked.pdf", "", "20-pages.pdf", "password protected"},
+        {"no-pages.pdf", "", "empty.pdf", "has no pages"},
+        {"broken.pdf", "", "issue-99.pdf", "damaged beyond repair"},
+        {"truncated.pdf", "%PDF-1.4\n1 0 obj\n<< /Type /Catalog", "", "damaged beyond repair"},
+    };
+    for (const Case &c : cases) {
+        TempDir work;
+        fs::create_directories(work / "in");
+        fs::create_directories(work / "out");
+        const fs::path input = work / "in" / c.name;
+        if (c.corpus.empty())
+            writeBytes(input, c.bytes);
+        else
+            fs::copy_file(corpusDir() / c.corpus, input);
+        const std::string inputBytes = readBytes(input);
+        writeBytes(work / "out" / c.name, oldResult);
+
+        const auto run = runTool(input.string(), "90", (work / "out").string());
+        EXPECT_EQ(run.exitCode, 2) << c.name;
+        EXPECT_EQ(lineCount(run.err), 1) << run.err;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << c.name << ": " << run.err;
+        EXPECT_EQ(readBytes(work / "out" / c.name), oldResult) << c.name;
+        EXPECT_EQ(folderEntries(work / "out"), std::vector<std::string>{c.name});
+        EXPECT_EQ(readBytes(input), inputBytes) << c.name;
+    }
+}
+
+TEST(Output, InputThatIsNoFileIsRefused)
+{
+    TempDir work;
+    fs::create_directories(work / "folder.pdf");
+    ::mkfifo((work / "pipe.pdf").c_str(), 0644);
+    fs::create_directories(work / "out");
+    for (const std::string name : {"folder.pdf", "pipe.pdf", "missing.pdf"}) {
+        const auto run = runTool((work / name).string(), "90", (work / "out").string());
+        EXPECT_EQ(run.exitCode, 2) << name;
+        EXPECT_EQ(lineCount(run.err), 1) << run.err;
+        EXPECT_TRUE(folderEntries(work / "out").empty()) << name;
+    }
+}
+
+TEST(Output, InPlaceResultReplacesTheNameButNeverTheInputsBytes)
+{
+    for (const std::string method : {"auto", "rewrite"}) {
+        for (const unsigned mode : {0640u, 0444u, 0755u}) {
+            SCOPED_TRACE(method + " mode " + std::to_string(mode));
+            TempDir work;
+            const fs::path input = work / "scan.pdf";
+            fs::copy_file(corpusDir() / "to-rotate.pdf", input);
+            // A second name for the input's bytes shows whether they were touched.
+            fs::create_hard_link(input, work / "original.lnk");
+            fs::permissions(input, fs::perms(mode));
+            const std::string before = readBytes(input);
+            const auto rotations = pageRotations(input);
+            ASSERT_TRUE(rotations.has_value());
+
+            const auto run = runTool(input.string(), "-90", work.path().string(), {"--write-method=" + method});
+            ASSERT_EQ(run.exitCode, 0) << run.err;
+            EXPECT_EQ(pageRotations(input, true), turned(*rotations, -90));
+            EXPECT_EQ(modeOf(input), mode);
+            EXPECT_EQ(readBytes(work / "original.lnk"), before);
+            EXPECT_EQ(folderEntries(work.path()), (std::vector<std::string>{"original.lnk", "scan.pdf"}));
+        }
+    }
+}
+
+TEST(Output, FileSizeLimitLeavesNoPartialResult)
+{
+    for (const std::string method : {"auto", "incremental", "rewrite"}) {
+        for (const bool hadOld : {false, true}) {
+            SCOPED_TRACE(method + (hadOld ? " over an old result" : ""));
+            TempDir work;
+            fs::create_directories(work / "out");
+            if (hadOld)
+                writeBytes(work / "out" / "to-rotate.pdf", oldResult);
+            const auto before = folderEntries(work / "out");
+
+            const auto run = runTool((corpusDir() / "to-rotate.pdf").string(), "90", (work / "out").string(),
+                                     {"--write-method=" + method}, RunLimits{4096, false});
+            EXPECT_EQ(run.exitCode, 2) << run.err;
+            EXPECT_EQ(lineCount(run.err), 1) << run.err;
+            EXPECT_NE(run.err.find("File too large"), std::string::npos) << run.err;
+            EXPECT_EQ(folderEntries(work / "out"), before);
+            if (hadOld) {
+                EXPECT_EQ(readBytes(work / "out" / "to-rotate.pdf"), oldResult);
+            }
+        }
+    }
+}
+
+// True once `pid` has a file open in `folder` with at least one byte written.
+bool isWritingInto(pid_t pid, const fs::path &folder)
+{
+    std::error_code error;
+    const fs::path fds = "/proc/" + std::to_string(pid) + "/fd";
+    for (const auto &entry : fs::directory_iterator(fds, error)) {
+        const auto target = fs::read_symlink(entry.path(), error).string();
+        if (error || target.rfind(folder.string() + "/", 0) != 0)
+            continue;
+        struct stat info {};
+        if (::stat(entry.path().c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
+            return true;
+    }
+    return false;
+}
+
+TEST(Output, KilledMidWriteLeavesOldResultIntact)
+{
+    TempDir work;
+    const fs::path input = work / "big.pdf";
+    writeBigPdf(input, 48u << 20);
+    fs::create_directories(work / "out");
+    writeBytes(work / "out" / "big.pdf", oldResult);
+
+    const std::vector<std::string> argv{startScript(), "--write-method=rewrite", "-f", input.string(), "-r",
+                                        "all:90", "-o", (work / "out").string(), "rotate"};
+    std::vector<char *> args;
+    for (const auto &a : argv)
+        args.push_back(const_cast<char *>(a.c_str()));
+    args.push_back(nullptr);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::execv(args[0], args.data());
+        ::_exit(127);
+    }
+
+    bool caught = false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    int status = 0;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (isWritingInto(pid, work / "out")) {
+            ::kill(pid, SIGKILL);
+            caught = true;
+            break;
+        }
+        if (::waitpid(pid, &status, WNOHANG) == pid)
+            break;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    if (caught)
+        ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(caught) << "the tool finished before it could be caught writing";
+    EXPECT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(folderEntries(work / "out"), std::vector<std::string>{"big.pdf"});
+    EXPECT_EQ(readBytes(work / "out" / "big.pdf"), oldResult);
+}
+
+TEST(Output, HostileFileNamesAreRotatedVerbatim)
+{
+    const std::vector<std::string> names{
+        "two  spaces.pdf", "quote\"and'apostrophe.pdf", "$HOME `id`.pdf", "*.pdf", "line\nbreak.pdf",
+        "ünïcødé 文字.pdf", "-r", "back\\slash.pdf", "semi;colon&amp|pipe>.pdf"};
+    for (const auto &name : names) {
+        SCOPED_TRACE(name);
+        TempDir work;
+        fs::create_directories(work / "in");
+        fs::create_directories(work / "out");
+        fs::copy_file(corpusDir() / "to-rotate.pdf", work / "in" / name);
+        // Neighbours that a glob or a split name would hit.
+        for (const std::string neighbour : {"a.pdf", "two"}) {
+            fs::copy_file(corpusDir() / "minimal.pdf", work / "in" / neighbour);
+            fs::copy_file(corpusDir() / "minimal.pdf", work / "out" / neighbour);
+        }
+        const std::string before = readBytes(work / "in" / name);
+        const auto rotations = pageRotations(work / "in" / name);
+        ASSERT_TRUE(rotations.has_value());
+
+        const auto run = runTool((work / "in" / name).string(), "180", (work / "out").string());
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(pageRotations(work / "out" / name, true), turned(*rotations, 180));
+        EXPECT_EQ(readBytes(work / "in" / name), before);
+        EXPECT_EQ(folderEntries(work / "out").size(), 3u);
+        for (const std::string neighbour : {"a.pdf", "two"})
+            EXPECT_EQ(readBytes(work / "out" / neighbour), readBytes(corpusDir() / "minimal.pdf"));
+    }
+}
+
+} // namespace
+} // namespace orbivane::console::testing
