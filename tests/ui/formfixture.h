@@ -1,0 +1,114 @@
+// A fresh Form1 per test: scripted dialogs, its own settings file in a temporary
+// folder (whose writes can be made to fail), shown on the offscreen platform.
+#pragma once
+
+#include "core/apperror.h"
+#include "core/errortrap.h"
+#include "core/settings.h"
+#include "support/scripteddialogs.h"
+#include "ui/form1.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+
+// Readable failure messages for texts.
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace orbivane::testing {
+
+// The real INI store, with a switch that makes every write fail as a full or
+// read-only disk would.
+class SwitchableBackend final : public SettingsBackend
+{
+public:
+    explicit SwitchableBackend(const QString &file)
+        : m_inner(makeIniSettingsBackend(file))
+    {
+    }
+    std::optional<QString> read(const QString &key) override { return m_inner->read(key); }
+    void write(const QString &key, const QString &text) override
+    {
+        if (failWrites)
+            throw AppError::standard(ErrorNumber::PathFileAccessError);
+        m_inner->write(key, text);
+    }
+    bool failWrites = false;
+
+private:
+    std::unique_ptr<SettingsBackend> m_inner;
+};
+
+class FormTest : public ::testing::Test
+{
+protected:
+    FormTest()
+    {
+        auto backend = std::make_unique<SwitchableBackend>(settingsFile());
+        m_backend = backend.get();
+        m_settings = std::make_unique<SettingsStore>(std::move(backend));
+    }
+
+    // The window, created on first use so a test can prepare the store first.
+    Form1 &form()
+    {
+        if (!m_form) {
+            m_form = std::make_unique<Form1>(Form1Context{dialogs, *m_settings, m_dir.path()});
+            m_form->show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(m_form.get()));
+        }
+        return *m_form;
+    }
+
+    QString settingsFile() const { return m_dir.filePath(QStringLiteral("Quillmark.ini")); }
+
+    // What a later start of the program would read for key.
+    QString stored(const QString &key) const
+    {
+        return SettingsStore(settingsFile()).ReadSetting(key, QStringLiteral("<absent>"));
+    }
+    void store(const QString &key, const QString &text) const
+    {
+        SettingsStore(settingsFile()).WriteSetting(key, text);
+    }
+    void failWrites(bool fail) { m_backend->failWrites = fail; }
+
+    // The start-up restoration as start-up runs it, under its own error report.
+    void restore(const std::function<QString()> &desktop = [] {
+        return QStringLiteral("/home/ann/Desktop/");
+    })
+    {
+        ErrorTrap trap{dialogs, procedureLocation(QStringLiteral("Form1"), QStringLiteral("Form_Load"))};
+        form().RestoreJobOptions(trap, desktop);
+    }
+
+    // The line numbers of the error boxes shown so far, in order.
+    std::vector<int> reportedLines() const
+    {
+        std::vector<int> lines;
+        for (const ShownDialog &shown : dialogs.shown) {
+            if (shown.caption != QLatin1String("Application Error"))
+                continue;
+            const qsizetype at = shown.text.indexOf(QLatin1String("at line "));
+            lines.push_back(shown.text.mid(at + 8).section(u'\r', 0, 0).toInt());
+        }
+        return lines;
+    }
+
+    ScriptedDialogs dialogs;
+
+private:
+    QTemporaryDir m_dir;
+    SwitchableBackend *m_backend = nullptr;
+    std::unique_ptr<SettingsStore> m_settings;
+    std::unique_ptr<Form1> m_form;
+};
+
+} // namespace orbivane::testing
