@@ -1,0 +1,51 @@
+// Console tool invocation: one file is rotated by the console tool, started through a
+// one-line batch file in the work copy of the tool folder.
+//
+// The work copy is work folder + "/java" (made by the rotation run); it holds the tool
+// (the marker file), its start script run-console.bat and the last executor.bat written.
+#pragma once
+
+#include "core/errortrap.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace orbivane {
+
+inline constexpr char16_t kToolFolderName[] = u"java";
+inline constexpr char16_t kConsoleToolMarker[] = u"pdfsam-console-2.3.1e.jar";
+inline constexpr char16_t kStartScriptName[] = u"run-console.bat";
+inline constexpr char16_t kBatchFileName[] = u"executor.bat";
+
+// The tool's exit codes.
+namespace ConsoleToolExit {
+constexpr int Rotated = 0;
+constexpr int NotRotated = 2;
+constexpr int RotatedWithWarnings = 3;
+} // namespace ConsoleToolExit
+
+// The batch line for one file:
+//   "<work folder>/java/run-console.bat" -f "<input>" -r "all:<rotation>" -o "<output>" rotate
+// The work folder is kept as given. Input and output folder get the "/" separator;
+// on POSIX that leaves them as they are, since a "\" in a POSIX name is a name
+// character. A double quote inside any quoted piece is doubled, so that every piece
+// reaches the tool as one intact argument.
+QString ConsoleToolCommandLine(const QString &workFolder, const QString &inputPath,
+                               const QString &outputFolder, const QString &rotationValue);
+
+// Rotates inputPath by rotationValue into outputFolder: composes the batch line (steps
+// 156, 158), deletes work folder + "/java/executor.bat" quietly (160), writes the line
+// as its whole content with no terminator (162) and runs it hidden with the work copy
+// as working folder, waiting until it ends (164). Each step runs under trap, so a
+// failure is reported with its step number and the next step goes on.
+//
+// Returns RunAndWait's result: the tool's exit code (ConsoleToolExit), 128 + signal for
+// a tool ended by a signal, or a negative launch-failure result (-2147221451 when the
+// batch file is missing). When the batch file could not be written at 162, a batch
+// file left from before is never run: the result is that of a missing batch file.
+// Nothing when step 164 itself failed (reported).
+std::optional<qint32> InvokeConsoleTool(const QString &inputPath, const QString &outputFolder,
+                                        const QString &rotationValue, ErrorTrap &trap);
+
+} // namespace orbivane

@@ -1,0 +1,94 @@
+// The process seam: start a program directly and wait for it to end.
+//
+// A program is started with its arguments exactly as given: no shell sees them, so no
+// character of a file name is ever interpreted. Failures come back as the shell's
+// classic result codes, so that the shell-open layer above can turn them into its
+// numbered errors without knowing the platform. posixprocess.cpp implements this on
+// POSIX (posix_spawn, pidfd).
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+namespace orbivane {
+
+// The shell's classic result codes; above 32 means success.
+namespace ShellCode {
+constexpr int OutOfResources = 0;
+constexpr int InvalidFunction = 1; // any failure without a better code
+constexpr int FileNotFound = 2;
+constexpr int PathNotFound = 3;
+constexpr int AccessDenied = 5;
+constexpr int OutOfMemory = 8;
+constexpr int BadFormat = 11;
+constexpr int SharingViolation = 26;
+constexpr int AssociationIncomplete = 27;
+constexpr int DdeTimeout = 28;
+constexpr int DdeFailed = 29;
+constexpr int DdeBusy = 30;
+constexpr int NoAssociation = 31;
+constexpr int DllNotFound = 32;
+constexpr int Started = 42;
+} // namespace ShellCode
+
+struct ProcessStart
+{
+    // A path (relative ones are taken from the working folder) or a bare name, which
+    // is looked up on PATH as a command line would.
+    QByteArray program;
+    // The arguments after the program name, each passed as one intact argument.
+    QList<QByteArray> arguments;
+    // The started program's current folder; empty for the caller's own.
+    QString workingFolder;
+    // Hidden: the program gets no console, so its output goes to the null device.
+    // Otherwise it writes where the caller writes. Input is never the caller's.
+    bool hidden = false;
+};
+
+// A started child process. Move-only. A child that is let go before it has ended is
+// waited for in the background, so it never lingers as a zombie.
+class ChildProcess
+{
+public:
+    ChildProcess();
+    ~ChildProcess();
+    ChildProcess(ChildProcess &&other) noexcept;
+    ChildProcess &operator=(ChildProcess &&other) noexcept;
+    ChildProcess(const ChildProcess &) = delete;
+    ChildProcess &operator=(const ChildProcess &) = delete;
+
+    bool isStarted() const;
+    qint64 id() const;
+
+    // Waits at most timeoutMs milliseconds for the process to end and returns as soon
+    // as it does. True once it has ended; then exitCode() holds its result.
+    bool waitForEnd(int timeoutMs);
+
+    // The exit status (0 to 255; a status above 255 arrives as its low byte, as POSIX
+    // keeps only that). A process ended by a signal gives 128 + the signal number, as
+    // shells report it, so it never reads as success. 0 when the status could not be
+    // read (the process was reaped elsewhere).
+    int exitCode() const;
+
+private:
+    struct State;
+    friend struct ProcessStarter;
+    std::unique_ptr<State> m_state;
+};
+
+struct StartOutcome
+{
+    int shellCode = ShellCode::InvalidFunction; // ShellCode::Started, or a failure code
+    ChildProcess process;                       // started only on success
+};
+
+// Starts the program. A missing working folder gives PathNotFound; a missing program
+// FileNotFound (PathNotFound when its folder is missing); a program that may not be
+// run AccessDenied; one the system cannot run BadFormat; one being written
+// SharingViolation; exhausted resources OutOfMemory.
+StartOutcome StartProcess(const ProcessStart &request);
+
+} // namespace orbivane
