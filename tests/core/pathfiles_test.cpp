@@ -246,9 +246,15 @@ TEST(ForceDeleteFile, FailuresReachTheCaller)
     EXPECT_EQ(errorNumberOf([&] { ForceDeleteFile(root + "/folder"); }),
               ErrorNumber::FileNotFound);
     EXPECT_TRUE(QFileInfo(root + "/folder").isDir());
+}
 
+TEST(ForceDeleteFile, AWriteProtectedFolderKeepsItsFiles)
+{
     if (runningAsRoot())
         GTEST_SKIP() << "root may delete in a write-protected folder";
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    QDir(root).mkdir(QStringLiteral("folder"));
     writeBytes(root + "/folder/kept.pdf", "x");
     QFile::setPermissions(root + "/folder", QFile::ReadOwner | QFile::ExeOwner);
     EXPECT_EQ(errorNumberOf([&] { ForceDeleteFile(root + "/folder/kept.pdf"); }),
@@ -441,9 +447,15 @@ TEST(WriteTextFile, FailuresReachTheCallerAndLeaveTheOldFile)
     EXPECT_EQ(readBytes(root + "/locked.bat"), "locked");
     EXPECT_EQ(readBytes(root + "/old.bat"), "old");
     EXPECT_EQ(entriesOf(root), (QStringList{"folder", "locked.bat", "old.bat"}));
+}
 
+TEST(WriteTextFile, AWriteProtectedFolderIsPermissionDenied)
+{
     if (runningAsRoot())
         GTEST_SKIP() << "root may write into a write-protected folder";
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    QDir(root).mkdir(QStringLiteral("folder"));
     QFile::setPermissions(root + "/folder", QFile::ReadOwner | QFile::ExeOwner);
     EXPECT_EQ(errorNumberOf([&] { WriteTextFile("x", root + "/folder/a.bat"); }),
               ErrorNumber::PermissionDenied);
