@@ -1,0 +1,152 @@
+// The file list: adding and finding rows, and emptying it by Delete, double-click
+// and Clear List, each refused while the window shows the hourglass.
+#include "formfixture.h"
+
+#include "ui/filelistview.h"
+
+#include <QPushButton>
+
+using namespace orbivane;
+using namespace orbivane::testing;
+
+namespace {
+
+class FileList : public FormTest
+{
+protected:
+    void addRows(std::initializer_list<const char *> paths)
+    {
+        for (const char *path : paths)
+            form().AddRow(QString::fromUtf8(path));
+    }
+    QStringList rows()
+    {
+        QStringList texts;
+        for (int i = 1; i <= form().RowCount(); ++i)
+            texts << form().RowText(i);
+        return texts;
+    }
+    void select(int row) { form().ListView1()->setCurrentItem(form().ListView1()->topLevelItem(row - 1)); }
+    QPoint centreOfRow(int row)
+    {
+        return form().ListView1()->visualItemRect(form().ListView1()->topLevelItem(row - 1)).center();
+    }
+    QPoint belowTheRows()
+    {
+        QWidget *viewport = form().ListView1()->viewport();
+        return QPoint(viewport->width() / 2, viewport->height() - 5);
+    }
+};
+
+} // namespace
+
+TEST_F(FileList, RowsKeepTheirTextAndOrderAndDuplicatesAreAllowed)
+{
+    addRows({"/in/b.pdf", "/in/a.pdf", "/in/b.pdf", " /odd\\name*.pdf "});
+    EXPECT_EQ(rows(), (QStringList{"/in/b.pdf", "/in/a.pdf", "/in/b.pdf", " /odd\\name*.pdf "}));
+    EXPECT_TRUE(form().ListContains(QStringLiteral("/in/b.pdf")));
+    EXPECT_TRUE(form().ListContains(QStringLiteral(" /odd\\name*.pdf ")));
+    // Exact comparison: no case folding, no path clean-up.
+    EXPECT_FALSE(form().ListContains(QStringLiteral("/IN/b.pdf")));
+    EXPECT_FALSE(form().ListContains(QStringLiteral("/in//b.pdf")));
+    EXPECT_FALSE(form().ListContains(QStringLiteral("/in/b.pd")));
+}
+
+TEST_F(FileList, EmptyListContainsNothingAndHasNoRowToRead)
+{
+    EXPECT_FALSE(form().ListContains(QString()));
+    EXPECT_EQ(form().RowCount(), 0);
+    try {
+        form().RowText(1);
+        ADD_FAILURE() << "read a row of an empty list";
+    } catch (const AppError &error) {
+        EXPECT_EQ(error.number(), 35600);
+        EXPECT_EQ(error.description(), QLatin1String("Index out of bounds"));
+    }
+    addRows({"/a.pdf"});
+    EXPECT_THROW(form().RowText(0), AppError);
+    EXPECT_THROW(form().RowText(2), AppError);
+}
+
+TEST_F(FileList, DeleteKeyRemovesTheSelectedRowOnlyWhenNotBusy)
+{
+    addRows({"/1.pdf", "/2.pdf", "/3.pdf"});
+    select(2);
+    form().SetMousePointer(Pointer::Hourglass);
+    QTest::keyClick(form().ListView1(), Qt::Key_Delete);
+    EXPECT_EQ(form().RowCount(), 3);
+
+    form().SetMousePointer(Pointer::Default);
+    QTest::keyClick(form().ListView1(), Qt::Key_Delete, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_EQ(rows(), (QStringList{"/1.pdf", "/3.pdf"}));
+    // The list moves the selection on, so Delete can be pressed again.
+    QTest::keyClick(form().ListView1(), Qt::Key_Delete);
+    EXPECT_EQ(rows(), (QStringList{"/1.pdf"}));
+
+    // Other keys remove nothing; neither does Delete with nothing selected.
+    QTest::keyClick(form().ListView1(), Qt::Key_Backspace);
+    EXPECT_EQ(form().RowCount(), 1);
+    form().ListView1()->clearSelection();
+    QTest::keyClick(form().ListView1(), Qt::Key_Delete);
+    EXPECT_EQ(form().RowCount(), 1);
+}
+
+TEST_F(FileList, DoubleClickRemovesTheSelectedRowWhereverItLands)
+{
+    addRows({"/1.pdf", "/2.pdf", "/3.pdf"});
+    QWidget *viewport = form().ListView1()->viewport();
+
+    // On a row: that row is selected by the click and removed.
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, centreOfRow(3));
+    EXPECT_EQ(rows(), (QStringList{"/1.pdf", "/2.pdf"}));
+
+    // Below the last row: the row that is selected goes, not one under the pointer.
+    select(1);
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, belowTheRows());
+    EXPECT_EQ(rows(), (QStringList{"/2.pdf"}));
+
+    form().SetMousePointer(Pointer::Hourglass);
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, centreOfRow(1));
+    EXPECT_EQ(rows(), (QStringList{"/2.pdf"}));
+
+    form().SetMousePointer(Pointer::Default);
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, centreOfRow(1));
+    EXPECT_EQ(form().RowCount(), 0);
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, belowTheRows()); // empty list: nothing
+    EXPECT_EQ(form().RowCount(), 0);
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(FileList, ClearListEmptiesTheListUnlessBusyAndKeepsTheHeader)
+{
+    addRows({"/1.pdf", "/2.pdf"});
+    form().SetMousePointer(Pointer::Hourglass);
+    QTest::mouseClick(form().PushButton5(), Qt::LeftButton);
+    EXPECT_EQ(form().RowCount(), 2);
+
+    form().SetMousePointer(Pointer::Default);
+    QTest::mouseClick(form().PushButton5(), Qt::LeftButton);
+    EXPECT_EQ(form().RowCount(), 0);
+    EXPECT_EQ(form().ListView1()->headerItem()->text(0), QLatin1String("PDF File(s)"));
+    EXPECT_EQ(form().ListView1()->columnCount(), 1);
+    QTest::mouseClick(form().PushButton5(), Qt::LeftButton); // already empty
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(FileList, FiftyThousandRowsStayWorkable)
+{
+    for (int i = 1; i <= 50000; ++i)
+        form().AddRow(QStringLiteral("/data/scan-%1.pdf").arg(i));
+    QCoreApplication::processEvents(); // let the view lay the rows out once
+    EXPECT_EQ(form().RowCount(), 50000);
+    EXPECT_EQ(form().RowText(50000), QLatin1String("/data/scan-50000.pdf"));
+    EXPECT_TRUE(form().ListContains(QStringLiteral("/data/scan-50000.pdf")));
+    EXPECT_FALSE(form().ListContains(QStringLiteral("/data/scan-50001.pdf")));
+    EXPECT_EQ(form().ListView1()->headerItem()->text(0), QLatin1String("PDF File(s)"));
+
+    select(50000);
+    QTest::keyClick(form().ListView1(), Qt::Key_Delete);
+    EXPECT_EQ(form().RowCount(), 49999);
+    QTest::mouseClick(form().PushButton5(), Qt::LeftButton);
+    EXPECT_EQ(form().RowCount(), 0);
+}

@@ -1,0 +1,352 @@
+// The job options panel as a user drives it: the signed angle through direction and
+// angle clicks, the keys stored at each choice, the folder box and its browse
+// button, and the start-up restoration from good, missing and damaged settings.
+#include "formfixture.h"
+
+#include "support/testfiles.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <map>
+
+using namespace orbivane;
+using namespace orbivane::testing;
+using orbivane::testing::writeBytes;
+
+namespace {
+
+class JobOptions : public FormTest
+{
+protected:
+    QRadioButton *option(const QString &name)
+    {
+        return form().findChild<QRadioButton *>(name);
+    }
+    void click(const QString &name) { QTest::mouseClick(option(name), Qt::LeftButton); }
+    QString selected(QGroupBox *frame)
+    {
+        for (QRadioButton *button : frame->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly))
+            if (button->isChecked())
+                return button->objectName();
+        return QStringLiteral("none");
+    }
+};
+
+// One click and what the panel holds afterwards.
+struct Step
+{
+    const char *click;
+    const char *signedDegrees;
+    const char *direction;       // stored "Direction"
+    const char *rotationDegrees; // stored "Rotation Degrees"
+};
+
+struct ClickSequence
+{
+    friend void PrintTo(const ClickSequence &c, std::ostream *out) { *out << c.name; }
+    const char *name;
+    std::vector<Step> steps;
+};
+
+class SignedAngle : public JobOptions, public ::testing::WithParamInterface<ClickSequence>
+{};
+
+} // namespace
+
+TEST_P(SignedAngle, FollowsEveryDirectionAndAngleClick)
+{
+    for (const Step &step : GetParam().steps) {
+        SCOPED_TRACE(step.click);
+        click(QString::fromUtf8(step.click));
+        EXPECT_EQ(form().SignedDegrees(), QString::fromUtf8(step.signedDegrees));
+        EXPECT_EQ(stored(SettingKey::Degrees), QString::fromUtf8(step.signedDegrees));
+        EXPECT_EQ(stored(SettingKey::Direction), QString::fromUtf8(step.direction));
+        EXPECT_EQ(stored(SettingKey::RotationDegrees), QString::fromUtf8(step.rotationDegrees));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clicks, SignedAngle,
+    ::testing::Values(
+        ClickSequence{"AngleThenBothDirections",
+                      {{"Option5", "270", "<absent>", "5"},
+                       {"Option2", "-270", "2", "5"},
+                       {"Option2", "-270", "2", "5"}, // the same direction again: no change
+                       {"Option1", "270", "1", "5"}}},
+        ClickSequence{"AngleWhileCounterclockwise",
+                      {{"Option2", "-0", "2", "<absent>"},
+                       {"Option3", "-180", "2", "3"},
+                       {"Option4", "-90", "2", "4"},
+                       {"Option5", "-270", "2", "5"}}},
+        ClickSequence{"DirectionBeforeAnyAngle",
+                      {{"Option2", "-0", "2", "<absent>"}, {"Option1", "0", "1", "<absent>"}}}),
+    [](const ::testing::TestParamInfo<ClickSequence> &info) { return info.param.name; });
+
+TEST_F(JobOptions, SaveOptionGreysTheFolderBoxAndStoresThePair)
+{
+    form().Text1()->setText(QStringLiteral("/out/"));
+    click(QStringLiteral("Option7"));
+    EXPECT_FALSE(form().Frame1()->isEnabled());
+    EXPECT_FALSE(form().Text1()->isEnabled());
+    EXPECT_FALSE(form().PushButton7()->isEnabled());
+    EXPECT_EQ(stored(SettingKey::Option6), QLatin1String("False"));
+    EXPECT_EQ(stored(SettingKey::Option7), QLatin1String("True"));
+
+    click(QStringLiteral("Option6"));
+    EXPECT_TRUE(form().Text1()->isEnabled());
+    EXPECT_TRUE(form().PushButton7()->isEnabled());
+    EXPECT_EQ(form().Text1()->text(), QLatin1String("/out/"));
+    EXPECT_EQ(stored(SettingKey::OutputFolder), QLatin1String("/out/"));
+    EXPECT_EQ(stored(SettingKey::Option6), QLatin1String("True"));
+    EXPECT_EQ(stored(SettingKey::Option7), QLatin1String("False"));
+}
+
+TEST_F(JobOptions, EveryKeystrokeInTheFolderBoxIsStoredAsTyped)
+{
+    QLineEdit *box = form().Text1();
+    box->setFocus();
+    QStringList storedTexts;
+    for (const QChar c : QStringLiteral("/A b")) {
+        QTest::keyClick(box, c.toLatin1());
+        storedTexts << stored(SettingKey::OutputFolder);
+    }
+    EXPECT_EQ(storedTexts, (QStringList{"/", "/A", "/A ", "/A b"}));
+
+    // Emptied, it stays empty at the next start instead of falling back.
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(stored(SettingKey::OutputFolder), QString());
+    EXPECT_EQ(SettingsStore(settingsFile()).ReadSetting(SettingKey::OutputFolder, QStringLiteral("x")),
+              QString());
+}
+
+TEST_F(JobOptions, BrowsePutsTheFolderInTheBoxWithItsSeparator)
+{
+    struct Case
+    {
+        const char *picked;    // what the folder browser returns
+        const char *box;       // the folder box afterwards
+        const char *lastStart; // "LastFolderDot" afterwards
+    };
+    const Case cases[] = {
+        {"/data/Out", "/data/Out/", "/data/Out"},
+        {"/data/Out/", "/data/Out/", "/data/Out"},
+        {"/", "/", "/"},
+    };
+    QString previous;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.picked);
+        dialogs.folderAnswers.push_back(QString::fromUtf8(c.picked));
+        QTest::mouseClick(form().PushButton7(), Qt::LeftButton);
+        EXPECT_EQ(dialogs.last().kind, ShownDialog::Kind::BrowseForFolder);
+        EXPECT_EQ(dialogs.last().text, QLatin1String("Please select folder:"));
+        EXPECT_EQ(dialogs.last().defaultText, previous); // opens where the last browse ended
+        EXPECT_EQ(form().Text1()->text(), QString::fromUtf8(c.box));
+        EXPECT_EQ(stored(SettingKey::OutputFolder), QString::fromUtf8(c.box));
+        EXPECT_EQ(stored(SettingKey::LastFolderDot), QString::fromUtf8(c.lastStart));
+        previous = QString::fromUtf8(c.lastStart);
+    }
+    EXPECT_EQ(reportedLines(), std::vector<int>{});
+}
+
+TEST_F(JobOptions, CancelledBrowseChangesNothing)
+{
+    form().Text1()->setText(QStringLiteral("/typed/"));
+    store(SettingKey::LastFolderDot, QStringLiteral("/before"));
+    QTest::mouseClick(form().PushButton7(), Qt::LeftButton); // no answer prepared: cancel
+    EXPECT_EQ(dialogs.last().defaultText, QLatin1String("/before"));
+    EXPECT_EQ(form().Text1()->text(), QLatin1String("/typed/"));
+    EXPECT_EQ(stored(SettingKey::OutputFolder), QLatin1String("/typed/"));
+    EXPECT_EQ(stored(SettingKey::LastFolderDot), QLatin1String("/before"));
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+}
+
+TEST_F(JobOptions, BrowseReportsAStoreThatCannotBeWrittenAndStillShowsTheFolder)
+{
+    form();
+    failWrites(true);
+    dialogs.folderAnswers.push_back(QStringLiteral("/data/Out"));
+    QTest::mouseClick(form().PushButton7(), Qt::LeftButton);
+    EXPECT_EQ(reportedLines(), (std::vector<int>{104, 106}));
+    EXPECT_TRUE(dialogs.messageTexts().first().startsWith(
+        QStringLiteral("Path/File access error\r\nin Orbivane2021/08/31.Form1.PushButton7_Click at line 104\r\r")));
+    EXPECT_EQ(form().Text1()->text(), QLatin1String("/data/Out/"));
+    EXPECT_EQ(stored(SettingKey::LastFolderDot), QLatin1String("<absent>"));
+}
+
+TEST_F(JobOptions, ClicksThatCannotBeStoredStillTakeEffectQuietly)
+{
+    form();
+    failWrites(true);
+    click(QStringLiteral("Option2"));
+    click(QStringLiteral("Option3"));
+    click(QStringLiteral("Option7"));
+    QTest::keyClick(form().Text1(), 'x');
+    EXPECT_EQ(form().SignedDegrees(), QLatin1String("-180"));
+    EXPECT_FALSE(form().Frame1()->isEnabled());
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(stored(SettingKey::Degrees), QLatin1String("<absent>"));
+}
+
+// ---- Start-up restoration ----------------------------------------------------------
+
+namespace {
+
+struct Restoration
+{
+    friend void PrintTo(const Restoration &r, std::ostream *out) { *out << r.name; }
+    const char *name;
+    std::map<QString, QString> stored;
+    const char *direction; // selected option of each frame afterwards
+    const char *angle;
+    const char *save;
+    const char *signedDegrees;
+    const char *folderBox;
+    std::vector<int> reportedLines;
+};
+
+class Restore : public JobOptions, public ::testing::WithParamInterface<Restoration>
+{};
+
+const QString kDesktop = QStringLiteral("/home/ann/Desktop/");
+
+} // namespace
+
+TEST_P(Restore, PutsThePanelBackAsTheStoreSays)
+{
+    const Restoration &r = GetParam();
+    for (const auto &[key, text] : r.stored)
+        store(key, text);
+    restore();
+    EXPECT_EQ(selected(form().Frame2()), QLatin1String(r.direction));
+    EXPECT_EQ(selected(form().Frame3()), QLatin1String(r.angle));
+    EXPECT_EQ(selected(form().Frame5()), QLatin1String(r.save));
+    EXPECT_EQ(form().SignedDegrees(), QLatin1String(r.signedDegrees));
+    EXPECT_EQ(form().Text1()->text(), QString::fromUtf8(r.folderBox));
+    EXPECT_EQ(form().Frame1()->isEnabled(), form().Option6()->isChecked());
+    EXPECT_EQ(reportedLines(), r.reportedLines);
+    for (const QString &text : dialogs.messageTexts())
+        EXPECT_TRUE(text.contains(QLatin1String("in Orbivane2021/08/31.Form1.Form_Load at line ")));
+    // What is on screen is what the next start will restore.
+    EXPECT_EQ(stored(SettingKey::Degrees), form().SignedDegrees());
+    EXPECT_EQ(stored(SettingKey::OutputFolder), form().Text1()->text());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, Restore,
+    ::testing::Values(
+        Restoration{"FirstStart", {}, "Option1", "Option4", "Option6", "90", "/home/ann/Desktop/", {}},
+        Restoration{"CounterclockwiseAt270",
+                    {{SettingKey::Direction, "2"}, {SettingKey::RotationDegrees, "5"}},
+                    "Option2", "Option5", "Option6", "-270", "/home/ann/Desktop/", {}},
+        Restoration{"ClockwiseAt180", {{SettingKey::RotationDegrees, "3"}},
+                    "Option1", "Option3", "Option6", "180", "/home/ann/Desktop/", {}},
+        Restoration{"CounterclockwiseAt180",
+                    {{SettingKey::Direction, "2"}, {SettingKey::RotationDegrees, "3"},
+                     {SettingKey::Degrees, "999"}},
+                    "Option2", "Option3", "Option6", "-180", "/home/ann/Desktop/", {}},
+        Restoration{"InPlaceWithAFolder",
+                    {{SettingKey::OutputFolder, "/d/Out/"}, {SettingKey::Option6, "False"},
+                     {SettingKey::Option7, "True"}},
+                    "Option1", "Option4", "Option7", "90", "/d/Out/", {}},
+        Restoration{"BothTrueTheLaterWins",
+                    {{SettingKey::Option6, "TRUE"}, {SettingKey::Option7, "true"}},
+                    "Option1", "Option4", "Option7", "90", "/home/ann/Desktop/", {}},
+        Restoration{"NumbersAsTruthValues",
+                    {{SettingKey::Option6, "0"}, {SettingKey::Option7, "-1"}},
+                    "Option1", "Option4", "Option7", "90", "/home/ann/Desktop/", {}},
+        Restoration{"EmptiedFolderStaysEmpty", {{SettingKey::OutputFolder, ""}},
+                    "Option1", "Option4", "Option6", "90", "", {}},
+        Restoration{"HalvesRoundToEven",
+                    {{SettingKey::Direction, "1.5"}, {SettingKey::RotationDegrees, "4.5"}},
+                    "Option2", "Option4", "Option6", "-90", "/home/ann/Desktop/", {}},
+        Restoration{"TextInDirection", {{SettingKey::Direction, "left"}},
+                    "Option1", "Option4", "Option6", "90", "/home/ann/Desktop/", {132}},
+        Restoration{"TextInAngle",
+                    {{SettingKey::Direction, "2"}, {SettingKey::RotationDegrees, "ninety"}},
+                    "Option2", "Option4", "Option6", "-90", "/home/ann/Desktop/", {140}},
+        Restoration{"AngleOverflow", {{SettingKey::RotationDegrees, "40000"}},
+                    "Option1", "Option4", "Option6", "90", "/home/ann/Desktop/", {140}},
+        Restoration{"UnknownNumbers",
+                    {{SettingKey::Direction, "7"}, {SettingKey::RotationDegrees, "7"}},
+                    "Option1", "Option4", "Option6", "90", "/home/ann/Desktop/", {}},
+        Restoration{"UnknownAngleCounterclockwise",
+                    {{SettingKey::Direction, "2"}, {SettingKey::RotationDegrees, "0"}},
+                    "Option2", "Option4", "Option6", "-90", "/home/ann/Desktop/", {}},
+        Restoration{"MaybeInOption6",
+                    {{SettingKey::Option6, "Maybe"}, {SettingKey::Option7, "False"}},
+                    "Option1", "Option4", "Option6", "90", "/home/ann/Desktop/", {154}},
+        Restoration{"MaybeInBoth",
+                    {{SettingKey::Option6, "Maybe"}, {SettingKey::Option7, "Maybe"}},
+                    "Option1", "Option4", "Option6", "90", "/home/ann/Desktop/", {154, 156}},
+        Restoration{"BothFalseKeepsADestination",
+                    {{SettingKey::Option6, "False"}, {SettingKey::Option7, "False"}},
+                    "Option1", "Option4", "Option6", "90", "/home/ann/Desktop/", {}}),
+    [](const ::testing::TestParamInfo<Restoration> &info) { return info.param.name; });
+
+TEST_F(JobOptions, RestorationStoresTheAngleAndFolderOfAFirstStart)
+{
+    restore();
+    EXPECT_EQ(stored(SettingKey::RotationDegrees), QLatin1String("4"));
+    EXPECT_EQ(stored(SettingKey::Degrees), QLatin1String("90"));
+    EXPECT_EQ(stored(SettingKey::OutputFolder), kDesktop);
+    // Nothing else is written: the output pair is stored only by a choice.
+    EXPECT_EQ(stored(SettingKey::Option6), QLatin1String("<absent>"));
+    EXPECT_EQ(stored(SettingKey::Direction), QLatin1String("<absent>"));
+}
+
+TEST_F(JobOptions, RestorationWithoutADesktopFolderLeavesTheBoxAlone)
+{
+    store(SettingKey::OutputFolder, QStringLiteral("/stored/"));
+    restore([]() -> QString { throw AppError::standard(ErrorNumber::InvalidProcedureCall); });
+    EXPECT_EQ(reportedLines(), std::vector<int>{152});
+    EXPECT_EQ(form().Text1()->text(), QString());
+    EXPECT_EQ(stored(SettingKey::OutputFolder), QLatin1String("/stored/"));
+    EXPECT_EQ(form().SignedDegrees(), QLatin1String("90"));
+    EXPECT_TRUE(form().Frame1()->isEnabled());
+}
+
+TEST_F(JobOptions, RestorationReportsAStoreThatCannotBeWrittenAndGoesOn)
+{
+    store(SettingKey::Direction, QStringLiteral("2"));
+    store(SettingKey::RotationDegrees, QStringLiteral("5"));
+    store(SettingKey::Option7, QStringLiteral("True"));
+    form();
+    failWrites(true);
+    restore();
+    // The direction click, the angle rule, the folder box and the output click each
+    // fail to store; each is reported at its own line and the panel is still right.
+    EXPECT_EQ(reportedLines(), (std::vector<int>{138, 150, 152, 156}));
+    EXPECT_EQ(form().SignedDegrees(), QLatin1String("-270"));
+    EXPECT_TRUE(form().Option7()->isChecked());
+    EXPECT_FALSE(form().Frame1()->isEnabled());
+    EXPECT_EQ(form().Text1()->text(), kDesktop);
+}
+
+TEST_F(JobOptions, DamagedSettingsFileStillGivesASoundStartAndKeepsItsOtherKeys)
+{
+    QByteArray file = "[Orbivane]\n"
+                      "Direction=left\n"
+                      "Rotation%20Degrees=\xc3\x28\xff\n"
+                      "Option6=Maybe\n"
+                      "Extension=txt\n"
+                      "LastFolder=/kept\n"
+                      "Output%20Folder=";
+    file += QByteArray(40000, 'z') + '\n';
+    writeBytes(settingsFile(), file);
+
+    restore();
+    EXPECT_EQ(reportedLines(), (std::vector<int>{132, 140, 154}));
+    EXPECT_TRUE(form().Option1()->isChecked());
+    EXPECT_TRUE(form().Option4()->isChecked());
+    EXPECT_TRUE(form().Option6()->isChecked());
+    EXPECT_EQ(form().SignedDegrees(), QLatin1String("90"));
+    // The long folder is shown whole, not cut to the box's usual limit.
+    EXPECT_EQ(form().Text1()->text(), QString(40000, u'z'));
+    EXPECT_EQ(stored(SettingKey::OutputFolder).size(), 40000);
+    EXPECT_EQ(stored(SettingKey::Extension), QLatin1String("txt"));
+    EXPECT_EQ(stored(SettingKey::LastFolder), QLatin1String("/kept"));
+}
