@@ -1,6 +1,7 @@
 #include "console/rotatejob.h"
 
 #include "console/atomicoutput.h"
+#include "console/incrementalupdate.h"
 #include "console/pagerotation.h"
 
 #include <array>
@@ -40,6 +41,7 @@ struct Failure
 {
     std::string subject;
     std::string text;
+    bool needsPassword = false;
 };
 
 std::string describeSystemError(const std::system_error &e)
@@ -178,7 +180,7 @@ Failure unreadable(const InputFile &input, const std::string &path, const std::e
 {
     if (const auto *qpdfError = dynamic_cast<const QPDFExc *>(&e)) {
         if (qpdfError->getErrorCode() == qpdf_e_password)
-            return {path, "password protected (it opens only with a user password)"};
+            return {path, "password protected (it opens only with a user password)", true};
     }
     if (input.size() == 0)
         return {path, "not a PDF file (the file is empty)"};
@@ -316,6 +318,65 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments)
 
 RotateJob::RotateJob(RotateOptions options) : m_options(std::move(options)) {}
 
+namespace {
+
+// A document read and turned in memory: every page carries its new /Rotate.
+struct TurnedDocument
+{
+    std::unique_ptr<QPDF> pdf = std::make_unique<QPDF>();
+    std::vector<int> targets;           // every page's new rotation, in page order
+    std::vector<QPDFObjGen> changed;    // pages whose /Rotate had to change
+};
+
+// Reads the input (strictly, or repairing what qpdf can) and turns every page.
+// Throws Failure for what no reading can mend; other exceptions mean damage.
+TurnedDocument turnPages(const InputFile &input, const std::string &path, int degrees, bool recover)
+{
+    TurnedDocument doc;
+    try {
+        openPdf(*doc.pdf, input, path, recover);
+    } catch (const QPDFExc &e) {
+        if (recover || e.getErrorCode() == qpdf_e_password)
+            throw Failure(unreadable(input, path, e));
+        throw;
+    } catch (const std::bad_alloc &) {
+        throw;
+    } catch (const std::exception &e) {
+        if (recover)
+            throw Failure(unreadable(input, path, e));
+        throw;
+    }
+
+    std::vector<QPDFObjectHandle> pages;
+    try {
+        pages = doc.pdf->getAllPages();
+    } catch (const std::bad_alloc &) {
+        throw;
+    } catch (const std::exception &e) {
+        if (recover)
+            throw Failure(unreadable(input, path, e));
+        throw;
+    }
+    if (pages.empty())
+        throw Failure{path, "the document has no pages; nothing to rotate"};
+
+    // Work out every target first: a page's effective rotation must be read before
+    // any /Rotate in its ancestry changes.
+    doc.targets.reserve(pages.size());
+    for (auto &page : pages)
+        doc.targets.push_back(rotatedBy(page, degrees));
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        QPDFObjectHandle current = pages[i].getKey("/Rotate");
+        if (current.isInteger() && current.getIntValue() == doc.targets[i])
+            continue;
+        pages[i].replaceKey("/Rotate", QPDFObjectHandle::newInteger(doc.targets[i]));
+        doc.changed.push_back(pages[i].getObjGen());
+    }
+    return doc;
+}
+
+} // namespace
+
 RotateResult RotateJob::run()
 {
     const std::string &path = m_options.input;
@@ -325,69 +386,36 @@ RotateResult RotateJob::run()
         InputFile input(path);
         subject = m_options.outputFolder.empty() ? "/" : m_options.outputFolder;
         AtomicOutput output(m_options.outputFolder, outputPathFor("", path).substr(1));
-        subject = path;
+        subject = output.targetPath();
 
-        // Try the strict reading first when an incremental update is possible at all:
-        // it refuses damaged files instead of silently repairing them.
-        bool mayUpdate = m_options.method != WriteMethod::fullRewrite;
-        auto pdf = std::make_unique<QPDF>();
-        try {
-            openPdf(*pdf, input, path, !mayUpdate);
-        } catch (const QPDFExc &e) {
-            if (!mayUpdate || e.getErrorCode() == qpdf_e_password)
-                throw Failure(unreadable(input, path, e));
-            mayUpdate = false;
-        } catch (const std::bad_alloc &) {
-            throw;
-        } catch (const std::exception &e) {
-            if (!mayUpdate)
-                throw Failure(unreadable(input, path, e));
-            mayUpdate = false;
-        }
-        if (!mayUpdate && m_options.method != WriteMethod::fullRewrite) {
-            pdf = std::make_unique<QPDF>();
+        // The update path reads strictly: it must refuse a damaged file rather than
+        // append to a silently repaired picture of it.
+        std::optional<TurnedDocument> doc;
+        if (m_options.method != WriteMethod::fullRewrite) {
             try {
-                openPdf(*pdf, input, path, true);
+                doc = turnPages(input, path, m_options.degrees, false);
+            } catch (const Failure &failure) {
+                if (failure.needsPassword)
+                    throw;
             } catch (const std::bad_alloc &) {
                 throw;
-            } catch (const std::exception &e) {
-                throw Failure(unreadable(input, path, e));
+            } catch (const std::exception &) {
+            }
+            if (doc && !doc->pdf->anyWarnings()) {
+                const UpdateRequest request{*doc->pdf, input.fd(), input.size(), doc->changed, doc->targets,
+                                            m_options.method == WriteMethod::incremental};
+                if (writeIncrementalUpdate(request, output))
+                    result.written = WriteMethod::incremental;
             }
         }
-
-        std::vector<QPDFObjectHandle> pages;
-        try {
-            pages = pdf->getAllPages();
-        } catch (const std::bad_alloc &) {
-            throw;
-        } catch (const std::exception &e) {
-            throw Failure(unreadable(input, path, e));
-        }
-        if (pages.empty())
-            throw Failure{path, "the document has no pages; nothing to rotate"};
-
-        // Work out every target first: a page's effective rotation must be read before
-        // any /Rotate in its ancestry changes.
-        std::vector<int> targets;
-        targets.reserve(pages.size());
-        for (auto &page : pages)
-            targets.push_back(rotatedBy(page, m_options.degrees));
-        std::vector<QPDFObjGen> changed;
-        for (std::size_t i = 0; i < pages.size(); ++i) {
-            QPDFObjectHandle current = pages[i].getKey("/Rotate");
-            if (current.isInteger() && current.getIntValue() == targets[i])
-                continue;
-            pages[i].replaceKey("/Rotate", QPDFObjectHandle::newInteger(targets[i]));
-            changed.push_back(pages[i].getObjGen());
-        }
-
-        subject = output.targetPath();
-        bool written = false;
-        if (!written) {
-            // From here on, damage met while writing is repaired as well as qpdf can.
-            pdf->setAttemptRecovery(true);
+        if (result.written != WriteMethod::incremental) {
+            // Start over with recovery on: a document read strictly and then repaired
+            // halfway is not the same as one repaired from the start.
+            output.restart();
+            doc.reset();
+            doc = turnPages(input, path, m_options.degrees, true);
             try {
-                writeFullRewrite(*pdf, output);
+                writeFullRewrite(*doc->pdf, output);
             } catch (const std::system_error &) {
                 throw;
             } catch (const std::bad_alloc &) {
@@ -397,6 +425,7 @@ RotateResult RotateJob::run()
             }
             result.written = WriteMethod::fullRewrite;
         }
+        QPDF *pdf = doc->pdf.get();
 
         output.commit(input.permissionBits());
 

@@ -18,6 +18,7 @@ struct CorpusCase
 {
     std::string file;
     bool qpdfCanRotate = false;   // MANIFEST's rotate_ok
+    bool checksClean = false;     // MANIFEST's check: qpdf --check finds nothing
     std::size_t index = 0;        // row number, to spread the rendered angle over files
     WriteMethod method = WriteMethod::automatic;
 };
@@ -40,7 +41,7 @@ std::vector<CorpusCase> manifestCases(WriteMethod method)
             columns.push_back(field);
         if (columns.size() < 7)
             continue;
-        cases.push_back({columns[0], columns[6] == "yes", cases.size(), method});
+        cases.push_back({columns[0], columns[6] == "yes", columns[4] == "ok", cases.size(), method});
     }
     return cases;
 }
@@ -96,6 +97,15 @@ TEST_P(CorpusRotation, MatchesQpdfOrFailsCleanly)
         // Explicit on every page: a viewer that ignores inheritance still gets it right.
         EXPECT_EQ(pageRotations(output, true), expected);
 
+        if (c.method == WriteMethod::incremental && c.checksClean) {
+            // A clean file always takes the update path, and the update stays clean.
+            EXPECT_EQ(result.written, WriteMethod::incremental);
+            EXPECT_EQ(runProgram({"qpdf", "--check", output.string()}).exitCode, 0) << "qpdf --check";
+        }
+        if (result.written == WriteMethod::incremental) {
+            EXPECT_EQ(readBytes(output).substr(0, before.size()), before) << "the original bytes must stay as they were";
+        }
+
         if (a == c.index % angles.size()) {
             const auto theirImages = renderPages(theirs);
             if (theirImages) {
@@ -108,6 +118,8 @@ TEST_P(CorpusRotation, MatchesQpdfOrFailsCleanly)
     EXPECT_EQ(readBytes(input), before) << "the input was modified";
 }
 
+INSTANTIATE_TEST_SUITE_P(Incremental, CorpusRotation, ::testing::ValuesIn(manifestCases(WriteMethod::incremental)),
+                         caseName);
 INSTANTIATE_TEST_SUITE_P(Rewrite, CorpusRotation, ::testing::ValuesIn(manifestCases(WriteMethod::fullRewrite)),
                          caseName);
 

@@ -1,0 +1,335 @@
+#include "console/incrementalupdate.h"
+
+#include "console/atomicoutput.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <unistd.h>
+
+#include <qpdf/QPDFObjectHandle.hh>
+#include <qpdf/QPDFXRefEntry.hh>
+
+namespace orbivane::console {
+namespace {
+
+// Size rule. The full rewrite's output is about as large as the input, the update's
+// is the input plus the update section. An update of at most a quarter of the input
+// (or of up to 256 KiB, where size does not matter) is worth it: it is written at
+// the speed of a file copy and keeps the original bytes. A larger one means the file
+// is mostly page dictionaries with little content (thousands of nearly empty pages);
+// then the rewrite gives a clearly smaller file, and costs little more, since such a
+// file has hardly any stream data to copy and its objects are parsed either way.
+bool updateIsWorthIt(std::uint64_t inputSize, std::uint64_t sectionSize)
+{
+    return sectionSize <= std::max<std::uint64_t>(256u * 1024u, inputSize / 4);
+}
+
+std::string readAt(int fd, std::uint64_t offset, std::size_t length)
+{
+    std::string bytes(length, '\0');
+    std::size_t got = 0;
+    while (got < length) {
+        const ssize_t n = ::pread(fd, bytes.data() + got, length - got, static_cast<off_t>(offset + got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    bytes.resize(got);
+    return bytes;
+}
+
+bool isPdfSpace(char c)
+{
+    return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f' || c == '\0';
+}
+
+// Reads an unsigned decimal at `pos` (after optional white space); advances `pos`.
+std::optional<std::uint64_t> readNumber(std::string_view text, std::size_t &pos)
+{
+    while (pos < text.size() && isPdfSpace(text[pos]))
+        ++pos;
+    const std::size_t start = pos;
+    std::uint64_t value = 0;
+    while (pos < text.size() && std::isdigit(static_cast<unsigned char>(text[pos])) && pos - start < 19)
+        value = value * 10 + static_cast<std::uint64_t>(text[pos++] - '0');
+    if (pos == start)
+        return std::nullopt;
+    return value;
+}
+
+// The offset that the last "startxref" names, found the way qpdf finds it: the last
+// occurrence within the file's final 1054 bytes.
+std::optional<std::uint64_t> lastStartXref(int fd, std::uint64_t size)
+{
+    const std::uint64_t window = std::min<std::uint64_t>(size, 1054);
+    const std::string tail = readAt(fd, size - window, static_cast<std::size_t>(window));
+    const auto at = tail.rfind("startxref");
+    if (at == std::string::npos)
+        return std::nullopt;
+    std::size_t pos = at + 9;
+    auto offset = readNumber(tail, pos);
+    if (!offset || *offset >= size)
+        return std::nullopt;
+    return offset;
+}
+
+// True when `text` starts (after white space) with "<obj> <gen> obj".
+bool startsWithObjectHeader(std::string_view text, QPDFObjGen og)
+{
+    std::size_t pos = 0;
+    const auto obj = readNumber(text, pos);
+    const auto gen = readNumber(text, pos);
+    while (pos < text.size() && isPdfSpace(text[pos]))
+        ++pos;
+    return obj && gen && *obj == static_cast<std::uint64_t>(og.getObj())
+        && *gen == static_cast<std::uint64_t>(og.getGen()) && text.substr(pos, 3) == "obj";
+}
+
+enum class XRefKind { table, stream };
+
+std::optional<XRefKind> kindAt(int fd, std::uint64_t offset)
+{
+    const std::string head = readAt(fd, offset, 64);
+    std::size_t pos = 0;
+    while (pos < head.size() && isPdfSpace(head[pos]))
+        ++pos;
+    if (std::string_view(head).substr(pos, 4) == "xref")
+        return XRefKind::table;
+    const auto obj = readNumber(head, pos);
+    const auto gen = readNumber(head, pos);
+    while (pos < head.size() && isPdfSpace(head[pos]))
+        ++pos;
+    if (obj && gen && std::string_view(head).substr(pos, 3) == "obj")
+        return XRefKind::stream;
+    return std::nullopt;
+}
+
+// The object number of the object that starts at `offset`, if one does.
+std::optional<int> objectNumberAt(int fd, std::uint64_t offset)
+{
+    const std::string head = readAt(fd, offset, 48);
+    std::size_t pos = 0;
+    const auto obj = readNumber(head, pos);
+    if (!obj || *obj > 0x7fffffff)
+        return std::nullopt;
+    return static_cast<int>(*obj);
+}
+
+// Every entry of the cross-reference chain must point at its own object: qpdf reads
+// objects lazily, so a wrong offset would otherwise only surface in some reader of
+// our output. The one exception is the entry of the last section's own
+// cross-reference stream, which nothing ever resolves (writers do get it wrong).
+// Returns the highest object number, or nullopt when an entry is wrong.
+std::optional<int> checkedHighestObject(QPDF &pdf, int fd, std::uint64_t size, std::uint64_t lastXRef)
+{
+    std::vector<int> xrefStreams;
+    if (auto own = objectNumberAt(fd, lastXRef))
+        xrefStreams.push_back(*own);
+    auto hybrid = pdf.getTrailer().getKey("/XRefStm");
+    if (hybrid.isInteger() && hybrid.getIntValue() > 0 && static_cast<std::uint64_t>(hybrid.getIntValue()) < size) {
+        if (auto own = objectNumberAt(fd, static_cast<std::uint64_t>(hybrid.getIntValue())))
+            xrefStreams.push_back(*own);
+    }
+
+    const auto table = pdf.getXRefTable();
+    std::map<int, bool> uncompressed;
+    int highest = 0;
+    for (const auto &[og, entry] : table) {
+        highest = std::max(highest, og.getObj());
+        if (entry.getType() == 1) {
+            const auto offset = static_cast<std::uint64_t>(entry.getOffset());
+            const bool ignorable
+                = std::find(xrefStreams.begin(), xrefStreams.end(), og.getObj()) != xrefStreams.end();
+            if (!ignorable && (offset >= size || !startsWithObjectHeader(readAt(fd, offset, 48), og)))
+                return std::nullopt;
+            uncompressed[og.getObj()] = true;
+        }
+    }
+    for (const auto &[og, entry] : table) {
+        if (entry.getType() == 2 && !uncompressed.count(entry.getObjStreamNumber()))
+            return std::nullopt;
+    }
+    return highest;
+}
+
+bool holdsString(QPDFObjectHandle object)
+{
+    if (object.isString())
+        return true;
+    if (object.isIndirect())
+        return false;
+    if (object.isArray()) {
+        for (auto &item : object.aitems())
+            if (holdsString(item))
+                return true;
+    }
+    if (object.isDictionary()) {
+        for (auto &[key, value] : object.ditems())
+            if (holdsString(value))
+                return true;
+    }
+    return false;
+}
+
+std::string padded(std::uint64_t value, int width)
+{
+    std::string digits = std::to_string(value);
+    return std::string(static_cast<std::size_t>(std::max(0, width - static_cast<int>(digits.size()))), '0') + digits;
+}
+
+void appendBigEndian(std::string &out, std::uint64_t value, int width)
+{
+    for (int i = width - 1; i >= 0; --i)
+        out += static_cast<char>((value >> (8 * i)) & 0xff);
+}
+
+// The trailer entries every update must carry on, unparsed as they stand.
+std::string keptTrailerEntries(QPDFObjectHandle trailer)
+{
+    std::string entries;
+    for (const char *key : {"/Root", "/Info", "/ID", "/Encrypt"}) {
+        if (trailer.hasKey(key))
+            entries += std::string(" ") + key + " " + trailer.getKey(key).unparse();
+    }
+    return entries;
+}
+
+bool rotationsReadBack(AtomicOutput &output, const std::vector<int> &rotations)
+{
+    const int fd = output.openForReading();
+    FILE *stream = ::fdopen(fd, "rb");
+    if (!stream) {
+        ::close(fd);
+        return false;
+    }
+    try {
+        QPDF check;
+        check.setSuppressWarnings(true);
+        check.setAttemptRecovery(false);
+        check.processFile("written update", stream, true);
+        const auto &pages = check.getAllPages();
+        if (pages.size() != rotations.size())
+            return false;
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            auto rotate = QPDFObjectHandle(pages[i]).getKey("/Rotate");
+            if (!rotate.isInteger() || rotate.getIntValue() != rotations[i])
+                return false;
+        }
+        return !check.anyWarnings();
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+} // namespace
+
+bool writeIncrementalUpdate(const UpdateRequest &request, AtomicOutput &output)
+{
+    QPDF &pdf = request.pdf;
+    const int fd = request.inputFd;
+    const std::uint64_t size = request.inputSize;
+    if (size == 0 || pdf.anyWarnings())
+        return false;
+
+    const auto previous = lastStartXref(fd, size);
+    if (!previous)
+        return false;
+    const auto kind = kindAt(fd, *previous);
+    if (!kind)
+        return false;
+    const auto highest = checkedHighestObject(pdf, fd, size, *previous);
+    if (!highest)
+        return false;
+
+    std::vector<QPDFObjGen> changed = request.changed;
+    std::sort(changed.begin(), changed.end());
+    changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+    for (const auto &og : changed) {
+        if (og.getObj() <= 0)
+            return false;
+        if (pdf.isEncrypted() && holdsString(pdf.getObjectByObjGen(og)))
+            return false;
+    }
+    if (pdf.anyWarnings())
+        return false;
+
+    QPDFObjectHandle trailer = pdf.getTrailer();
+    long long trailerSize = trailer.getKey("/Size").isInteger() ? trailer.getKey("/Size").getIntValue() : 0;
+    const auto nextObject = static_cast<std::uint64_t>(std::max<long long>(trailerSize, *highest + 1LL));
+
+    // The section starts on a line of its own, even after trailing garbage.
+    const char last = readAt(fd, size - 1, 1).front();
+    std::string section = (last == '\n' || last == '\r') ? "" : "\n";
+    const std::uint64_t base = size;
+
+    std::vector<std::pair<QPDFObjGen, std::uint64_t>> offsets;
+    for (const auto &og : changed) {
+        offsets.emplace_back(og, base + section.size());
+        section += std::to_string(og.getObj()) + " " + std::to_string(og.getGen()) + " obj\n"
+            + pdf.getObjectByObjGen(og).unparseResolved() + "\nendobj\n";
+    }
+    if (pdf.anyWarnings())
+        return false;
+
+    const std::uint64_t xrefOffset = base + section.size();
+    if (*kind == XRefKind::table) {
+        section += "xref\n";
+        for (std::size_t i = 0; i < offsets.size();) {
+            std::size_t j = i + 1;
+            while (j < offsets.size() && offsets[j].first.getObj() == offsets[j - 1].first.getObj() + 1)
+                ++j;
+            section += std::to_string(offsets[i].first.getObj()) + " " + std::to_string(j - i) + "\n";
+            for (; i < j; ++i)
+                section += padded(offsets[i].second, 10) + " "
+                    + padded(static_cast<std::uint64_t>(offsets[i].first.getGen()), 5) + " n\r\n";
+        }
+        section += "trailer\n<< /Size " + std::to_string(nextObject) + keptTrailerEntries(trailer) + " /Prev "
+            + std::to_string(*previous) + " >>\n";
+    } else {
+        // A cross-reference stream, uncompressed: a few bytes per changed page.
+        const std::uint64_t self = nextObject;
+        int width = 1;
+        while (width < 8 && (xrefOffset >> (8 * width)) != 0)
+            ++width;
+        std::string index;
+        std::string data;
+        auto entry = [&](std::uint64_t offset, int gen) {
+            data += '\x01';
+            appendBigEndian(data, offset, width);
+            appendBigEndian(data, static_cast<std::uint64_t>(gen), 2);
+        };
+        for (std::size_t i = 0; i < offsets.size();) {
+            std::size_t j = i + 1;
+            while (j < offsets.size() && offsets[j].first.getObj() == offsets[j - 1].first.getObj() + 1)
+                ++j;
+            index += std::to_string(offsets[i].first.getObj()) + " " + std::to_string(j - i) + " ";
+            for (; i < j; ++i)
+                entry(offsets[i].second, offsets[i].first.getGen());
+        }
+        index += std::to_string(self) + " 1";
+        entry(xrefOffset, 0);
+        section += std::to_string(self) + " 0 obj\n<< /Type /XRef /Size " + std::to_string(self + 1) + " /Index ["
+            + index + "] /W [1 " + std::to_string(width) + " 2]" + keptTrailerEntries(trailer) + " /Prev "
+            + std::to_string(*previous) + " /Length " + std::to_string(data.size()) + " >>\nstream\n" + data
+            + "\nendstream\nendobj\n";
+    }
+    section += "startxref\n" + std::to_string(xrefOffset) + "\n%%EOF\n";
+
+    if (!request.ignoreSizeRule && !updateIsWorthIt(size, section.size()))
+        return false;
+
+    output.appendFileBytes(fd, size);
+    output.write(section.data(), section.size());
+    return rotationsReadBack(output, request.rotations);
+}
+
+} // namespace orbivane::console

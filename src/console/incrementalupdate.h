@@ -1,0 +1,44 @@
+// Rotation written as an incremental update: the input's bytes, copied unchanged by
+// the kernel, followed by one update section that holds only the page objects whose
+// /Rotate changed, a cross-reference section of the same kind as the file's last one
+// (table or stream) and a trailer that chains to it with /Prev and keeps /Root,
+// /Info, /ID and /Encrypt.
+//
+// Much faster than a rewrite for large files (nothing but the page dictionaries is
+// parsed or written), and it keeps the original bytes intact, which matters for
+// signed files and for anyone who compares archives.
+//
+// It is only attempted on a file that qpdf read without recovery and whose every
+// cross-reference entry points where it says; an encrypted file qualifies when the
+// changed page dictionaries hold no strings (strings would need encrypting, streams
+// are never among the changes). Afterwards the output is read back, strictly, and
+// every page must show the rotation it should; otherwise the caller rewrites.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFObjGen.hh>
+
+namespace orbivane::console {
+
+class AtomicOutput;
+
+struct UpdateRequest
+{
+    QPDF &pdf;                              // read without recovery; pages carry their new /Rotate
+    int inputFd;                            // the file `pdf` was read from
+    std::uint64_t inputSize;
+    const std::vector<QPDFObjGen> &changed; // page objects whose /Rotate was changed
+    const std::vector<int> &rotations;      // every page's new rotation, in page order
+    bool ignoreSizeRule;                    // prefer the update even when it is large
+};
+
+// Writes the input followed by the update section into `output` and checks the
+// result. Returns false when the file does not allow an update, when the size rule
+// prefers a rewrite, or when the check fails; `output` then holds something partial
+// and must be restarted. Write errors are thrown (std::system_error).
+bool writeIncrementalUpdate(const UpdateRequest &request, AtomicOutput &output);
+
+} // namespace orbivane::console
