@@ -102,20 +102,6 @@ qsizetype explorerResultLength(const QStringList &chosen)
     return length + 1;
 }
 
-QStringList rowsForChosenFiles(const QStringList &chosen)
-{
-    if (chosen.size() <= 1)
-        return chosen;
-    // Folder + "/" + name, normalised. Our dialog hands over full paths already, and
-    // joining by one separator keeps the root from giving "//", the network prefix
-    // that normalising keeps: so the joined path is the chosen path itself.
-    QStringList rows;
-    rows.reserve(chosen.size());
-    for (const QString &path : chosen)
-        rows.append(NormalizeSlashes(path));
-    return rows;
-}
-
 QString addAllPrompt()
 {
     return QStringLiteral("Enter file extension to load:\r\r"

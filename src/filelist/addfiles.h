@@ -39,10 +39,6 @@ QString tooManyFilesMessage();
 // every one followed by a NUL, and one more NUL at the end.
 qsizetype explorerResultLength(const QStringList &chosen);
 
-// The rows for the chosen full paths: one file exactly as chosen; several as the
-// folder joined with each name and normalised, in the dialog's order.
-QStringList rowsForChosenFiles(const QStringList &chosen);
-
 // ---- "Add All PDF File(s) In Folder" and dropped folders ---------------------------
 
 QString addAllPrompt();

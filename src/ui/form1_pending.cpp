@@ -8,12 +8,6 @@ namespace orbivane {
 void Form1::Form_Load() {}
 void Form1::Form_Unload() {}
 
-// Adding files by dialog, by folder and by drop (form1_addfiles.cpp).
-void Form1::PushButton1_Click() {}
-void Form1::PushButton4_Click() {}
-void Form1::ListView1_OLEDragOver(QDragMoveEvent *) {}
-void Form1::ListView1_OLEDragDrop(QDropEvent *) {}
-
 // The rotation run (form1_run.cpp).
 void Form1::PushButton2_Click() {}
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QString>
@@ -144,6 +145,25 @@ inline QString asUnprivilegedUser(const std::function<QString()> &work)
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return QStringLiteral("<child failed>");
     return QString::fromUtf8(answer);
+}
+
+// Runs `action` during the n-th time that pending events are let run (counting from 1)
+// from now on: a posted call that posts itself again until its turn comes.
+struct EventPumpCountdown
+{
+    int left;
+    std::function<void()> action;
+    void operator()() const
+    {
+        if (left <= 1)
+            action();
+        else
+            QMetaObject::invokeMethod(qApp, EventPumpCountdown{left - 1, action}, Qt::QueuedConnection);
+    }
+};
+inline void atEventPump(int n, std::function<void()> action)
+{
+    QMetaObject::invokeMethod(qApp, EventPumpCountdown{n, std::move(action)}, Qt::QueuedConnection);
 }
 
 } // namespace orbivane::testing

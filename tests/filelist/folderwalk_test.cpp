@@ -5,14 +5,10 @@
 #include "core/apperror.h"
 #include "support/scripteddialogs.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
 
 using namespace orbivane;
 using namespace orbivane::testing;
@@ -36,23 +32,6 @@ QStringList walk(const FileTree &tree, const QStringList &start, ScriptedDialogs
         folders.append(tree.path(s));
     GetSubDirectories2016(folders, recursive, dialogs);
     return relative(tree, folders);
-}
-
-// Runs `action` during the n-th time the walk lets window events run (counting from 1):
-// a posted event that posts itself again until its turn comes.
-void atEventPump(int n, std::function<void()> action)
-{
-    auto countdown = std::make_shared<int>(n);
-    auto step = std::make_shared<std::function<void()>>();
-    *step = [countdown, step, action] {
-        if (--*countdown == 0) {
-            action();
-            *step = nullptr; // breaks the cycle
-            return;
-        }
-        QMetaObject::invokeMethod(qApp, *step, Qt::QueuedConnection);
-    };
-    QMetaObject::invokeMethod(qApp, *step, Qt::QueuedConnection);
 }
 
 } // namespace

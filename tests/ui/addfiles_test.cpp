@@ -1,0 +1,427 @@
+// Adding files through the main window: "Add PDF File(s)", "Add All PDF File(s) In
+// Folder" and dropping onto the list, on real folder trees.
+#include "ui/form1.h"
+
+#include "core/apperror.h"
+#include "core/settings.h"
+#include "filelist/addfiles.h"
+#include "filelist/filetree.h"
+#include "support/scripteddialogs.h"
+#include "ui/filelistview.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QListView>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace orbivane;
+using namespace orbivane::testing;
+
+namespace {
+
+// A settings backend in memory whose writes can be made to fail.
+class MemoryBackend final : public SettingsBackend
+{
+public:
+    explicit MemoryBackend(bool failWrites) : m_failWrites(failWrites) {}
+    std::optional<QString> read(const QString &key) override
+    {
+        const auto it = m_values.find(key);
+        return it == m_values.end() ? std::nullopt : std::optional<QString>(it->second);
+    }
+    void write(const QString &key, const QString &text) override
+    {
+        if (m_failWrites)
+            throw AppError::standard(ErrorNumber::PermissionDenied);
+        m_values[key] = text;
+    }
+
+private:
+    bool m_failWrites;
+    std::map<QString, QString> m_values;
+};
+
+class AddFiles : public ::testing::Test
+{
+protected:
+    QString settingsFile() const { return m_settingsDir.filePath(QStringLiteral("settings.ini")); }
+
+    QStringList rows() const
+    {
+        QStringList texts;
+        for (int row = 1; row <= form.RowCount(); ++row)
+            texts.append(form.RowText(row));
+        return texts;
+    }
+
+    QTemporaryDir m_settingsDir;
+    ScriptedDialogs dialogs;
+    SettingsStore settings{settingsFile()};
+    Form1 form{{dialogs, settings, QStringLiteral(ORBIVANE_PROGRAM_DIR)}};
+};
+
+const QString kPrompt = QStringLiteral(
+    "Enter file extension to load:\r\r"
+    "(* for all files, txt for all txt files, doc for all doc files, etc.)");
+
+// A tree with every kind of file the folder add must tell apart:
+//   top/a.pdf, top/B.PDF, top/notes.txt, top/~$lock.pdf (never from a folder),
+//   top/.hidden.pdf (hidden + archive: skipped), top/.kept.pdf (hidden, read-only: added),
+//   top/sub/c.pdf, top/sub/deeper/d.pdf, top/zsub/e.pdf
+void buildTree(FileTree &tree)
+{
+    for (const char *name : {"top/a.pdf", "top/B.PDF", "top/notes.txt", "top/~$lock.pdf",
+                             "top/.hidden.pdf", "top/.kept.pdf", "top/sub/c.pdf",
+                             "top/sub/deeper/d.pdf", "top/zsub/e.pdf"})
+        tree.file(QString::fromUtf8(name));
+    tree.setMode(QStringLiteral("top/.kept.pdf"), 0444);
+}
+
+} // namespace
+
+// ---- "Add PDF File(s)" -----------------------------------------------------------------
+
+TEST_F(AddFiles, DialogRowsFollowTheOneAndManyFileRules)
+{
+    const struct
+    {
+        QStringList chosen;
+        QStringList added;
+    } cases[] = {
+        {{}, {}},                                                    // cancelled
+        {{"/data//one.pdf"}, {"/data//one.pdf"}},                    // one file: as chosen
+        {{"/a.pdf", "/b.pdf", "/c.pdf"}, {"/a.pdf", "/b.pdf", "/c.pdf"}}, // in the root
+        {{"/data//x.pdf", "/data//y.pdf"}, {"/data/x.pdf", "/data/y.pdf"}}, // several: normalised
+        {{"/data//one.pdf"}, {"/data//one.pdf"}},                    // the same file again
+    };
+    QStringList expected;
+    for (const auto &c : cases) {
+        dialogs.openFilesAnswers.push_back(c.chosen);
+        form.PushButton1()->click();
+        expected += c.added;
+        EXPECT_EQ(rows(), expected);
+        ASSERT_FALSE(dialogs.shown.empty());
+        EXPECT_EQ(dialogs.last().kind, ShownDialog::Kind::OpenFiles);
+        EXPECT_EQ(dialogs.last().text,
+                  QStringLiteral("Add File(s) - Use Ctrl & Shift to select multiple files"));
+    }
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+}
+
+TEST_F(AddFiles, NamesBeyondTheDialogsRoomAreRefusedWithTheMessage)
+{
+    // Folder "/f", then names: "/f" NUL name NUL ... name NUL NUL must fit 30000.
+    QStringList chosen;
+    qsizetype length = 2 + 1 + 1;
+    while (length < kFileNameBufferSize) {
+        const qsizetype nameLength = std::min<qsizetype>(200, kFileNameBufferSize - length - 1);
+        chosen.append(QStringLiteral("/f/") + QString(nameLength, u'n'));
+        length += nameLength + 1;
+    }
+    ASSERT_EQ(explorerResultLength(chosen), kFileNameBufferSize);
+
+    dialogs.openFilesAnswers.push_back(chosen);
+    form.PushButton1()->click();
+    EXPECT_EQ(form.RowCount(), chosen.size()) << "exactly full still fits";
+
+    chosen.last() += u'n';
+    dialogs.openFilesAnswers.push_back(chosen);
+    form.PushButton1()->click();
+    EXPECT_EQ(form.RowCount(), chosen.size()) << "nothing of the second choice was added";
+    ASSERT_EQ(dialogs.messageTexts().size(), 1);
+    const ShownDialog &message = dialogs.last();
+    EXPECT_EQ(message.text, QStringLiteral("You've selected too many files to add.\r\r"
+                                           "Please try adding via the \"Add All\" button."));
+    EXPECT_EQ(message.caption, QStringLiteral("Orbivane"));
+    EXPECT_EQ(message.icon, MessageIcon::None);
+    EXPECT_EQ(message.buttons, MessageButtons::Ok);
+}
+
+TEST(AddFilesFilter, TheFileDialogShowsPdfNamesInAnyLetterCase)
+{
+    FileTree tree;
+    for (const char *name : {"a.pdf", "B.PDF", "c.Pdf", "d.txt", "e.pdf.txt"})
+        tree.file(QString::fromUtf8(name));
+    QFileDialog dialog(nullptr, QString::fromUtf16(kAddFilesTitle), tree.root(),
+                       QString::fromUtf16(kAddFilesFilter));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    auto *view = dialog.findChild<QListView *>(QStringLiteral("listView"));
+    ASSERT_NE(view, nullptr);
+    // The dialog reads the folder in the background.
+    QDeadlineTimer deadline(10000);
+    QStringList shown;
+    while (!deadline.hasExpired()) {
+        QCoreApplication::processEvents();
+        shown.clear();
+        for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
+            shown.append(view->model()->index(row, 0, view->rootIndex()).data().toString());
+        if (shown.size() >= 3)
+            break;
+        QThread::msleep(10);
+    }
+    shown.sort(Qt::CaseInsensitive);
+    EXPECT_EQ(shown, QStringList({"a.pdf", "B.PDF", "c.Pdf"}));
+}
+
+// ---- "Add All PDF File(s) In Folder" --------------------------------------------------
+
+TEST_F(AddFiles, AddAllAsksStoresWalksAndShowsTheHourglassMeanwhile)
+{
+    FileTree tree;
+    buildTree(tree);
+    const QString top = tree.path(QStringLiteral("top"));
+
+    dialogs.inputAnswers.push_back(QStringLiteral("pdf"));
+    dialogs.folderAnswers.push_back(top);
+    bool busyDuringWalk = false;
+    atEventPump(1, [&] { busyDuringWalk = form.IsBusy(); });
+    form.PushButton4()->click();
+
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[0].kind, ShownDialog::Kind::InputBox);
+    EXPECT_EQ(dialogs.shown[0].text, kPrompt);
+    EXPECT_EQ(dialogs.shown[0].caption, QStringLiteral("Orbivane"));
+    EXPECT_EQ(dialogs.shown[0].defaultText, QStringLiteral("pdf"));
+    EXPECT_EQ(dialogs.shown[1].kind, ShownDialog::Kind::BrowseForFolder);
+    EXPECT_EQ(dialogs.shown[1].text, QStringLiteral("Please select folder:"));
+    EXPECT_EQ(dialogs.shown[1].defaultText, QString());
+
+    EXPECT_EQ(rows(), QStringList({top + "/.kept.pdf", top + "/a.pdf", top + "/B.PDF",
+                                   top + "/sub/c.pdf", top + "/zsub/e.pdf",
+                                   top + "/sub/deeper/d.pdf"}));
+    EXPECT_TRUE(busyDuringWalk);
+    EXPECT_EQ(form.MousePointer(), Pointer::Default);
+    EXPECT_EQ(settings.ReadSetting(SettingKey::Extension), QStringLiteral("pdf"));
+    EXPECT_EQ(settings.ReadSetting(SettingKey::LastFolder), top);
+
+    // The next start offers the last answer and opens the picker on the last folder.
+    ScriptedDialogs nextDialogs;
+    SettingsStore nextSettings{settingsFile()};
+    Form1 next{{nextDialogs, nextSettings, QStringLiteral(ORBIVANE_PROGRAM_DIR)}};
+    nextDialogs.inputAnswers.push_back(QStringLiteral("*"));
+    nextDialogs.folderAnswers.push_back(tree.path(QStringLiteral("top/sub")));
+    next.PushButton4()->click();
+    EXPECT_EQ(nextDialogs.shown[0].defaultText, QStringLiteral("pdf"));
+    EXPECT_EQ(nextDialogs.shown[1].defaultText, top);
+    EXPECT_EQ(next.RowCount(), 2); // "*": every file, of any type
+    EXPECT_EQ(nextSettings.ReadSetting(SettingKey::Extension), QStringLiteral("*"));
+}
+
+TEST_F(AddFiles, AddAllExtensionAnswers)
+{
+    FileTree tree;
+    buildTree(tree);
+    tree.file(QStringLiteral("top/odd.[a"));
+    tree.file(QStringLiteral("x"));        // beside the chosen folder: "../x" must not reach it
+    tree.file(QStringLiteral("top/x"));
+    const QString top = tree.path(QStringLiteral("top"));
+
+    const struct
+    {
+        QString answer;
+        QStringList added;
+    } cases[] = {
+        {"*", {top + "/.kept.pdf", top + "/a.pdf", top + "/B.PDF", top + "/notes.txt",
+               top + "/odd.[a", top + "/x", top + "/sub/c.pdf", top + "/zsub/e.pdf",
+               top + "/sub/deeper/d.pdf"}},
+        {"TXT", {top + "/notes.txt"}},
+        {"[a", {top + "/odd.[a"}},
+        {"../x", {}},
+        {"*/..", {}},
+        {QString(500, u'p'), {}},
+    };
+    for (const auto &c : cases) {
+        form.PushButton5()->click(); // Clear List
+        dialogs.inputAnswers.push_back(c.answer);
+        dialogs.folderAnswers.push_back(top);
+        form.PushButton4()->click();
+        EXPECT_EQ(rows(), c.added) << c.answer.left(20).toStdString();
+        EXPECT_EQ(settings.ReadSetting(SettingKey::Extension), c.answer);
+    }
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+}
+
+TEST_F(AddFiles, CancellingAddAllChangesNothing)
+{
+    settings.WriteSetting(SettingKey::Extension, QStringLiteral("txt"));
+    settings.WriteSetting(SettingKey::LastFolder, QStringLiteral("/before"));
+
+    dialogs.inputAnswers.push_back(QString()); // cancelled input box
+    form.PushButton4()->click();
+    EXPECT_EQ(dialogs.shown.size(), 1u) << "no folder picker after a cancelled input box";
+    EXPECT_EQ(settings.ReadSetting(SettingKey::Extension), QStringLiteral("txt"));
+
+    dialogs.inputAnswers.push_back(QStringLiteral("pdf"));
+    dialogs.folderAnswers.push_back(QString()); // cancelled picker
+    form.PushButton4()->click();
+    EXPECT_EQ(dialogs.shown.size(), 3u);
+    EXPECT_EQ(dialogs.shown[2].defaultText, QStringLiteral("/before"));
+    EXPECT_EQ(settings.ReadSetting(SettingKey::Extension), QStringLiteral("pdf"));
+    EXPECT_EQ(settings.ReadSetting(SettingKey::LastFolder), QStringLiteral("/before"));
+    EXPECT_EQ(form.RowCount(), 0);
+    EXPECT_EQ(form.MousePointer(), Pointer::Default);
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+}
+
+TEST(AddAllErrors, AreReportedWithTheirLineAndTheWorkGoesOn)
+{
+    FileTree tree;
+    tree.file(QStringLiteral("top/a.pdf"));
+    ScriptedDialogs dialogs;
+    SettingsStore settings{std::make_unique<MemoryBackend>(true)};
+    Form1 form{{dialogs, settings, QStringLiteral(ORBIVANE_PROGRAM_DIR)}};
+
+    dialogs.inputAnswers.push_back(QStringLiteral("pdf"));
+    dialogs.folderAnswers.push_back(tree.path(QStringLiteral("top")));
+    form.PushButton4()->click();
+
+    const QString location = QStringLiteral("in Orbivane2021/08/31.Form1.PushButton4_Click at line ");
+    const QString tail = QStringLiteral("\r\rPlease email screenshot of this message to support@orbivane.app");
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList({"Permission denied\r\n" + location + "100" + tail,
+                           "Permission denied\r\n" + location + "104" + tail,
+                           "Permission denied\r\n" + location + "334" + tail}));
+    EXPECT_EQ(form.RowCount(), 1);
+    EXPECT_EQ(form.MousePointer(), Pointer::Default);
+}
+
+// ---- Dropping onto the list ---------------------------------------------------------------
+
+namespace {
+
+QMimeData *fileList(const QList<QUrl> &urls)
+{
+    auto *data = new QMimeData;
+    data->setUrls(urls);
+    return data;
+}
+
+QList<QUrl> localUrls(const QStringList &paths)
+{
+    QList<QUrl> urls;
+    for (const QString &path : paths)
+        urls.append(QUrl::fromLocalFile(path));
+    return urls;
+}
+
+// Drags `data` over the list as the platform does; the action the list accepted, or
+// IgnoreAction when it refused.
+Qt::DropAction dragOver(Form1 &form, QMimeData *data, Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction)
+{
+    QWidget *viewport = form.ListView1()->viewport();
+    QDragEnterEvent enter(QPoint(10, 10), offered, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &enter);
+    return enter.isAccepted() ? enter.dropAction() : Qt::IgnoreAction;
+}
+
+// Drags `data` onto the list and drops it there.
+void drop(Form1 &form, QMimeData *data)
+{
+    dragOver(form, data);
+    QDropEvent event(QPointF(10, 10), Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(form.ListView1()->viewport(), &event);
+}
+
+} // namespace
+
+TEST_F(AddFiles, DragOverTakesLocalFilesOnlyAndNeverAsAMove)
+{
+    std::unique_ptr<QMimeData> text(new QMimeData);
+    text->setText(QStringLiteral("/tmp/a.pdf"));
+    std::unique_ptr<QMimeData> web(fileList({QUrl(QStringLiteral("https://example.org/a.pdf"))}));
+    std::unique_ptr<QMimeData> mixed(fileList({QUrl::fromLocalFile(QStringLiteral("/tmp/a.pdf")),
+                                               QUrl(QStringLiteral("https://example.org/a.pdf"))}));
+    std::unique_ptr<QMimeData> remoteHost(fileList({QUrl(QStringLiteral("file://server/share/a.pdf"))}));
+    std::unique_ptr<QMimeData> files(fileList(localUrls({"/tmp/a.pdf", "/tmp"})));
+
+    EXPECT_EQ(dragOver(form, text.get()), Qt::IgnoreAction);
+    EXPECT_EQ(dragOver(form, web.get()), Qt::IgnoreAction);
+    EXPECT_EQ(dragOver(form, mixed.get()), Qt::IgnoreAction);
+    EXPECT_EQ(dragOver(form, remoteHost.get()), Qt::IgnoreAction);
+    EXPECT_EQ(dragOver(form, files.get()), Qt::CopyAction);
+    // A source that would delete its files after a move is never told "moved".
+    EXPECT_EQ(dragOver(form, files.get(), Qt::MoveAction), Qt::IgnoreAction);
+    EXPECT_EQ(dragOver(form, files.get(), Qt::MoveAction | Qt::LinkAction), Qt::LinkAction);
+
+    // A drop that slips past the drag-over test is refused all the same.
+    QDropEvent textDrop(QPointF(10, 10), Qt::CopyAction, text.get(), Qt::LeftButton, Qt::NoModifier);
+    form.ListView1_OLEDragDrop(&textDrop);
+    EXPECT_FALSE(textDrop.isAccepted());
+    EXPECT_EQ(form.RowCount(), 0);
+}
+
+TEST_F(AddFiles, DroppedFoldersAddTheirTreesInTurnAndFilesAsTheyAre)
+{
+    FileTree tree;
+    buildTree(tree);
+    tree.file(QStringLiteral("second/f.doc"));
+    tree.file(QStringLiteral("second/inner/g"));
+    tree.file(QStringLiteral("loose/~$draft.pdf"));
+    tree.file(QStringLiteral("loose/readme.txt"));
+    const QString top = tree.path(QStringLiteral("top"));
+    const QString second = tree.path(QStringLiteral("second"));
+
+    form.AddRow(QStringLiteral("/already/there.pdf"));
+    std::unique_ptr<QMimeData> data(fileList(localUrls(
+        {tree.path(QStringLiteral("loose/readme.txt")), top, second + u'/',
+         tree.path(QStringLiteral("loose/~$draft.pdf"))})));
+    drop(form, data.get());
+
+    EXPECT_EQ(rows(), QStringList({"/already/there.pdf", tree.path(QStringLiteral("loose/readme.txt")),
+                                   top + "/.kept.pdf", top + "/a.pdf", top + "/B.PDF", top + "/notes.txt",
+                                   top + "/sub/c.pdf", top + "/zsub/e.pdf", top + "/sub/deeper/d.pdf",
+                                   second + "/f.doc", second + "/inner/g",
+                                   tree.path(QStringLiteral("loose/~$draft.pdf"))}));
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(form.MousePointer(), Pointer::Default);
+}
+
+TEST_F(AddFiles, AFailingDroppedItemIsNamedAndTheOthersAreStillAdded)
+{
+    FileTree tree;
+    tree.file(QStringLiteral("good.pdf"));
+    tree.file(QStringLiteral("folder/in.pdf"));
+    tree.rawFile("bad\xff.pdf");
+    const QString gone = tree.path(QStringLiteral("gone.pdf"));
+
+    const QUrl badName = QUrl::fromEncoded(QUrl::fromLocalFile(tree.root()).toEncoded() + "/bad%FF.pdf");
+    std::unique_ptr<QMimeData> data(fileList({QUrl::fromLocalFile(tree.path(QStringLiteral("good.pdf"))),
+                                              badName, QUrl::fromLocalFile(gone),
+                                              QUrl::fromLocalFile(tree.path(QStringLiteral("folder")))}));
+    drop(form, data.get());
+
+    // A path that no longer exists is added as it is, like any other dropped file.
+    EXPECT_EQ(rows(), QStringList({tree.path(QStringLiteral("good.pdf")), gone,
+                                   tree.path(QStringLiteral("folder/in.pdf"))}));
+    ASSERT_EQ(dialogs.messageTexts().size(), 1);
+    EXPECT_TRUE(dialogs.last().text.startsWith(QStringLiteral("This dropped item could not be added:\r\r")));
+    EXPECT_TRUE(dialogs.last().text.contains(QStringLiteral("/bad"))) << dialogs.last().text.toStdString();
+    EXPECT_EQ(dialogs.last().caption, QStringLiteral("Orbivane"));
+}
+
+TEST_F(AddFiles, TenThousandDroppedFilesAreAllAdded)
+{
+    FileTree tree;
+    QStringList paths;
+    for (int i = 0; i < 10000; ++i)
+        paths.append(tree.path(QStringLiteral("many/%1.pdf").arg(i)));
+    tree.folder(QStringLiteral("many"));
+    for (const QString &path : paths)
+        QFile(path).open(QIODevice::WriteOnly);
+    std::unique_ptr<QMimeData> data(fileList(localUrls(paths)));
+    drop(form, data.get());
+    EXPECT_EQ(rows(), paths);
+    EXPECT_TRUE(dialogs.shown.empty());
+}
