@@ -54,6 +54,31 @@ std::string caseName(const ::testing::TestParamInfo<CorpusCase> &info)
     return name;
 }
 
+// qpdf's result for `input` turned by `degrees`: its exit status, and the file in
+// `cache` (kept across runs and test processes, keyed by the input's size and time,
+// since the oracle is the slow half of this suite).
+int qpdfRotated(const fs::path &input, int degrees, const fs::path &cache, fs::path &result)
+{
+    fs::create_directories(cache);
+    const auto stamp = fs::last_write_time(input).time_since_epoch().count();
+    const std::string key = input.filename().string() + "@" + std::to_string(degrees) + "@"
+        + std::to_string(fs::file_size(input)) + "@" + std::to_string(stamp);
+    result = cache / (key + ".pdf");
+    const fs::path status = cache / (key + ".status");
+    if (fs::exists(status))
+        return std::stoi(readBytes(status));
+    TempDir work;
+    const fs::path fresh = work / "out.pdf";
+    const auto run = runProgram({"qpdf", (degrees > 0 ? "--rotate=+" : "--rotate=") + std::to_string(degrees),
+                                 input.string(), fresh.string()});
+    std::error_code ignored;
+    if (fs::exists(fresh))
+        fs::copy_file(fresh, work / "copy.pdf"), fs::rename(work / "copy.pdf", result, ignored);
+    writeBytes(work / "status", std::to_string(run.exitCode));
+    fs::rename(work / "status", status, ignored);
+    return run.exitCode;
+}
+
 class CorpusRotation : public ::testing::TestWithParam<CorpusCase>
 {
 };
@@ -71,13 +96,12 @@ TEST_P(CorpusRotation, MatchesQpdfOrFailsCleanly)
         SCOPED_TRACE("rotation " + std::to_string(degrees));
         const fs::path ours = work / ("ours" + std::to_string(a));
         fs::create_directory(ours);
-        const fs::path theirs = work / ("qpdf" + std::to_string(a) + ".pdf");
+        fs::path theirs;
 
         const RotateResult result = RotateJob({input.string(), degrees, ours.string(), c.method}).run();
-        const auto oracle = runProgram({"qpdf", (degrees > 0 ? "--rotate=+" : "--rotate=") + std::to_string(degrees),
-                                        input.string(), theirs.string()});
+        const int oracle = qpdfRotated(input, degrees, ORBIVANE_ORACLE_CACHE, theirs);
         std::optional<std::vector<int>> expected;
-        if (oracle.exitCode == 0 || oracle.exitCode == 3)
+        if (oracle == 0 || oracle == 3)
             expected = pageRotations(theirs);
         const bool rotatable = expected && !expected->empty();
         if (!c.qpdfCanRotate) {
