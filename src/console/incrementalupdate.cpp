@@ -161,20 +161,22 @@ std::optional<int> checkedHighestObject(QPDF &pdf, int fd, std::uint64_t size, s
     return highest;
 }
 
-bool holdsString(QPDFObjectHandle object)
+// Whether `object` holds a string in its own (direct) content; objects it refers to
+// are not part of an update, so they do not count.
+bool holdsString(QPDFObjectHandle object, bool top = true)
 {
     if (object.isString())
         return true;
-    if (object.isIndirect())
+    if (object.isIndirect() && !top)
         return false;
     if (object.isArray()) {
         for (auto &item : object.aitems())
-            if (holdsString(item))
+            if (holdsString(item, false))
                 return true;
     }
     if (object.isDictionary()) {
         for (auto &[key, value] : object.ditems())
-            if (holdsString(value))
+            if (holdsString(value, false))
                 return true;
     }
     return false;
@@ -203,14 +205,18 @@ std::string keptTrailerEntries(QPDFObjectHandle trailer)
     return entries;
 }
 
-bool rotationsReadBack(AtomicOutput &output, const std::vector<int> &rotations)
+} // namespace
+
+bool readsBackWithRotations(int fd, const std::vector<int> &rotations)
 {
-    const int fd = output.openForReading();
-    FILE *stream = ::fdopen(fd, "rb");
+    const int copy = ::dup(fd);
+    FILE *stream = copy >= 0 ? ::fdopen(copy, "rb") : nullptr;
     if (!stream) {
-        ::close(fd);
+        if (copy >= 0)
+            ::close(copy);
         return false;
     }
+    std::rewind(stream);
     try {
         QPDF check;
         check.setSuppressWarnings(true);
@@ -229,8 +235,6 @@ bool rotationsReadBack(AtomicOutput &output, const std::vector<int> &rotations)
         return false;
     }
 }
-
-} // namespace
 
 bool writeIncrementalUpdate(const UpdateRequest &request, AtomicOutput &output)
 {
@@ -329,7 +333,10 @@ bool writeIncrementalUpdate(const UpdateRequest &request, AtomicOutput &output)
 
     output.appendFileBytes(fd, size);
     output.write(section.data(), section.size());
-    return rotationsReadBack(output, request.rotations);
+    const int written = output.openForReading();
+    const bool good = readsBackWithRotations(written, request.rotations);
+    ::close(written);
+    return good;
 }
 
 } // namespace orbivane::console

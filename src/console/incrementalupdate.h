@@ -41,4 +41,9 @@ struct UpdateRequest
 // and must be restarted. Write errors are thrown (std::system_error).
 bool writeIncrementalUpdate(const UpdateRequest &request, AtomicOutput &output);
 
+// The check made after writing: the PDF open on `fd` reads without any repair or
+// warning and its pages carry exactly `rotations` as explicit /Rotate values. Reads
+// through its own duplicate of `fd`.
+bool readsBackWithRotations(int fd, const std::vector<int> &rotations);
+
 } // namespace orbivane::console
