@@ -3,6 +3,7 @@
 #include "form1.h"
 
 #include "filelistview.h"
+#include "framebox.h"
 #include "progressbar.h"
 
 #include <QCloseEvent>
@@ -105,7 +106,7 @@ void Form1::BuildControls()
     m_pushButton3 = place(pushButton(this, QStringLiteral("Load Sample/Example Files")),
                           "PushButton3", 13, 4080, 3760, 3840, 405);
 
-    m_frame3 = place(new QGroupBox(QStringLiteral("Rotation Degrees"), this), "Frame3", 4, 120,
+    m_frame3 = place(new FrameBox(QStringLiteral("Rotation Degrees"), this), "Frame3", 4, 120,
                      4215, 3840, 1455);
     m_option4 = place(new QRadioButton(QStringLiteral("90 Degrees"), m_frame3), "Option4", 6, 240,
                       300, 1335, 255);
@@ -114,18 +115,18 @@ void Form1::BuildControls()
     m_option5 = place(new QRadioButton(QStringLiteral("270 Degrees"), m_frame3), "Option5", 7,
                       240, 1000, 1455, 255);
 
-    m_frame2 = place(new QGroupBox(QStringLiteral("Direction"), this), "Frame2", 1, 4080, 4215,
+    m_frame2 = place(new FrameBox(QStringLiteral("Direction"), this), "Frame2", 1, 4080, 4215,
                      3840, 1455);
     m_option1 = place(new QRadioButton(QStringLiteral("Clockwise"), m_frame2), "Option1", 2, 240,
                       300, 1335, 255);
     m_option2 = place(new QRadioButton(QStringLiteral("Counterclockwise"), m_frame2), "Option2", 3,
                       240, 650, 1965, 255);
 
-    m_frame5 = place(new QGroupBox(QStringLiteral("Save Option"), this), "Frame5", 15, 120, 5730,
+    m_frame5 = place(new FrameBox(QStringLiteral("Save Option"), this), "Frame5", 15, 120, 5730,
                      7800, 1815);
     m_option6 = place(new QRadioButton(QStringLiteral("Save results to this folder:"), m_frame5),
                       "Option6", 16, 240, 300, 3615, 255);
-    m_frame1 = place(new QGroupBox(m_frame5), "Frame1", 18, 480, 510, 6840, 810);
+    m_frame1 = place(new FrameBox(QString(), m_frame5), "Frame1", 18, 480, 510, 6840, 810);
     m_text1 = place(new QLineEdit(m_frame1), "Text1", 19, 240, 300, 5670, 345);
     // The folder box holds whatever the store held; QLineEdit's default limit of
     // 32767 characters would silently cut a long text and store the cut one back.
