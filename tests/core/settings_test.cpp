@@ -122,6 +122,11 @@ TEST(SettingsStore, AbsentKeyGivesTheDefaultAndReadingWritesNothing)
     EXPECT_EQ(store.ReadSetting(SettingKey::Direction, QStringLiteral("1")), QStringLiteral("1"));
     EXPECT_EQ(store.ReadSetting(SettingKey::Snapshot), QString());
     EXPECT_FALSE(QFile::exists(temp.file));
+
+    // A fresh user has no configuration folder yet: the first write makes it.
+    SettingsStore nested(temp.dir.filePath(QStringLiteral("config/deeper/Quillmark.ini")));
+    nested.WriteSetting(SettingKey::Extension, QStringLiteral("pdf"));
+    EXPECT_EQ(nested.ReadSetting(SettingKey::Extension), QStringLiteral("pdf"));
 }
 
 TEST(SettingsStore, KeysLiveInTheProgramsSectionSpelledExactly)
