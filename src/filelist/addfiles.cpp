@@ -39,14 +39,6 @@ bool check(ErrorTrap *trap, int number, Condition &&condition)
 // from a folder. (Read-only hidden files and links are.)
 constexpr int kHiddenArchive = FileAttribute::Hidden | FileAttribute::Archive;
 
-int attributesOfFile(const QString &path)
-{
-    const std::optional<int> attributes = FileAttributesOf(path);
-    if (!attributes)
-        throw AppError::standard(ErrorNumber::FileNotFound);
-    return *attributes;
-}
-
 // The folder as the open dialog reports it: without trailing "/" except at the root.
 QString dialogFolderOf(const QString &path)
 {
@@ -139,8 +131,12 @@ void AddFilesFromFolder(const QString &folder, const QString &pattern,
                 continue;
             QString path;
             step(trap, 126, [&] { path = joinPath(folderPath, name); });
+            // The file test (IsExistingFile) was passed by every name ListFolderFiles
+            // gave a moment ago; asking again would double the walk's cost per file.
+            // A file gone since then has no attributes and is left out.
             if (check(trap, 128, [&] {
-                    return IsExistingFile(path) && attributesOfFile(path) != kHiddenArchive;
+                    const std::optional<int> attributes = FileAttributesOf(path);
+                    return attributes && *attributes != kHiddenArchive;
                 }))
                 step(trap, 128, [&] { addRow(NormalizeSlashes(path)); });
         }

@@ -61,6 +61,53 @@ bool walkable(const FolderObject &folder)
     return folder.isRoot || (folder.attributes != kShielded && folder.attributes != kShieldedAlias);
 }
 
+// The file-search wildcard of MatchesWildcard, folded once for many names.
+class Wildcard
+{
+public:
+    explicit Wildcard(const QString &pattern)
+        : m_pattern(pattern.toCaseFolded())
+        // "x.*" also matches "x", so "*.*" matches every name.
+        , m_withoutExtension(m_pattern.endsWith(u".*") ? std::optional<QString>(m_pattern.chopped(2))
+                                                       : std::nullopt)
+    {
+    }
+
+    bool matches(const QString &name) const
+    {
+        return matches(m_pattern, name) || (m_withoutExtension && matches(*m_withoutExtension, name));
+    }
+
+private:
+    // Greedy matching that backtracks to the last "*" only: linear in practice, never
+    // exponential. Letter case is folded one character at a time, without copies.
+    static bool matches(const QString &pattern, const QString &name)
+    {
+        qsizetype p = 0, n = 0, star = -1, mark = 0;
+        const qsizetype pEnd = pattern.size(), nEnd = name.size();
+        while (n < nEnd) {
+            if (p < pEnd && pattern[p] == u'*') {
+                star = p++;
+                mark = n;
+            } else if (p < pEnd && (pattern[p] == u'?' || pattern[p] == name[n].toCaseFolded())) {
+                ++p;
+                ++n;
+            } else if (star >= 0) {
+                p = star + 1;
+                n = ++mark;
+            } else {
+                return false;
+            }
+        }
+        while (p < pEnd && pattern[p] == u'*')
+            ++p;
+        return p == pEnd;
+    }
+
+    QString m_pattern;
+    std::optional<QString> m_withoutExtension;
+};
+
 void removeFirst(QStringList &folders, const QString &folder)
 {
     const qsizetype at = folders.indexOf(folder);
@@ -95,10 +142,8 @@ void walkLevel(QStringList &folders, bool recursive, Dialogs &dialogs, SeenFolde
         // is dropped from the list quietly; any other failure only ends its walk.
         try {
             trap.begin(118);
-            const std::vector<FolderEntry> children = ReadFolderEntries(d);
+            const std::vector<FolderEntry> children = ReadFolderEntries(d, EntryKinds::Folders);
             for (const FolderEntry &child : children) {
-                if (!child.isFolder)
-                    continue;
                 trap.begin(120);
                 PumpEvents();
                 trap.begin(122);
@@ -173,15 +218,16 @@ QStringList ListFolderFiles(const QString &folder, const QString &pattern)
 
     std::vector<FolderEntry> entries;
     try {
-        entries = ReadFolderEntries(base);
+        entries = ReadFolderEntries(base, EntryKinds::NonFolders);
     } catch (const AppError &error) {
         // Searching a folder that is not there finds nothing; it is not an error.
         if (error.number() == ErrorNumber::PathNotFound)
             return {};
         throw;
     }
+    const Wildcard wildcard(pattern);
     for (const FolderEntry &entry : entries) {
-        if (entry.isFolder || !entry.nameIsText || !MatchesWildcard(pattern, entry.name))
+        if (!entry.nameIsText || !wildcard.matches(entry.name))
             continue;
         if (!IsExistingFile(base + entry.name))
             continue;
@@ -197,35 +243,7 @@ QStringList ListFolderFiles(const QString &folder, const QString &pattern)
 
 bool MatchesWildcard(const QString &pattern, const QString &name)
 {
-    const auto matches = [](const QString &foldedPattern, const QString &foldedName) {
-        // Greedy matching that backtracks to the last "*" only: linear in practice,
-        // never exponential.
-        qsizetype p = 0, n = 0, star = -1, mark = 0;
-        const qsizetype pEnd = foldedPattern.size(), nEnd = foldedName.size();
-        while (n < nEnd) {
-            if (p < pEnd && foldedPattern[p] == u'*') {
-                star = p++;
-                mark = n;
-            } else if (p < pEnd && (foldedPattern[p] == u'?' || foldedPattern[p] == foldedName[n])) {
-                ++p;
-                ++n;
-            } else if (star >= 0) {
-                p = star + 1;
-                n = ++mark;
-            } else {
-                return false;
-            }
-        }
-        while (p < pEnd && foldedPattern[p] == u'*')
-            ++p;
-        return p == pEnd;
-    };
-
-    const QString foldedPattern = pattern.toCaseFolded();
-    const QString foldedName = name.toCaseFolded();
-    if (matches(foldedPattern, foldedName))
-        return true;
-    return foldedPattern.endsWith(u".*") && matches(foldedPattern.chopped(2), foldedName);
+    return Wildcard(pattern).matches(name);
 }
 
 bool HasUnsafeCharacters(const QString &name)
@@ -233,9 +251,11 @@ bool HasUnsafeCharacters(const QString &name)
     // Windows-1252 keeps U+0020..U+007E and U+00A0..U+00FF at their own codes. Its
     // other characters (the euro sign, curly quotes, dashes ...) sit at 128..159, and
     // whatever it cannot hold converts to "?": both count as unsafe, so the test comes
-    // down to these two ranges, with "?" itself excluded.
-    for (const char32_t c : name.toUcs4()) {
-        const bool printable = (c >= 32 && c <= 126 && c != u'?') || (c >= 0xA0 && c <= 0xFF);
+    // down to these two ranges, with "?" itself excluded. (Halves of a surrogate pair
+    // lie outside both, as the character they make lies outside the code page.)
+    for (const QChar c : name) {
+        const char16_t code = c.unicode();
+        const bool printable = (code >= 32 && code <= 126 && code != u'?') || (code >= 0xA0 && code <= 0xFF);
         if (!printable)
             return true;
     }

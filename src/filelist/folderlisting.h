@@ -20,11 +20,16 @@ struct FolderEntry
     bool nameIsText = true;
 };
 
-// The entries of a folder, "." and ".." left out, hidden ones included, ordered by
-// name without regard to letter case (the order users know from the Windows search).
-// Throws AppError: 76 when the folder is missing or not a folder, 70 when it may not
-// be read, 67 when no more files can be opened, 7 out of memory, 75 otherwise.
-std::vector<FolderEntry> ReadFolderEntries(const QString &folder);
+// Which entries a caller wants: reading a large folder for its subfolders need not
+// turn every file name into text, nor the other way round.
+enum class EntryKinds { Folders, NonFolders, All };
+
+// The entries of a folder of the kinds asked for, "." and ".." left out, hidden ones
+// included, ordered by name without regard to letter case (the order users know from
+// the Windows search). Throws AppError: 76 when the folder is missing or not a
+// folder, 70 when it may not be read, 67 when no more files can be opened, 7 out of
+// memory, 75 otherwise.
+std::vector<FolderEntry> ReadFolderEntries(const QString &folder, EntryKinds kinds = EntryKinds::All);
 
 // True for the root of the file system (the place of a Windows drive root).
 bool IsRootFolder(const QString &folder);

@@ -53,7 +53,7 @@ bool leadsToFolder(int folderFd, const char *name)
 
 } // namespace
 
-std::vector<FolderEntry> ReadFolderEntries(const QString &folder)
+std::vector<FolderEntry> ReadFolderEntries(const QString &folder, EntryKinds kinds)
 {
     // A NUL would cut the path short and name another folder.
     if (folder.isEmpty() || folder.contains(QChar(u'\0')))
@@ -79,17 +79,21 @@ std::vector<FolderEntry> ReadFolderEntries(const QString &folder)
         if ((raw[0] == '.' && raw[1] == '\0') || (raw[0] == '.' && raw[1] == '.' && raw[2] == '\0'))
             continue;
 
+        bool isFolder = false;
+        switch (entry->d_type) {
+        case DT_DIR: isFolder = true; break;
+        case DT_LNK:
+        case DT_UNKNOWN: isFolder = leadsToFolder(fd, raw); break;
+        default: break;
+        }
+        if ((kinds == EntryKinds::Folders && !isFolder) || (kinds == EntryKinds::NonFolders && isFolder))
+            continue;
+
         FolderEntry item;
-        const QByteArray bytes(raw);
-        item.name = strictUtf8.decode(bytes);
+        item.name = strictUtf8.decode(QByteArrayView(raw, qstrlen(raw)));
         item.nameIsText = !strictUtf8.hasError();
         strictUtf8.resetState();
-        switch (entry->d_type) {
-        case DT_DIR: item.isFolder = true; break;
-        case DT_LNK:
-        case DT_UNKNOWN: item.isFolder = leadsToFolder(fd, raw); break;
-        default: item.isFolder = false; break;
-        }
+        item.isFolder = isFolder;
         entries.push_back(std::move(item));
     }
 
