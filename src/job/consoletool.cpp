@@ -42,7 +42,8 @@ QString ConsoleToolCommandLine(const QString &workFolder, const QString &inputPa
 }
 
 std::optional<qint32> InvokeConsoleTool(const QString &inputPath, const QString &outputFolder,
-                                        const QString &rotationValue, ErrorTrap &trap)
+                                        const QString &rotationValue, ErrorTrap &trap,
+                                        const QString &errorOutputFile)
 {
     QString commandLine;
     trap.run(156, [&] { commandLine = startScriptPiece(workFolder()); });
@@ -59,7 +60,7 @@ std::optional<qint32> InvokeConsoleTool(const QString &inputPath, const QString 
     }
     return trap.value(164, [&] {
         qint32 showCommand = ShowCommand::Hide;
-        return RunAndWait(batchFilePath(), showCommand, toolFolder());
+        return RunAndWait(batchFilePath(), showCommand, toolFolder(), errorOutputFile);
     });
 }
 

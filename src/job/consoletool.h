@@ -45,7 +45,11 @@ QString ConsoleToolCommandLine(const QString &workFolder, const QString &inputPa
 // batch file is missing). When the batch file could not be written at 162, a batch
 // file left from before is never run: the result is that of a missing batch file.
 // Nothing when step 164 itself failed (reported).
+//
+// errorOutputFile, when set, takes the tool's error output (its one-line reason) instead
+// of the null device; the batch line stays exactly as above.
 std::optional<qint32> InvokeConsoleTool(const QString &inputPath, const QString &outputFolder,
-                                        const QString &rotationValue, ErrorTrap &trap);
+                                        const QString &rotationValue, ErrorTrap &trap,
+                                        const QString &errorOutputFile = {});
 
 } // namespace orbivane

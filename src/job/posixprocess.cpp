@@ -2,6 +2,7 @@
 #include "process.h"
 
 #include <QFile>
+#include <QScopeGuard>
 
 #include <cerrno>
 #include <csignal>
@@ -157,9 +158,23 @@ struct ProcessStarter
         SpawnSetup setup;
         // Input never comes from our terminal; a hidden program writes nowhere.
         ::posix_spawn_file_actions_addopen(&setup.actions, 0, "/dev/null", O_RDONLY, 0);
+        // Opened here rather than by the spawn, so a file that cannot be opened only
+        // costs the messages, never the start. Closed again once the child has its copy.
+        int errorOutput = -1;
+        if (request.hidden && !request.errorOutputFile.isEmpty()) {
+            errorOutput = ::open(QFile::encodeName(request.errorOutputFile).constData(),
+                                 O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+        }
+        const auto closeErrorOutput = qScopeGuard([errorOutput] {
+            if (errorOutput >= 0)
+                ::close(errorOutput);
+        });
         if (request.hidden) {
             ::posix_spawn_file_actions_addopen(&setup.actions, 1, "/dev/null", O_WRONLY, 0);
-            ::posix_spawn_file_actions_addopen(&setup.actions, 2, "/dev/null", O_WRONLY, 0);
+            if (errorOutput >= 0)
+                ::posix_spawn_file_actions_adddup2(&setup.actions, errorOutput, 2);
+            else
+                ::posix_spawn_file_actions_addopen(&setup.actions, 2, "/dev/null", O_WRONLY, 0);
         }
         ::posix_spawn_file_actions_addclosefrom_np(&setup.actions, 3);
         if (!workingFolder.isEmpty())

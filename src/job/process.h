@@ -46,6 +46,10 @@ struct ProcessStart
     // Hidden: the program gets no console, so its output goes to the null device.
     // Otherwise it writes where the caller writes. Input is never the caller's.
     bool hidden = false;
+    // Hidden only: when set, the program's error output goes to this file (created, or
+    // emptied) instead of the null device, so the caller can read why it failed. A file
+    // that cannot be opened falls back to the null device; it never stops the start.
+    QString errorOutputFile;
 };
 
 // A started child process. Move-only. A child that is let go before it has ended is

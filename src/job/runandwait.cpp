@@ -21,13 +21,14 @@ qint32 LaunchFailureResult(qint64 errorNumber)
     return qint32(errorNumber);
 }
 
-qint32 RunAndWait(const QString &command, qint32 &showCommand, const QString &workingFolder)
+qint32 RunAndWait(const QString &command, qint32 &showCommand, const QString &workingFolder,
+                  const QString &errorOutputFile)
 {
     if (showCommand < 0 || showCommand > 6)
         showCommand = ShowCommand::Minimize;
 
     ShellOpenResult opened = ShellOpen(command, showCommand, QString(), workingFolder,
-                                       QStringLiteral("open"), 0);
+                                       QStringLiteral("open"), 0, errorOutputFile);
     if (opened.error)
         return LaunchFailureResult(opened.error->number());
     if (!opened.process.isStarted())

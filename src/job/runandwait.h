@@ -20,7 +20,11 @@ namespace orbivane {
 // exist). The shell's own error numbers (-2147220445 ...) already carry that base and
 // the sum would not fit in 32 bits; they are given as they are, so that a failed
 // launch never reads as exit code 0. Nothing is ever shown.
-qint32 RunAndWait(const QString &command, qint32 &showCommand, const QString &workingFolder);
+//
+// errorOutputFile: for a hidden start, the file that takes the process's error output
+// instead of the null device (see ShellOpen); empty for none.
+qint32 RunAndWait(const QString &command, qint32 &showCommand, const QString &workingFolder,
+                  const QString &errorOutputFile = {});
 
 // The result RunAndWait gives for a launch that failed with errorNumber.
 qint32 LaunchFailureResult(qint64 errorNumber);

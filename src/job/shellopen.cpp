@@ -16,7 +16,8 @@ constexpr qint32 kErrorBase = -2147221504; // the base of the shell's own error 
 
 // Starts what file names and gives the shell's result code.
 int openFile(const QString &file, int showCommand, const QString &parameters,
-             const QString &defaultDirectory, const QString &verb, ChildProcess &process)
+             const QString &defaultDirectory, const QString &verb,
+             const QString &errorOutputFile, ChildProcess &process)
 {
     if (!verb.isEmpty() && verb.compare(QLatin1String("open"), Qt::CaseInsensitive) != 0)
         return ShellCode::NoAssociation;
@@ -37,6 +38,7 @@ int openFile(const QString &file, int showCommand, const QString &parameters,
     ProcessStart start;
     start.workingFolder = defaultDirectory;
     start.hidden = showCommand == ShowCommand::Hide;
+    start.errorOutputFile = errorOutputFile;
 
     if (info.isFile() && info.suffix().compare(QLatin1String("bat"), Qt::CaseInsensitive) == 0) {
         QFile batch(path);
@@ -106,7 +108,7 @@ AppError ShellOpenError(qint32 code)
 
 ShellOpenResult ShellOpen(const QString &file, qint32 showCommand, const QString &parameters,
                           const QString &defaultDirectory, const QString &verb,
-                          WindowHandle ownerWindow)
+                          WindowHandle ownerWindow, const QString &errorOutputFile)
 {
     Q_UNUSED(ownerWindow); // no shell dialog is ever shown here
     if (file.toUpper().contains(QLatin1String(".EXE")))
@@ -119,7 +121,7 @@ ShellOpenResult ShellOpen(const QString &file, qint32 showCommand, const QString
         result.showCommand = showCommand;
 
     result.code = openFile(file, result.showCommand, parameters, defaultDirectory, verb,
-                           result.process);
+                           errorOutputFile, result.process);
     if (result.code >= 0 && result.code <= 32)
         result.error = ShellOpenError(result.code);
     return result;

@@ -53,9 +53,11 @@ struct ShellOpenResult
 // in a folder name) is always started hidden. With neither parameters nor a default
 // directory the show command is not used and the program is shown normally.
 // ownerWindow would parent a shell dialog; none is ever shown here.
+// errorOutputFile: for a hidden program, the file that takes its error output instead of
+// the null device (ProcessStart::errorOutputFile); empty for none.
 ShellOpenResult ShellOpen(const QString &file, qint32 showCommand, const QString &parameters,
                           const QString &defaultDirectory, const QString &verb,
-                          WindowHandle ownerWindow = 0);
+                          WindowHandle ownerWindow = 0, const QString &errorOutputFile = {});
 
 // The error for a failure code from 0 to 32, as the failure table gives it.
 AppError ShellOpenError(qint32 code);

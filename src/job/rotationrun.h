@@ -1,0 +1,132 @@
+// The rotation run behind "Start Rotating": checks that the job can start, makes sure
+// the work folder holds a usable copy of the console tool's folder, then hands every
+// listed file to the console tool, one after the other, showing progress, and ends
+// with "Done.".
+//
+// The run is a list of numbered steps (100 to 188) under the error report of
+// Form1.PushButton2_Click: a step that fails is reported with its number and the run
+// goes on with the next one (after a failed test, as if it had passed).
+//
+// What the run guarantees beyond the bare steps:
+//  - A source file is never lost or changed unless the tool replaced it with its
+//    complete result. When the result is to take the source's place, the source stays
+//    where it is until the tool renames its result over it; the tool reads a work copy
+//    that is checked byte for byte against the source, and after a failure the source is
+//    made to hold its original bytes again. Two paths that lead to the same file
+//    (".", "..", doubled separators, links) are treated as the same file.
+//  - A failure is not reported as success: a file counts as rotated only when the tool
+//    ended with success and its result is there. "Done." alone means every file was
+//    rotated; otherwise the final message says which files were not, and why.
+//  - The run works from a snapshot taken when it starts: rows, destination, folder and
+//    angle. What the user does while it runs cannot change which files it processes or
+//    where it writes, and a second start while it runs does nothing.
+//  - Runs of several copies of the program that share a work folder take turns (a lock
+//    in the work folder), so they never mix their batch files and work copies.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace orbivane {
+
+class Dialogs;
+class ErrorTrap;
+
+// The window as the run sees it; Form1 implements it, tests fake it.
+class RunWindow
+{
+public:
+    virtual ~RunWindow() = default;
+
+    virtual int RowCount() const = 0;
+    // The text of row index, 1-based: the full path of one source file.
+    virtual QString RowText(int index) const = 0;
+    // "Save results to this folder:" and "Save results in folder of original file".
+    virtual bool Option6Selected() const = 0;
+    virtual bool Option7Selected() const = 0;
+    // The destination folder as typed.
+    virtual QString Text1Text() const = 0;
+    // The signed angle ("90" ... "-270"); empty when no angle is chosen.
+    virtual QString SignedDegrees() const = 0;
+    // The program's own folder, which holds the shipped java folder.
+    virtual QString ProgramFolder() const = 0;
+
+    // The progress bar: the exact percentage and the text shown on it.
+    virtual void SetProgressValue(double percent) = 0;
+    virtual void SetProgressText(const QString &text) = 0;
+    // The hourglass (true) or the default pointer (false).
+    virtual void SetBusyPointer(bool busy) = 0;
+
+    virtual Dialogs &dialogs() = 0;
+};
+
+inline constexpr char16_t kDoneText[] = u"Done.";
+inline constexpr char16_t kNoFilesText[] = u"No files added.";
+inline constexpr char16_t kNoFolderText[] = u"Folder does not exist. Please select another folder.";
+inline constexpr char16_t kNoDegreeText[] = u"You must select degree first";
+inline constexpr char16_t kProcessingText[] = u"Processing: ";
+inline constexpr char16_t kProgressBarText[] = u"Progress Bar";
+inline constexpr char16_t kWaitingText[] = u"Waiting for another rotation run to finish...";
+// Where the tool's error output goes, beside executor.bat in the tool folder copy.
+inline constexpr char16_t kToolErrorFileName[] = u"executor.err";
+
+// What one call of the console tool gave.
+struct ToolOutcome
+{
+    // The tool's exit code (or a negative launch-failure result); nothing when the
+    // launch step itself failed, which has been reported.
+    std::optional<qint32> exitCode;
+    // The tool's one-line reason, when it wrote one.
+    QString reason;
+};
+
+// Rotates input by rotation into outputFolder through the console tool (steps 156 to
+// 164, under trap) and waits until the tool has ended.
+using ConsoleToolCall = std::function<ToolOutcome(const QString &input,
+                                                  const QString &outputFolder,
+                                                  const QString &rotation, ErrorTrap &trap)>;
+
+// The real call: InvokeConsoleTool, with the tool's error output caught in
+// kToolErrorFileName and read back as the reason.
+ToolOutcome CallConsoleTool(const QString &input, const QString &outputFolder,
+                            const QString &rotation, ErrorTrap &trap);
+
+// A file the last run could not rotate, with the reason the user is shown.
+struct FailedFile
+{
+    QString path;
+    QString reason;
+};
+
+// The final message: "Done." when nothing failed; otherwise "Done." followed by how
+// many files could not be rotated and which (the first few, when there are many).
+QString RunSummaryText(const std::vector<FailedFile> &failures);
+
+class RotationRun
+{
+public:
+    explicit RotationRun(ConsoleToolCall tool = CallConsoleTool);
+
+    RotationRun(const RotationRun &) = delete;
+    RotationRun &operator=(const RotationRun &) = delete;
+
+    // The click of "Start Rotating". Returns when the run is over; does nothing when a
+    // run of this object is already in progress (a second click while it waits).
+    void Start(RunWindow &window);
+
+    bool InProgress() const { return m_inProgress; }
+    // The files the last completed run could not rotate.
+    const std::vector<FailedFile> &LastFailures() const { return m_failures; }
+
+private:
+    void Run(RunWindow &window);
+
+    ConsoleToolCall m_tool;
+    bool m_inProgress = false;
+    std::vector<FailedFile> m_failures;
+};
+
+} // namespace orbivane

@@ -1,0 +1,555 @@
+// The rotation run with real PDF files and the real console tool from the program's java
+// folder, through a fake window that records what the user would see.
+#include "core/apptitle.h"
+#include "core/apperror.h"
+#include "core/errortrap.h"
+#include "core/fileattributes.h"
+#include "job/consoletool.h"
+#include "job/rotationrun.h"
+#include "job/workfolder.h"
+#include "jobfixtures.h"
+#include "support/scripteddialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace orbivane;
+using namespace orbivane::testing;
+
+namespace {
+
+const QString kProgramFolder = QStringLiteral(ORBIVANE_PROGRAM_DIR);
+
+class FakeWindow final : public RunWindow
+{
+public:
+    QStringList rows;
+    bool option6 = true;
+    bool option7 = false;
+    QString folder;
+    QString degrees = QStringLiteral("90");
+    QString programFolder = kProgramFolder;
+
+    // What the window showed, in order.
+    std::vector<double> values;
+    QStringList texts;
+    std::vector<bool> busy;
+    // Runs whenever the bar gets a new text, as a user's click would while the run
+    // lets window events run right after it.
+    std::function<void(const QString &)> onText;
+
+    ScriptedDialogs shown;
+
+    int RowCount() const override { return int(rows.size()); }
+    QString RowText(int index) const override { return rows.at(index - 1); }
+    bool Option6Selected() const override { return option6; }
+    bool Option7Selected() const override { return option7; }
+    QString Text1Text() const override { return folder; }
+    QString SignedDegrees() const override { return degrees; }
+    QString ProgramFolder() const override { return programFolder; }
+    void SetProgressValue(double percent) override { values.push_back(percent); }
+    void SetProgressText(const QString &text) override
+    {
+        texts.append(text);
+        if (onText)
+            onText(text);
+    }
+    void SetBusyPointer(bool on) override { busy.push_back(on); }
+    Dialogs &dialogs() override { return shown; }
+
+    // Step numbers of the error boxes shown, in order.
+    std::vector<int> reportedSteps() const
+    {
+        std::vector<int> steps;
+        for (const ShownDialog &dialog : shown.shown) {
+            if (dialog.caption == QLatin1String("Application Error"))
+                steps.push_back(dialog.text.section(QStringLiteral("at line "), 1).section(u'\r', 0, 0).toInt());
+        }
+        return steps;
+    }
+    // The messages that are not error boxes.
+    QStringList messages() const
+    {
+        QStringList texts;
+        for (const ShownDialog &dialog : shown.shown) {
+            if (dialog.caption != QLatin1String("Application Error"))
+                texts.append(dialog.text);
+        }
+        return texts;
+    }
+};
+
+// The effective rotation of every page, as a viewer shows it.
+QList<int> pageRotations(const QString &pdf)
+{
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"),
+                                              QStringLiteral("-l"), QStringLiteral("100000"), pdf});
+    pdfinfo.waitForFinished();
+    QList<int> rotations;
+    static const QRegularExpression line(QStringLiteral("^Page +\\d+ rot: +(\\d+)$"),
+                                         QRegularExpression::MultilineOption);
+    auto matches = line.globalMatch(QString::fromUtf8(pdfinfo.readAllStandardOutput()));
+    while (matches.hasNext())
+        rotations.append(matches.next().captured(1).toInt());
+    return rotations;
+}
+
+QList<int> turned(QList<int> rotations, int degrees)
+{
+    for (int &rotation : rotations)
+        rotation = ((rotation + degrees) % 360 + 360) % 360;
+    return rotations;
+}
+
+// A temporary tree: work/ (TEMP for the test), in/ for sources, out/ for results.
+class RunTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QFileInfo(kProgramFolder + "/java/pdfsam-console-2.3.1e.jar").isFile())
+            << "the build makes the java folder beside the program";
+        for (const char *name : {"work", "in", "out"})
+            ASSERT_TRUE(QDir(m_root.path()).mkdir(QString::fromUtf8(name)));
+        window.folder = out() + u'/';
+    }
+
+    QString root() const { return m_root.path(); }
+    QString work() const { return root() + "/work"; }
+    QString in() const { return root() + "/in"; }
+    QString out() const { return root() + "/out"; }
+
+    // A corpus file copied to folder/name; returns its path.
+    QString put(const QString &corpusName, const QString &name, const QString &folder = {})
+    {
+        const QString path = (folder.isEmpty() ? in() : folder) + u'/' + name;
+        writeBytes(path, readBytes(corpusFile(corpusName)));
+        return path;
+    }
+
+    void start() { run.Start(window); }
+
+    QStringList workFolderFiles() const
+    {
+        return QDir(work()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+
+    FakeWindow window;
+    RotationRun run;
+
+private:
+    QTemporaryDir m_root;
+    ScopedWorkFolder m_env{m_root.path() + "/work"};
+};
+
+TEST_F(RunTest, ChecksShowOneMessageAndTouchNothing)
+{
+    const QString source = put("minimal.pdf", "a.pdf");
+    const struct
+    {
+        QStringList rows;
+        bool option7;
+        QString folder;
+        QString degrees;
+        const char16_t *message;
+    } cases[] = {
+        // The list is tested before the folder and the angle.
+        {{}, false, "/no/such/folder", "", kNoFilesText},
+        {{source}, false, "/no/such/folder", "", kNoFolderText},
+        // With "in folder of original file" the folder box is not looked at.
+        {{source}, true, "", "", kNoDegreeText},
+        {{source}, true, "/no/such/folder", "", kNoDegreeText},
+    };
+    for (const auto &c : cases) {
+        FakeWindow checked;
+        checked.rows = c.rows;
+        checked.option6 = !c.option7;
+        checked.option7 = c.option7;
+        checked.folder = c.folder;
+        checked.degrees = c.degrees;
+        run.Start(checked);
+
+        ASSERT_EQ(checked.shown.shown.size(), 1u);
+        EXPECT_EQ(checked.shown.last().text, QString::fromUtf16(c.message));
+        EXPECT_EQ(checked.shown.last().icon, MessageIcon::None);
+        EXPECT_EQ(checked.shown.last().caption, applicationTitle());
+        EXPECT_TRUE(checked.values.empty() && checked.texts.isEmpty() && checked.busy.empty());
+    }
+    EXPECT_TRUE(QDir(work()).isEmpty()) << "no tool folder copy before the checks pass";
+    EXPECT_EQ(readBytes(source), readBytes(corpusFile("minimal.pdf")));
+}
+
+TEST_F(RunTest, RotatesIntoTheChosenFolderWithExactProgress)
+{
+    const QStringList names{"Scan 1.pdf", "Übersicht – März.pdf", "to-rotate.pdf"};
+    const QStringList corpus{"minimal.pdf", "inherited-rotate.pdf", "to-rotate.pdf"};
+    for (int i = 0; i < 3; ++i)
+        window.rows.append(put(corpus[i], names[i]));
+    window.degrees = QStringLiteral("-270");
+    writeBytes(out() + "/Scan 1.pdf", "an earlier result, replaced without a question");
+
+    start();
+
+    EXPECT_EQ(window.messages(), QStringList{"Done."});
+    EXPECT_EQ(window.shown.last().icon, MessageIcon::None);
+    EXPECT_TRUE(window.reportedSteps().empty());
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(readBytes(window.rows[i]), readBytes(corpusFile(corpus[i]))) << "source unchanged";
+        EXPECT_EQ(pageRotations(out() + u'/' + names[i]), turned(pageRotations(corpusFile(corpus[i])), -270))
+            << names[i].toStdString();
+    }
+    // i / N * 100 at the start of file i, unrounded; 0 afterwards.
+    const std::vector<double> values{1.0 / 3.0 * 100.0, 2.0 / 3.0 * 100.0, 100.0, 0.0};
+    EXPECT_EQ(window.values, values);
+    EXPECT_EQ(window.texts, (QStringList{"Processing: Scan 1.pdf", "Processing: Übersicht – März.pdf",
+                                         "Processing: to-rotate.pdf", "Progress Bar"}));
+    EXPECT_EQ(window.busy, (std::vector<bool>{true, true, true, false}));
+    // The tool folder copy and the last batch file stay; nothing else is left behind.
+    EXPECT_TRUE(QFileInfo(work() + "/java/pdfsam-console-2.3.1e.jar").isFile());
+    EXPECT_EQ(readBytes(work() + "/java/executor.bat"),
+              ConsoleToolCommandLine(work(), window.rows[2], out(), "-270").toUtf8());
+    EXPECT_FALSE(QFileInfo::exists(work() + "/java/executor.err"));
+    EXPECT_EQ(workFolderFiles(), QStringList{"orbivane-run.lock"});
+}
+
+TEST_F(RunTest, RotatesInPlaceThroughAVerifiedWorkCopy)
+{
+    window.rows = {put("to-rotate.pdf", "a b.pdf"), put("minimal.pdf", "ß.pdf")};
+    window.option6 = false;
+    window.option7 = true;
+    window.folder.clear();
+    window.degrees = QStringLiteral("180");
+
+    start();
+
+    EXPECT_EQ(window.messages(), QStringList{"Done."});
+    EXPECT_EQ(pageRotations(window.rows[0]), turned(pageRotations(corpusFile("to-rotate.pdf")), 180));
+    EXPECT_EQ(pageRotations(window.rows[1]), turned(pageRotations(corpusFile("minimal.pdf")), 180));
+    // The tool read the work copy, not the source, and the copy is gone afterwards.
+    EXPECT_EQ(readBytes(work() + "/java/executor.bat"),
+              ConsoleToolCommandLine(work(), work() + "/ß.pdf", in(), "180").toUtf8());
+    EXPECT_EQ(workFolderFiles(), QStringList{"orbivane-run.lock"});
+}
+
+TEST_F(RunTest, TheSourceFolderWrittenAnotherWayIsStillInPlace)
+{
+    ASSERT_TRUE(QFile::link(in(), root() + "/link"));
+    ASSERT_TRUE(QDir(root()).mkdir("sub"));
+    const QString spellings[] = {in() + "/./", in() + "//", root() + "/sub/../in/", root() + "/link/"};
+    const QString source = put("minimal.pdf", "a.pdf");
+    int expected = 0;
+    for (const QString &folder : spellings) {
+        FakeWindow sameFolder;
+        sameFolder.rows = {source};
+        sameFolder.folder = folder;
+        run.Start(sameFolder);
+        expected = (expected + 90) % 360;
+
+        EXPECT_EQ(sameFolder.messages(), QStringList{"Done."}) << folder.toStdString();
+        EXPECT_EQ(pageRotations(source), QList<int>{expected}) << folder.toStdString();
+        // The tool was given the verified work copy, never the source it replaced.
+        EXPECT_TRUE(readBytes(work() + "/java/executor.bat").contains(QFile::encodeName(work() + "/a.pdf")));
+    }
+}
+
+TEST_F(RunTest, FailuresAreListedAndEverySourceStaysIntact)
+{
+    QDir(in()).mkdir("folder.pdf");
+    window.rows = {put("minimal.pdf", "good.pdf"), put("20-pages.pdf", "locked.pdf"),
+                   put("bad1.pdf", "text.pdf"), in() + "/missing.pdf", in() + "/folder.pdf"};
+    window.option6 = false;
+    window.option7 = true;
+
+    start();
+
+    EXPECT_EQ(pageRotations(window.rows[0]), QList<int>{90});
+    EXPECT_EQ(readBytes(window.rows[1]), readBytes(corpusFile("20-pages.pdf")));
+    EXPECT_EQ(readBytes(window.rows[2]), readBytes(corpusFile("bad1.pdf")));
+    EXPECT_FALSE(QFileInfo::exists(window.rows[3]));
+    EXPECT_TRUE(QFileInfo(window.rows[4]).isDir());
+
+    ASSERT_EQ(run.LastFailures().size(), 4u);
+    EXPECT_TRUE(run.LastFailures().front().reason.startsWith("password")) << "the tool's reason";
+    const QString summary = window.messages().value(0);
+    EXPECT_TRUE(summary.startsWith("Done.\r\n\r\n4 files could not be rotated:")) << summary.toStdString();
+    for (int i = 0; i < 4; ++i) {
+        const FailedFile &failed = run.LastFailures()[i];
+        EXPECT_EQ(failed.path, window.rows[i + 1]);
+        // The reason is the tool's own line from its error output, without the work
+        // copy's path, which the user never chose.
+        EXPECT_FALSE(failed.reason.isEmpty());
+        EXPECT_FALSE(failed.reason.startsWith("the console tool")) << failed.reason.toStdString();
+        EXPECT_FALSE(failed.reason.contains(work())) << failed.reason.toStdString();
+        EXPECT_TRUE(summary.contains(failed.path + ": " + failed.reason));
+    }
+    EXPECT_EQ(window.shown.last().icon, MessageIcon::Warning);
+    EXPECT_EQ(workFolderFiles(), QStringList{"orbivane-run.lock"});
+}
+
+// A tool that misbehaves in place: the source must come back byte for byte.
+TEST_F(RunTest, TheSourceIsRestoredWhenTheToolFailsOrLeavesNoResult)
+{
+    const struct
+    {
+        const char *name;
+        std::function<int(const QString &output)> act;
+        const char *reason;
+    } cases[] = {
+        {"succeeds without a result", [](const QString &) { return 0; }, "left no result"},
+        {"truncates the source and fails",
+         [](const QString &output) {
+             writeBytes(output, "%PDF-1.");
+             return 2;
+         },
+         "ended with exit code 2"},
+        {"deletes the source and fails",
+         [](const QString &output) {
+             QFile::remove(output);
+             return 2;
+         },
+         "ended with exit code 2"},
+    };
+    for (const auto &c : cases) {
+        const QString source = put("to-rotate.pdf", "a.pdf");
+        RotationRun faulty([&](const QString &input, const QString &outputFolder, const QString &,
+                               ErrorTrap &) {
+            EXPECT_NE(input, source) << "the tool reads the work copy";
+            return ToolOutcome{c.act(outputFolder + "/a.pdf"), {}};
+        });
+        FakeWindow inPlace;
+        inPlace.rows = {source};
+        inPlace.option6 = false;
+        inPlace.option7 = true;
+        faulty.Start(inPlace);
+
+        EXPECT_EQ(readBytes(source), readBytes(corpusFile("to-rotate.pdf"))) << c.name;
+        ASSERT_EQ(faulty.LastFailures().size(), 1u) << c.name;
+        EXPECT_TRUE(faulty.LastFailures()[0].reason.contains(c.reason)) << c.name;
+    }
+}
+
+// The work folder and the tool folder cannot be used: every file is reported, every
+// source stays as it was, and the failing steps show in the error report.
+TEST_F(RunTest, WithoutAUsableToolEveryFileIsReportedAndKept)
+{
+    QTemporaryDir emptyProgram;
+    const struct
+    {
+        const char *name;
+        QString temp;
+        QString programFolder;
+        std::vector<int> steps;
+    } cases[] = {
+        {"work folder missing", root() + "/gone", kProgramFolder, {108, 162, 162}},
+        {"no java folder beside the program", work(), emptyProgram.path(), {108, 162, 162}},
+    };
+    for (const auto &c : cases) {
+        ScopedWorkFolder temp(c.temp);
+        FakeWindow broken;
+        broken.rows = {put("minimal.pdf", "a.pdf"), put("to-rotate.pdf", "b.pdf")};
+        broken.option6 = false;
+        broken.option7 = true;
+        broken.programFolder = c.programFolder;
+        run.Start(broken);
+
+        EXPECT_EQ(broken.reportedSteps(), c.steps) << c.name;
+        EXPECT_EQ(readBytes(broken.rows[0]), readBytes(corpusFile("minimal.pdf"))) << c.name;
+        EXPECT_EQ(readBytes(broken.rows[1]), readBytes(corpusFile("to-rotate.pdf"))) << c.name;
+        EXPECT_TRUE(broken.messages().value(0).startsWith("Done.\r\n\r\n2 files could not be rotated:"))
+            << c.name;
+    }
+}
+
+TEST_F(RunTest, ToolFolderIsCopiedOnlyWhenMissingOrWithoutTheTool)
+{
+    QTemporaryDir program;
+    QDir(program.path()).mkdir("java");
+    for (const char *name : {"run-console.bat", "pdfsam-console-2.3.1e.jar"}) {
+        const QString from = kProgramFolder + "/java/" + name;
+        const QString to = program.path() + "/java/" + name;
+        ASSERT_TRUE(QFile::copy(from, to));
+        QFile::setPermissions(to, QFile::permissions(from));
+    }
+    window.programFolder = program.path();
+    window.rows = {put("minimal.pdf", "a.pdf")};
+    const QString added = program.path() + "/java/added later.txt";
+    const QString copied = work() + "/java/added later.txt";
+
+    start();
+    writeBytes(added, "x");
+    start();
+    EXPECT_FALSE(QFileInfo::exists(copied)) << "a usable copy is reused";
+
+    QFile::remove(work() + "/java/pdfsam-console-2.3.1e.jar");
+    start();
+    EXPECT_TRUE(QFileInfo::exists(copied)) << "a copy without the tool is copied over";
+    EXPECT_EQ(window.messages(), (QStringList{"Done.", "Done.", "Done."}));
+}
+
+// Someone else's files in a shared work folder are never run.
+TEST_F(RunTest, AToolFolderOthersMayChangeIsNotRun)
+{
+    window.rows = {put("minimal.pdf", "a.pdf")};
+    start(); // makes the copy
+    QFile::setPermissions(work() + "/java/run-console.bat",
+                          QFile::permissions(work() + "/java/run-console.bat") | QFile::WriteOther);
+    QFile::remove(out() + "/a.pdf");
+
+    start();
+
+    EXPECT_FALSE(QFileInfo::exists(out() + "/a.pdf"));
+    ASSERT_EQ(run.LastFailures().size(), 1u);
+    EXPECT_TRUE(run.LastFailures()[0].reason.contains("may be changed by others"));
+}
+
+TEST_F(RunTest, ASecondClickAndChangesDuringTheRunChangeNothing)
+{
+    const QString elsewhere = root() + "/elsewhere";
+    QDir(root()).mkdir("elsewhere");
+    window.rows = {put("minimal.pdf", "a.pdf"), put("minimal.pdf", "b.pdf"), put("minimal.pdf", "c.pdf")};
+    window.onText = [&](const QString &text) {
+        if (text != QLatin1String("Processing: a.pdf"))
+            return;
+        run.Start(window); // the user presses "Start Rotating" again
+        window.rows = {window.rows[2]};
+        window.option6 = false;
+        window.option7 = true;
+        window.folder = elsewhere;
+        window.degrees = QStringLiteral("180");
+    };
+
+    start();
+
+    EXPECT_EQ(window.messages(), QStringList{"Done."}) << "one run, one final message";
+    for (const char *name : {"a.pdf", "b.pdf", "c.pdf"}) {
+        EXPECT_EQ(pageRotations(out() + '/' + name), QList<int>{90}) << name;
+        EXPECT_EQ(readBytes(in() + '/' + name), readBytes(corpusFile("minimal.pdf"))) << name;
+    }
+    EXPECT_TRUE(QDir(elsewhere).isEmpty());
+}
+
+TEST_F(RunTest, AFileListedTwiceIsRotatedOnce)
+{
+    const QString source = put("minimal.pdf", "a.pdf");
+    window.rows = {source, in() + "/./a.pdf", source};
+    window.option6 = false;
+    window.option7 = true;
+
+    start();
+
+    EXPECT_EQ(window.messages(), QStringList{"Done."});
+    EXPECT_EQ(pageRotations(source), QList<int>{90});
+}
+
+TEST_F(RunTest, AResultNeverReplacesAnotherListedFile)
+{
+    // Into in/: in/x.pdf is rotated in place; other/x.pdf would overwrite it.
+    QDir(root()).mkdir("other");
+    window.rows = {put("to-rotate.pdf", "x.pdf", root() + "/other"), put("minimal.pdf", "x.pdf")};
+    window.folder = in();
+
+    start();
+
+    EXPECT_EQ(readBytes(window.rows[0]), readBytes(corpusFile("to-rotate.pdf")));
+    EXPECT_EQ(pageRotations(window.rows[1]), QList<int>{90});
+    ASSERT_EQ(run.LastFailures().size(), 1u);
+    EXPECT_EQ(run.LastFailures()[0].path, window.rows[0]);
+    EXPECT_TRUE(run.LastFailures()[0].reason.contains(window.rows[1]));
+}
+
+// Files that live in the work folder itself are neither deleted as work copies nor
+// as leftovers.
+TEST_F(RunTest, FilesInTheWorkFolderSurvive)
+{
+    const QString source = put("minimal.pdf", "a.pdf", work());
+    FakeWindow inPlace;
+    inPlace.rows = {source};
+    inPlace.option6 = false;
+    inPlace.option7 = true;
+    run.Start(inPlace);
+    EXPECT_EQ(pageRotations(source), QList<int>{90});
+
+    window.rows = {put("minimal.pdf", "b.pdf")};
+    window.folder = work();
+    start();
+    EXPECT_EQ(pageRotations(work() + "/b.pdf"), QList<int>{90});
+    EXPECT_EQ(inPlace.messages(), QStringList{"Done."});
+    EXPECT_EQ(window.messages(), QStringList{"Done."});
+}
+
+TEST_F(RunTest, WaitsForAnotherProgramsRunInTheSameWorkFolder)
+{
+    WorkFolderLock other;
+    ASSERT_EQ(other.tryTake(work()), WorkFolderLock::Attempt::Taken);
+    window.rows = {put("minimal.pdf", "a.pdf")};
+    bool processedWhileHeld = false;
+    window.onText = [&](const QString &text) {
+        if (text.startsWith("Processing") && other.held())
+            processedWhileHeld = true;
+    };
+    QTimer::singleShot(300, [&] { other.release(); });
+
+    start();
+
+    EXPECT_FALSE(processedWhileHeld);
+    EXPECT_EQ(window.texts.value(0), QString::fromUtf16(kWaitingText));
+    EXPECT_EQ(window.messages(), QStringList{"Done."});
+    EXPECT_EQ(pageRotations(out() + "/a.pdf"), QList<int>{90});
+}
+
+TEST(WorkFolderLock, TwoHoldersExcludeEachOther)
+{
+    QTemporaryDir folder;
+    WorkFolderLock first;
+    WorkFolderLock second;
+    EXPECT_EQ(first.tryTake(folder.path()), WorkFolderLock::Attempt::Taken);
+    EXPECT_EQ(second.tryTake(folder.path()), WorkFolderLock::Attempt::Busy);
+    first.release();
+    EXPECT_EQ(second.tryTake(folder.path()), WorkFolderLock::Attempt::Taken);
+    EXPECT_EQ(first.tryTake(folder.path() + "/missing"), WorkFolderLock::Attempt::Unavailable);
+}
+
+TEST_F(RunTest, AFailingStepIsReportedAndTheSameFileGoesOn)
+{
+    window.rows = {put("minimal.pdf", "a.pdf"), put("minimal.pdf", "b.pdf")};
+    window.onText = [](const QString &text) {
+        if (text == QLatin1String("Processing: a.pdf"))
+            throw AppError::standard(ErrorNumber::OutOfMemory);
+    };
+
+    start();
+
+    EXPECT_EQ(window.reportedSteps(), std::vector<int>{120});
+    EXPECT_TRUE(window.shown.shown.front().text.startsWith(
+        "Out of memory\r\nin Orbivane2021/08/31.Form1.PushButton2_Click at line 120"));
+    EXPECT_EQ(window.messages(), QStringList{"Done."});
+    EXPECT_EQ(pageRotations(out() + "/a.pdf"), QList<int>{90});
+    EXPECT_EQ(pageRotations(out() + "/b.pdf"), QList<int>{90});
+}
+
+TEST(RunSummaryText, CountsAndListsTheFailures)
+{
+    EXPECT_EQ(RunSummaryText({}), "Done.");
+    EXPECT_EQ(RunSummaryText({{"/a.pdf", "not a PDF"}}),
+              "Done.\r\n\r\n1 file could not be rotated:\r\n/a.pdf: not a PDF");
+    std::vector<FailedFile> many;
+    for (int i = 1; i <= 20; ++i)
+        many.push_back({QStringLiteral("/f%1.pdf").arg(i), "gone"});
+    const QString summary = RunSummaryText(many);
+    EXPECT_TRUE(summary.startsWith("Done.\r\n\r\n20 files could not be rotated:\r\n/f1.pdf: gone"));
+    EXPECT_TRUE(summary.contains("/f15.pdf: gone"));
+    EXPECT_FALSE(summary.contains("/f16.pdf"));
+    EXPECT_TRUE(summary.endsWith("\r\n... and 5 more."));
+}
+
+} // namespace
