@@ -1,6 +1,7 @@
 #include "console/incrementalupdate.h"
 
 #include "console/atomicoutput.h"
+#include "console/inputfile.h"
 
 #include <algorithm>
 #include <cctype>
@@ -31,22 +32,6 @@ bool updateIsWorthIt(std::uint64_t inputSize, std::uint64_t sectionSize)
     return sectionSize <= std::max<std::uint64_t>(256u * 1024u, inputSize / 4);
 }
 
-std::string readAt(int fd, std::uint64_t offset, std::size_t length)
-{
-    std::string bytes(length, '\0');
-    std::size_t got = 0;
-    while (got < length) {
-        const ssize_t n = ::pread(fd, bytes.data() + got, length - got, static_cast<off_t>(offset + got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        got += static_cast<std::size_t>(n);
-    }
-    bytes.resize(got);
-    return bytes;
-}
-
 bool isPdfSpace(char c)
 {
     return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f' || c == '\0';
@@ -68,10 +53,10 @@ std::optional<std::uint64_t> readNumber(std::string_view text, std::size_t &pos)
 
 // The offset that the last "startxref" names, found the way qpdf finds it: the last
 // occurrence within the file's final 1054 bytes.
-std::optional<std::uint64_t> lastStartXref(int fd, std::uint64_t size)
+std::optional<std::uint64_t> lastStartXref(const InputFile &input, std::uint64_t size)
 {
     const std::uint64_t window = std::min<std::uint64_t>(size, 1054);
-    const std::string tail = readAt(fd, size - window, static_cast<std::size_t>(window));
+    const std::string tail = input.readAt(size - window, static_cast<std::size_t>(window));
     const auto at = tail.rfind("startxref");
     if (at == std::string::npos)
         return std::nullopt;
@@ -96,9 +81,9 @@ bool startsWithObjectHeader(std::string_view text, QPDFObjGen og)
 
 enum class XRefKind { table, stream };
 
-std::optional<XRefKind> kindAt(int fd, std::uint64_t offset)
+std::optional<XRefKind> kindAt(const InputFile &input, std::uint64_t offset)
 {
-    const std::string head = readAt(fd, offset, 64);
+    const std::string head = input.readAt(offset, 64);
     std::size_t pos = 0;
     while (pos < head.size() && isPdfSpace(head[pos]))
         ++pos;
@@ -114,9 +99,9 @@ std::optional<XRefKind> kindAt(int fd, std::uint64_t offset)
 }
 
 // The object number of the object that starts at `offset`, if one does.
-std::optional<int> objectNumberAt(int fd, std::uint64_t offset)
+std::optional<int> objectNumberAt(const InputFile &input, std::uint64_t offset)
 {
-    const std::string head = readAt(fd, offset, 48);
+    const std::string head = input.readAt(offset, 48);
     std::size_t pos = 0;
     const auto obj = readNumber(head, pos);
     if (!obj || *obj > 0x7fffffff)
@@ -129,14 +114,14 @@ std::optional<int> objectNumberAt(int fd, std::uint64_t offset)
 // our output. The one exception is the entry of the last section's own
 // cross-reference stream, which nothing ever resolves (writers do get it wrong).
 // Returns the highest object number, or nullopt when an entry is wrong.
-std::optional<int> checkedHighestObject(QPDF &pdf, int fd, std::uint64_t size, std::uint64_t lastXRef)
+std::optional<int> checkedHighestObject(QPDF &pdf, const InputFile &input, std::uint64_t size, std::uint64_t lastXRef)
 {
     std::vector<int> xrefStreams;
-    if (auto own = objectNumberAt(fd, lastXRef))
+    if (auto own = objectNumberAt(input, lastXRef))
         xrefStreams.push_back(*own);
     auto hybrid = pdf.getTrailer().getKey("/XRefStm");
     if (hybrid.isInteger() && hybrid.getIntValue() > 0 && static_cast<std::uint64_t>(hybrid.getIntValue()) < size) {
-        if (auto own = objectNumberAt(fd, static_cast<std::uint64_t>(hybrid.getIntValue())))
+        if (auto own = objectNumberAt(input, static_cast<std::uint64_t>(hybrid.getIntValue())))
             xrefStreams.push_back(*own);
     }
 
@@ -149,7 +134,7 @@ std::optional<int> checkedHighestObject(QPDF &pdf, int fd, std::uint64_t size, s
             const auto offset = static_cast<std::uint64_t>(entry.getOffset());
             const bool ignorable
                 = std::find(xrefStreams.begin(), xrefStreams.end(), og.getObj()) != xrefStreams.end();
-            if (!ignorable && (offset >= size || !startsWithObjectHeader(readAt(fd, offset, 48), og)))
+            if (!ignorable && (offset >= size || !startsWithObjectHeader(input.readAt(offset, 48), og)))
                 return std::nullopt;
             uncompressed[og.getObj()] = true;
         }
@@ -207,21 +192,16 @@ std::string keptTrailerEntries(QPDFObjectHandle trailer)
 
 } // namespace
 
-bool readsBackWithRotations(int fd, const std::vector<int> &rotations)
+bool readsBackWithRotations(int fd, const std::vector<int> &rotations, std::shared_ptr<QPDF> *keep)
 {
-    const int copy = ::dup(fd);
-    FILE *stream = copy >= 0 ? ::fdopen(copy, "rb") : nullptr;
-    if (!stream) {
-        if (copy >= 0)
-            ::close(copy);
-        return false;
-    }
-    std::rewind(stream);
+    auto document = std::make_shared<QPDF>();
+    if (keep)
+        *keep = document;
+    QPDF &check = *document;
     try {
-        QPDF check;
         check.setSuppressWarnings(true);
         check.setAttemptRecovery(false);
-        check.processFile("written update", stream, true);
+        check.processInputSource(readerFor(fd, "written update"));
         const auto &pages = check.getAllPages();
         if (pages.size() != rotations.size())
             return false;
@@ -239,18 +219,18 @@ bool readsBackWithRotations(int fd, const std::vector<int> &rotations)
 bool writeIncrementalUpdate(const UpdateRequest &request, AtomicOutput &output)
 {
     QPDF &pdf = request.pdf;
-    const int fd = request.inputFd;
-    const std::uint64_t size = request.inputSize;
+    const InputFile &input = request.input;
+    const std::uint64_t size = input.size();
     if (size == 0 || pdf.anyWarnings())
         return false;
 
-    const auto previous = lastStartXref(fd, size);
+    const auto previous = lastStartXref(input, size);
     if (!previous)
         return false;
-    const auto kind = kindAt(fd, *previous);
+    const auto kind = kindAt(input, *previous);
     if (!kind)
         return false;
-    const auto highest = checkedHighestObject(pdf, fd, size, *previous);
+    const auto highest = checkedHighestObject(pdf, input, size, *previous);
     if (!highest)
         return false;
 
@@ -271,7 +251,7 @@ bool writeIncrementalUpdate(const UpdateRequest &request, AtomicOutput &output)
     const auto nextObject = static_cast<std::uint64_t>(std::max<long long>(trailerSize, *highest + 1LL));
 
     // The section starts on a line of its own, even after trailing garbage.
-    const char last = readAt(fd, size - 1, 1).front();
+    const char last = input.readAt(size - 1, 1).front();
     std::string section = (last == '\n' || last == '\r') ? "" : "\n";
     const std::uint64_t base = size;
 
@@ -331,10 +311,10 @@ bool writeIncrementalUpdate(const UpdateRequest &request, AtomicOutput &output)
     if (!request.ignoreSizeRule && !updateIsWorthIt(size, section.size()))
         return false;
 
-    output.appendFileBytes(fd, size);
+    output.appendFileBytes(input.fd(), size);
     output.write(section.data(), section.size());
     const int written = output.openForReading();
-    const bool good = readsBackWithRotations(written, request.rotations);
+    const bool good = readsBackWithRotations(written, request.rotations, request.keepReadBack);
     ::close(written);
     return good;
 }

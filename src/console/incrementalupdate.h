@@ -16,6 +16,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include <qpdf/QPDF.hh>
@@ -24,15 +25,16 @@
 namespace orbivane::console {
 
 class AtomicOutput;
+class InputFile;
 
 struct UpdateRequest
 {
     QPDF &pdf;                              // read without recovery; pages carry their new /Rotate
-    int inputFd;                            // the file `pdf` was read from
-    std::uint64_t inputSize;
+    const InputFile &input;                 // the file `pdf` was read from
     const std::vector<QPDFObjGen> &changed; // page objects whose /Rotate was changed
     const std::vector<int> &rotations;      // every page's new rotation, in page order
     bool ignoreSizeRule;                    // prefer the update even when it is large
+    std::shared_ptr<QPDF> *keepReadBack = nullptr; // receives the document read back, if set
 };
 
 // Writes the input followed by the update section into `output` and checks the
@@ -44,6 +46,8 @@ bool writeIncrementalUpdate(const UpdateRequest &request, AtomicOutput &output);
 // The check made after writing: the PDF open on `fd` reads without any repair or
 // warning and its pages carry exactly `rotations` as explicit /Rotate values. Reads
 // through its own duplicate of `fd`.
-bool readsBackWithRotations(int fd, const std::vector<int> &rotations);
+// `keep`, if set, receives the document that was read, so the caller decides when it
+// is freed.
+bool readsBackWithRotations(int fd, const std::vector<int> &rotations, std::shared_ptr<QPDF> *keep = nullptr);
 
 } // namespace orbivane::console

@@ -12,5 +12,5 @@ int main(int argc, char **argv)
     std::signal(SIGXFSZ, SIG_IGN);
     std::ios::sync_with_stdio(false);
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-    return orbivane::console::runTool(arguments, std::cout, std::cerr);
+    return orbivane::console::runTool(arguments, std::cout, std::cerr, true);
 }

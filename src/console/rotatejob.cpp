@@ -2,6 +2,7 @@
 
 #include "console/atomicoutput.h"
 #include "console/incrementalupdate.h"
+#include "console/inputfile.h"
 #include "console/pagerotation.h"
 
 #include <array>
@@ -48,71 +49,6 @@ std::string describeSystemError(const std::system_error &e)
 {
     return std::string(e.what()).substr(0, std::string(e.what()).find(':')) + " (" + e.code().message() + ")";
 }
-
-// Input file, opened once: the same descriptor is parsed, copied and measured, so a
-// file replaced under our feet cannot mix two versions.
-class InputFile final
-{
-  public:
-    explicit InputFile(const std::string &path)
-    {
-        // O_NONBLOCK: opening a FIFO must not hang; it is refused below anyway.
-        m_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-        if (m_fd < 0) {
-            const int error = errno;
-            if (error == ENOENT)
-                throw Failure{path, "input file does not exist"};
-            if (error == ENOTDIR)
-                throw Failure{path, "input file does not exist (a part of its path is not a folder)"};
-            throw Failure{path, "cannot open the input file (" + std::generic_category().message(error) + ")"};
-        }
-        if (::fstat(m_fd, &m_stat) != 0)
-            throw Failure{path, "cannot read the input file (" + std::generic_category().message(errno) + ")"};
-        if (S_ISDIR(m_stat.st_mode))
-            throw Failure{path, "input is a folder, not a PDF file"};
-        if (!S_ISREG(m_stat.st_mode))
-            throw Failure{path, "input is not a regular file"};
-        ::fcntl(m_fd, F_SETFL, ::fcntl(m_fd, F_GETFL) & ~O_NONBLOCK);
-    }
-    ~InputFile()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    InputFile(const InputFile &) = delete;
-    InputFile &operator=(const InputFile &) = delete;
-
-    int fd() const { return m_fd; }
-    std::uint64_t size() const { return static_cast<std::uint64_t>(m_stat.st_size); }
-    unsigned permissionBits() const { return static_cast<unsigned>(m_stat.st_mode) & 0777u; }
-
-    // A fresh stdio stream on the same open file, for qpdf to own.
-    FILE *newStream() const
-    {
-        const int copy = ::fcntl(m_fd, F_DUPFD_CLOEXEC, 0);
-        FILE *stream = copy >= 0 ? ::fdopen(copy, "rb") : nullptr;
-        if (!stream) {
-            if (copy >= 0)
-                ::close(copy);
-            throw std::system_error(errno, std::generic_category(), "cannot read the input file");
-        }
-        // Separate offset from m_fd: qpdf seeks freely.
-        std::rewind(stream);
-        return stream;
-    }
-
-    bool startsLikePdf() const
-    {
-        std::array<char, 1024> head{};
-        const ssize_t got = ::pread(m_fd, head.data(), head.size(), 0);
-        return got > 0 && std::string_view(head.data(), static_cast<std::size_t>(got)).find("%PDF-")
-            != std::string_view::npos;
-    }
-
-  private:
-    int m_fd = -1;
-    struct stat m_stat {};
-};
 
 // qpdf writes in many small pieces; collect them so the file sees large writes.
 // qpdf also finishes pipelines from destructors, where an exception would end the
@@ -173,7 +109,12 @@ void openPdf(QPDF &pdf, const InputFile &input, const std::string &path, bool re
 {
     pdf.setSuppressWarnings(true);
     pdf.setAttemptRecovery(recover);
-    pdf.processFile(path.c_str(), input.newStream(), true);
+    pdf.processInputSource(input.reader(path));
+}
+
+bool startsLikePdf(const InputFile &input)
+{
+    return input.readAt(0, 1024).find("%PDF-") != std::string::npos;
 }
 
 Failure unreadable(const InputFile &input, const std::string &path, const std::exception &e)
@@ -184,7 +125,7 @@ Failure unreadable(const InputFile &input, const std::string &path, const std::e
     }
     if (input.size() == 0)
         return {path, "not a PDF file (the file is empty)"};
-    if (!input.startsLikePdf())
+    if (!startsLikePdf(input))
         return {path, "not a PDF file"};
     std::string detail = e.what();
     if (const auto *qpdfError = dynamic_cast<const QPDFExc *>(&e))
@@ -318,12 +259,14 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments)
 
 RotateJob::RotateJob(RotateOptions options) : m_options(std::move(options)) {}
 
+RotateJob::~RotateJob() = default;
+
 namespace {
 
 // A document read and turned in memory: every page carries its new /Rotate.
 struct TurnedDocument
 {
-    std::unique_ptr<QPDF> pdf = std::make_unique<QPDF>();
+    std::shared_ptr<QPDF> pdf = std::make_shared<QPDF>();
     std::vector<int> targets;           // every page's new rotation, in page order
     std::vector<QPDFObjGen> changed;    // pages whose /Rotate had to change
 };
@@ -383,7 +326,13 @@ RotateResult RotateJob::run()
     RotateResult result;
     std::string subject = path;
     try {
-        InputFile input(path);
+        std::optional<InputFile> opened;
+        try {
+            opened.emplace(path);
+        } catch (const InputError &e) {
+            throw Failure{path, e.what()};
+        }
+        const InputFile &input = *opened;
         subject = m_options.outputFolder.empty() ? "/" : m_options.outputFolder;
         AtomicOutput output(m_options.outputFolder, outputPathFor("", path).substr(1));
         subject = output.targetPath();
@@ -402,8 +351,9 @@ RotateResult RotateJob::run()
             } catch (const std::exception &) {
             }
             if (doc && !doc->pdf->anyWarnings()) {
-                const UpdateRequest request{*doc->pdf, input.fd(), input.size(), doc->changed, doc->targets,
-                                            m_options.method == WriteMethod::incremental};
+                m_documents.emplace_back();
+                const UpdateRequest request{*doc->pdf, input, doc->changed, doc->targets,
+                                            m_options.method == WriteMethod::incremental, &m_documents.back()};
                 if (writeIncrementalUpdate(request, output))
                     result.written = WriteMethod::incremental;
             }
@@ -412,6 +362,8 @@ RotateResult RotateJob::run()
             // Start over with recovery on: a document read strictly and then repaired
             // halfway is not the same as one repaired from the start.
             output.restart();
+            if (doc)
+                m_documents.push_back(doc->pdf);
             doc.reset();
             doc = turnPages(input, path, m_options.degrees, true);
             try {
@@ -426,6 +378,7 @@ RotateResult RotateJob::run()
             result.written = WriteMethod::fullRewrite;
         }
         QPDF *pdf = doc->pdf.get();
+        m_documents.push_back(doc->pdf);
 
         output.commit(input.permissionBits());
 
@@ -454,7 +407,7 @@ RotateResult RotateJob::run()
     return result;
 }
 
-int runTool(const std::vector<std::string> &arguments, std::ostream &out, std::ostream &err)
+int runTool(const std::vector<std::string> &arguments, std::ostream &out, std::ostream &err, bool processEndsAfter)
 {
     CommandLine command;
     try {
@@ -484,10 +437,13 @@ int runTool(const std::vector<std::string> &arguments, std::ostream &out, std::o
     case CommandLine::Action::rotate:
         break;
     }
-    const RotateResult result = RotateJob(command.options).run();
+    auto job = std::make_unique<RotateJob>(command.options);
+    const RotateResult result = job->run();
     if (!result.message.empty())
         err << result.message << '\n';
     err.flush();
+    if (processEndsAfter)
+        (void)job.release(); // reclaimed with the process
     return static_cast<int>(result.code);
 }
 

@@ -20,10 +20,13 @@
 // metadata, document ID and version.
 #pragma once
 
+#include <memory>
 #include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+class QPDF;
 
 namespace orbivane::console {
 
@@ -85,14 +88,21 @@ class RotateJob final
 {
   public:
     explicit RotateJob(RotateOptions options);
+    ~RotateJob();
     RotateResult run();
 
   private:
     RotateOptions m_options;
+    // The documents read by run(). They live as long as the job, so that a process
+    // about to end can leave freeing their many objects to the operating system.
+    std::vector<std::shared_ptr<QPDF>> m_documents;
 };
 
 // The whole tool: parses, runs, prints help, version or the one-line message, and
-// returns the exit status.
-int runTool(const std::vector<std::string> &arguments, std::ostream &out, std::ostream &err);
+// returns the exit status. With processEndsAfter the parsed documents are not freed:
+// the process ends right away, and tearing down hundreds of thousands of objects one
+// by one would only delay that (a fifth of the run time on a 5,000-page file).
+int runTool(const std::vector<std::string> &arguments, std::ostream &out, std::ostream &err,
+            bool processEndsAfter = false);
 
 } // namespace orbivane::console

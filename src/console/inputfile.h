@@ -1,0 +1,56 @@
+// The input PDF, opened once and only ever read.
+//
+// The same open file is measured, parsed and copied, so a file replaced under our
+// feet cannot mix two versions. Parsing goes through readers (qpdf InputSources)
+// that keep their own position and serve qpdf's many small seeks and reads from a
+// block cache filled with pread, instead of one lseek and read per token.
+//
+// This is the tool's input-file seam; inputfile_posix.cpp implements it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include <qpdf/InputSource.hh>
+
+namespace orbivane::console {
+
+// The input cannot be opened as a file; what() is the text for the user.
+class InputError : public std::runtime_error
+{
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+class InputFile final
+{
+  public:
+    // Throws InputError for a missing or unreadable path, a folder, or anything that
+    // is not a regular file (a FIFO is refused without blocking on it).
+    explicit InputFile(const std::string &path);
+    ~InputFile();
+    InputFile(const InputFile &) = delete;
+    InputFile &operator=(const InputFile &) = delete;
+
+    int fd() const { return m_fd; }
+    std::uint64_t size() const { return m_size; }
+    unsigned permissionBits() const { return m_mode & 0777u; }
+
+    // Up to `length` bytes at `offset`; fewer at the end of the file.
+    std::string readAt(std::uint64_t offset, std::size_t length) const;
+
+    // A reader for qpdf with its own position; `description` names it in messages.
+    std::shared_ptr<InputSource> reader(const std::string &description) const;
+
+  private:
+    int m_fd = -1;
+    std::uint64_t m_size = 0;
+    unsigned m_mode = 0;
+};
+
+// A reader for qpdf over any readable descriptor; it reads through its own duplicate.
+std::shared_ptr<InputSource> readerFor(int fd, const std::string &description);
+
+} // namespace orbivane::console

@@ -1,0 +1,211 @@
+#include "console/inputfile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <system_error>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <qpdf/QPDFSystemError.hh>
+
+namespace orbivane::console {
+namespace {
+
+std::string errorText(int error)
+{
+    return std::generic_category().message(error);
+}
+
+// pread into `buffer`, retrying interrupted and short reads; fewer bytes only at EOF.
+std::size_t readFully(int fd, char *buffer, std::size_t length, std::uint64_t offset)
+{
+    std::size_t got = 0;
+    while (got < length) {
+        const ssize_t n = ::pread(fd, buffer + got, length - got, static_cast<off_t>(offset + got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            throw QPDFSystemError("cannot read the input file", errno);
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    return got;
+}
+
+// qpdf's parser seeks back and forth over short distances and reads a few bytes at a
+// time; one cached block answers nearly all of that without a system call.
+class PreadInputSource final : public InputSource
+{
+  public:
+    PreadInputSource(int fd, std::string description) : m_fd(fd), m_name(std::move(description))
+    {
+        struct stat info {};
+        if (::fstat(m_fd, &info) != 0) {
+            const int error = errno;
+            ::close(m_fd);
+            throw QPDFSystemError("cannot read the input file", error);
+        }
+        m_size = static_cast<qpdf_offset_t>(info.st_size);
+    }
+    ~PreadInputSource() override { ::close(m_fd); }
+
+    qpdf_offset_t findAndSkipNextEOL() override
+    {
+        // Same contract as qpdf's own sources: return the EOL's offset and stand
+        // after the whole run of CR/LF characters that follows it.
+        char c = 0;
+        while (m_offset < m_size) {
+            if (!byteAt(m_offset, c))
+                break;
+            if (c == '\r' || c == '\n') {
+                const qpdf_offset_t eol = m_offset;
+                ++m_offset;
+                while (m_offset < m_size && byteAt(m_offset, c) && (c == '\r' || c == '\n'))
+                    ++m_offset;
+                return eol;
+            }
+            ++m_offset;
+        }
+        m_offset = m_size;
+        last_offset = m_size;
+        return m_size;
+    }
+
+    std::string const &getName() const override { return m_name; }
+    qpdf_offset_t tell() override { return m_offset; }
+
+    void seek(qpdf_offset_t offset, int whence) override
+    {
+        qpdf_offset_t target = offset;
+        if (whence == SEEK_CUR)
+            target = m_offset + offset;
+        else if (whence == SEEK_END)
+            target = m_size + offset;
+        if (target < 0)
+            throw std::runtime_error(m_name + ": seek before the start of the file");
+        m_offset = target;
+    }
+
+    void rewind() override { m_offset = 0; }
+
+    size_t read(char *buffer, size_t length) override
+    {
+        last_offset = m_offset;
+        if (m_offset >= m_size || length == 0)
+            return 0;
+        length = static_cast<size_t>(std::min<qpdf_offset_t>(static_cast<qpdf_offset_t>(length), m_size - m_offset));
+        std::size_t done = 0;
+        if (length >= blockSize) {
+            done = readFully(m_fd, buffer, length, static_cast<std::uint64_t>(m_offset));
+        } else {
+            while (done < length) {
+                if (!load(m_offset + static_cast<qpdf_offset_t>(done)))
+                    break;
+                const auto inBlock = static_cast<std::size_t>(m_offset + static_cast<qpdf_offset_t>(done) - m_blockStart);
+                const std::size_t take = std::min(length - done, m_block.size() - inBlock);
+                std::memcpy(buffer + done, m_block.data() + inBlock, take);
+                done += take;
+            }
+        }
+        m_offset += static_cast<qpdf_offset_t>(done);
+        return done;
+    }
+
+    void unreadCh(char) override
+    {
+        if (m_offset > 0)
+            --m_offset;
+    }
+
+  private:
+    static constexpr std::size_t blockSize = 64 * 1024;
+
+    // Makes the cached block hold `offset`; false at the end of the file.
+    bool load(qpdf_offset_t offset)
+    {
+        if (offset >= m_blockStart && offset < m_blockStart + static_cast<qpdf_offset_t>(m_block.size()))
+            return true;
+        m_blockStart = offset - offset % 4096;
+        m_block.resize(blockSize);
+        m_block.resize(readFully(m_fd, m_block.data(), blockSize, static_cast<std::uint64_t>(m_blockStart)));
+        return offset < m_blockStart + static_cast<qpdf_offset_t>(m_block.size());
+    }
+
+    bool byteAt(qpdf_offset_t offset, char &c)
+    {
+        if (!load(offset))
+            return false;
+        c = m_block[static_cast<std::size_t>(offset - m_blockStart)];
+        return true;
+    }
+
+    int m_fd;
+    std::string m_name;
+    qpdf_offset_t m_size = 0;
+    qpdf_offset_t m_offset = 0;
+    qpdf_offset_t m_blockStart = 0;
+    std::vector<char> m_block;
+};
+
+} // namespace
+
+InputFile::InputFile(const std::string &path)
+{
+    // O_NONBLOCK: opening a FIFO must not hang; it is refused below anyway.
+    m_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (m_fd < 0) {
+        const int error = errno;
+        if (error == ENOENT)
+            throw InputError("input file does not exist");
+        if (error == ENOTDIR)
+            throw InputError("input file does not exist (a part of its path is not a folder)");
+        throw InputError("cannot open the input file (" + errorText(error) + ")");
+    }
+    struct stat info {};
+    if (::fstat(m_fd, &info) != 0) {
+        const int error = errno;
+        ::close(m_fd);
+        throw InputError("cannot read the input file (" + errorText(error) + ")");
+    }
+    if (S_ISDIR(info.st_mode) || !S_ISREG(info.st_mode)) {
+        ::close(m_fd);
+        throw InputError(S_ISDIR(info.st_mode) ? "input is a folder, not a PDF file" : "input is not a regular file");
+    }
+    ::fcntl(m_fd, F_SETFL, ::fcntl(m_fd, F_GETFL) & ~O_NONBLOCK);
+    m_size = static_cast<std::uint64_t>(info.st_size);
+    m_mode = static_cast<unsigned>(info.st_mode);
+}
+
+InputFile::~InputFile()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+std::string InputFile::readAt(std::uint64_t offset, std::size_t length) const
+{
+    std::string bytes(length, '\0');
+    bytes.resize(readFully(m_fd, bytes.data(), length, offset));
+    return bytes;
+}
+
+std::shared_ptr<InputSource> InputFile::reader(const std::string &description) const
+{
+    return readerFor(m_fd, description);
+}
+
+std::shared_ptr<InputSource> readerFor(int fd, const std::string &description)
+{
+    const int copy = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (copy < 0)
+        throw QPDFSystemError("cannot read the input file", errno);
+    return std::make_shared<PreadInputSource>(copy, description);
+}
+
+} // namespace orbivane::console
