@@ -107,6 +107,21 @@ TEST(FolderWalk, LongFolderPathStaysButIsNotEntered)
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
+TEST(FolderWalk, TheRootGetsNoDoubledSeparator)
+{
+    // "//" would be the network prefix that NormalizeSlashes keeps.
+    QStringList folders = {QStringLiteral("/")};
+    ScriptedDialogs dialogs;
+    GetSubDirectories2016(folders, false, dialogs);
+    ASSERT_GT(folders.size(), 1);
+    EXPECT_EQ(folders.first(), QStringLiteral("/"));
+    for (const QString &folder : folders.mid(1)) {
+        EXPECT_FALSE(folder.startsWith(QStringLiteral("//"))) << folder.toStdString();
+        EXPECT_TRUE(folder.endsWith(u'/')) << folder.toStdString();
+    }
+    EXPECT_TRUE(folders.contains(QStringLiteral("/tmp/")));
+}
+
 TEST(FolderWalk, UnreadableFoldersAreDroppedQuietly)
 {
     FileTree tree;

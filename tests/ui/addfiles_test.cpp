@@ -252,6 +252,26 @@ TEST_F(AddFiles, AddAllExtensionAnswers)
     EXPECT_TRUE(dialogs.messageTexts().isEmpty());
 }
 
+TEST_F(AddFiles, AnAddAllStartedDuringAnotherOneLeavesBothWhole)
+{
+    FileTree tree;
+    buildTree(tree);
+    tree.file(QStringLiteral("other/o.pdf"));
+    const QString top = tree.path(QStringLiteral("top"));
+
+    dialogs.inputAnswers = {QStringLiteral("pdf"), QStringLiteral("pdf")};
+    dialogs.folderAnswers = {top, tree.path(QStringLiteral("other"))};
+    // While the first walk lets window events run, the user clicks the button again.
+    atEventPump(2, [&] { form.PushButton4()->click(); });
+    form.PushButton4()->click();
+
+    EXPECT_EQ(rows(), QStringList({tree.path(QStringLiteral("other/o.pdf")), top + "/.kept.pdf",
+                                   top + "/a.pdf", top + "/B.PDF", top + "/sub/c.pdf",
+                                   top + "/zsub/e.pdf", top + "/sub/deeper/d.pdf"}));
+    EXPECT_EQ(form.MousePointer(), Pointer::Default);
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+}
+
 TEST_F(AddFiles, CancellingAddAllChangesNothing)
 {
     settings.WriteSetting(SettingKey::Extension, QStringLiteral("txt"));
