@@ -46,8 +46,8 @@ class AtomicOutput final
     // what was written before it is committed). The caller closes it.
     int openForReading() const;
 
-    // Gives the file the permission bits `mode`, flushes it and renames it over the
-    // target. After it returns, the target is durable.
+    // Gives the file the permission bits `mode`, flushes it to disk and renames it
+    // over the target.
     void commit(unsigned mode);
 
     const std::string &targetPath() const { return m_targetPath; }

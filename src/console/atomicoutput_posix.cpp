@@ -218,9 +218,9 @@ void AtomicOutput::commit(unsigned mode)
         fail("cannot put the output file in place", error);
     }
     m_committed = true;
-    // Make the rename itself durable. The new file is complete and in place by now,
-    // so a failure here is no reason to report the rotation as failed.
-    (void)::fsync(m_folderFd);
+    // No fsync of the folder: the data was flushed before the file got its name, so
+    // a crash can only undo the rename, leaving the old state, never a partial file;
+    // a second journal commit per file would double the cost of small files.
     discard();
 }
 

@@ -216,35 +216,35 @@ bool readsBackWithRotations(int fd, const std::vector<int> &rotations, std::shar
     }
 }
 
-bool writeIncrementalUpdate(const UpdateRequest &request, AtomicOutput &output)
+std::optional<std::string> buildIncrementalUpdate(const UpdateRequest &request)
 {
     QPDF &pdf = request.pdf;
     const InputFile &input = request.input;
     const std::uint64_t size = input.size();
     if (size == 0 || pdf.anyWarnings())
-        return false;
+        return std::nullopt;
 
     const auto previous = lastStartXref(input, size);
     if (!previous)
-        return false;
+        return std::nullopt;
     const auto kind = kindAt(input, *previous);
     if (!kind)
-        return false;
+        return std::nullopt;
     const auto highest = checkedHighestObject(pdf, input, size, *previous);
     if (!highest)
-        return false;
+        return std::nullopt;
 
     std::vector<QPDFObjGen> changed = request.changed;
     std::sort(changed.begin(), changed.end());
     changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
     for (const auto &og : changed) {
         if (og.getObj() <= 0)
-            return false;
+            return std::nullopt;
         if (pdf.isEncrypted() && holdsString(pdf.getObjectByObjGen(og)))
-            return false;
+            return std::nullopt;
     }
     if (pdf.anyWarnings())
-        return false;
+        return std::nullopt;
 
     QPDFObjectHandle trailer = pdf.getTrailer();
     long long trailerSize = trailer.getKey("/Size").isInteger() ? trailer.getKey("/Size").getIntValue() : 0;
@@ -262,7 +262,7 @@ bool writeIncrementalUpdate(const UpdateRequest &request, AtomicOutput &output)
             + pdf.getObjectByObjGen(og).unparseResolved() + "\nendobj\n";
     }
     if (pdf.anyWarnings())
-        return false;
+        return std::nullopt;
 
     const std::uint64_t xrefOffset = base + section.size();
     if (*kind == XRefKind::table) {
@@ -309,12 +309,17 @@ bool writeIncrementalUpdate(const UpdateRequest &request, AtomicOutput &output)
     section += "startxref\n" + std::to_string(xrefOffset) + "\n%%EOF\n";
 
     if (!request.ignoreSizeRule && !updateIsWorthIt(size, section.size()))
-        return false;
+        return std::nullopt;
+    return section;
+}
 
-    output.appendFileBytes(input.fd(), size);
+bool writeIncrementalUpdate(const InputFile &input, const std::string &section, const std::vector<int> &rotations,
+                            AtomicOutput &output, std::shared_ptr<QPDF> *keep)
+{
+    output.appendFileBytes(input.fd(), input.size());
     output.write(section.data(), section.size());
     const int written = output.openForReading();
-    const bool good = readsBackWithRotations(written, request.rotations, request.keepReadBack);
+    const bool good = readsBackWithRotations(written, rotations, keep);
     ::close(written);
     return good;
 }

@@ -17,6 +17,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include <qpdf/QPDF.hh>
@@ -32,16 +34,19 @@ struct UpdateRequest
     QPDF &pdf;                              // read without recovery; pages carry their new /Rotate
     const InputFile &input;                 // the file `pdf` was read from
     const std::vector<QPDFObjGen> &changed; // page objects whose /Rotate was changed
-    const std::vector<int> &rotations;      // every page's new rotation, in page order
     bool ignoreSizeRule;                    // prefer the update even when it is large
-    std::shared_ptr<QPDF> *keepReadBack = nullptr; // receives the document read back, if set
 };
 
-// Writes the input followed by the update section into `output` and checks the
-// result. Returns false when the file does not allow an update, when the size rule
-// prefers a rewrite, or when the check fails; `output` then holds something partial
-// and must be restarted. Write errors are thrown (std::system_error).
-bool writeIncrementalUpdate(const UpdateRequest &request, AtomicOutput &output);
+// The update section to append to the input, or nullopt when the file does not allow
+// an update or the size rule prefers a rewrite.
+std::optional<std::string> buildIncrementalUpdate(const UpdateRequest &request);
+
+// Writes the input followed by `section` into `output` and checks the result against
+// `rotations` (every page's new rotation, in page order). False when the check fails;
+// `output` then holds something partial and must be restarted. Write errors are
+// thrown (std::system_error). `keep`, if set, receives the document read back.
+bool writeIncrementalUpdate(const InputFile &input, const std::string &section, const std::vector<int> &rotations,
+                            AtomicOutput &output, std::shared_ptr<QPDF> *keep = nullptr);
 
 // The check made after writing: the PDF open on `fd` reads without any repair or
 // warning and its pages carry exactly `rotations` as explicit /Rotate values. Reads

@@ -350,11 +350,18 @@ RotateResult RotateJob::run()
                 throw;
             } catch (const std::exception &) {
             }
+            std::optional<std::string> section;
             if (doc && !doc->pdf->anyWarnings()) {
+                section = buildIncrementalUpdate({*doc->pdf, input, doc->changed,
+                                                  m_options.method == WriteMethod::incremental});
+            }
+            if (section) {
+                // The document is done with; freeing it before the read-back keeps the
+                // peak memory at one parsed document.
+                const std::vector<int> targets = std::move(doc->targets);
+                doc.reset();
                 m_documents.emplace_back();
-                const UpdateRequest request{*doc->pdf, input, doc->changed, doc->targets,
-                                            m_options.method == WriteMethod::incremental, &m_documents.back()};
-                if (writeIncrementalUpdate(request, output))
+                if (writeIncrementalUpdate(input, *section, targets, output, &m_documents.back()))
                     result.written = WriteMethod::incremental;
             }
         }
@@ -362,8 +369,6 @@ RotateResult RotateJob::run()
             // Start over with recovery on: a document read strictly and then repaired
             // halfway is not the same as one repaired from the start.
             output.restart();
-            if (doc)
-                m_documents.push_back(doc->pdf);
             doc.reset();
             doc = turnPages(input, path, m_options.degrees, true);
             try {
@@ -377,13 +382,14 @@ RotateResult RotateJob::run()
             }
             result.written = WriteMethod::fullRewrite;
         }
-        QPDF *pdf = doc->pdf.get();
-        m_documents.push_back(doc->pdf);
+        const bool warned = result.written == WriteMethod::fullRewrite && doc->pdf->anyWarnings();
+        const auto warnings = warned ? doc->pdf->getWarnings() : std::vector<QPDFExc>{};
+        if (doc)
+            m_documents.push_back(doc->pdf);
 
         output.commit(input.permissionBits());
 
-        if (pdf->anyWarnings()) {
-            const auto warnings = pdf->getWarnings();
+        if (warned) {
             result.code = ExitCode::rotatedWithWarnings;
             result.message = "warning: " + oneLine(path) + ": damaged file recovered and rotated ("
                 + std::to_string(warnings.size()) + (warnings.size() == 1 ? " warning" : " warnings")
