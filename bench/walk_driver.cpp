@@ -64,7 +64,8 @@ int main(int argc, char **argv)
     // The user's own settings stay untouched.
     QTemporaryDir settingsFolder;
     orbivane::SettingsStore settings(settingsFolder.filePath(QStringLiteral("settings.ini")));
-    orbivane::Form1 form({dialogs, settings, QCoreApplication::applicationDirPath()});
+    orbivane::Form1 form({.dialogs = dialogs, .settings = settings,
+                          .programFolder = QCoreApplication::applicationDirPath()});
     form.show();
     form.PushButton4()->click();
     std::printf("%d\n", form.RowCount());

@@ -67,7 +67,9 @@ protected:
     QTemporaryDir m_settingsDir;
     ScriptedDialogs dialogs;
     SettingsStore settings{settingsFile()};
-    Form1 form{{dialogs, settings, QStringLiteral(ORBIVANE_PROGRAM_DIR)}};
+    Form1 form{{.dialogs = dialogs,
+                 .settings = settings,
+                 .programFolder = QStringLiteral(ORBIVANE_PROGRAM_DIR)}};
 };
 
 const QString kPrompt = QStringLiteral(
@@ -208,7 +210,9 @@ TEST_F(AddFiles, AddAllAsksStoresWalksAndShowsTheHourglassMeanwhile)
     // The next start offers the last answer and opens the picker on the last folder.
     ScriptedDialogs nextDialogs;
     SettingsStore nextSettings{settingsFile()};
-    Form1 next{{nextDialogs, nextSettings, QStringLiteral(ORBIVANE_PROGRAM_DIR)}};
+    Form1 next{{.dialogs = nextDialogs,
+                 .settings = nextSettings,
+                 .programFolder = QStringLiteral(ORBIVANE_PROGRAM_DIR)}};
     nextDialogs.inputAnswers.push_back(QStringLiteral("*"));
     nextDialogs.folderAnswers.push_back(tree.path(QStringLiteral("top/sub")));
     next.PushButton4()->click();
@@ -300,7 +304,9 @@ TEST(AddAllErrors, AreReportedWithTheirLineAndTheWorkGoesOn)
     tree.file(QStringLiteral("top/a.pdf"));
     ScriptedDialogs dialogs;
     SettingsStore settings{std::make_unique<MemoryBackend>(true)};
-    Form1 form{{dialogs, settings, QStringLiteral(ORBIVANE_PROGRAM_DIR)}};
+    Form1 form{{.dialogs = dialogs,
+                 .settings = settings,
+                 .programFolder = QStringLiteral(ORBIVANE_PROGRAM_DIR)}};
 
     dialogs.inputAnswers.push_back(QStringLiteral("pdf"));
     dialogs.folderAnswers.push_back(tree.path(QStringLiteral("top")));
@@ -393,17 +399,20 @@ TEST_F(AddFiles, DroppedFoldersAddTheirTreesInTurnAndFilesAsTheyAre)
     const QString top = tree.path(QStringLiteral("top"));
     const QString second = tree.path(QStringLiteral("second"));
 
+    // Names that mean something in a URL or to a shell arrive as they are.
+    const QString odd = tree.file(QStringLiteral("loose/100% #1?;$(x) a\\b\nc.pdf"));
+
     form.AddRow(QStringLiteral("/already/there.pdf"));
     std::unique_ptr<QMimeData> data(fileList(localUrls(
         {tree.path(QStringLiteral("loose/readme.txt")), top, second + u'/',
-         tree.path(QStringLiteral("loose/~$draft.pdf"))})));
+         tree.path(QStringLiteral("loose/~$draft.pdf")), odd})));
     drop(form, data.get());
 
     EXPECT_EQ(rows(), QStringList({"/already/there.pdf", tree.path(QStringLiteral("loose/readme.txt")),
                                    top + "/.kept.pdf", top + "/a.pdf", top + "/B.PDF", top + "/notes.txt",
                                    top + "/sub/c.pdf", top + "/zsub/e.pdf", top + "/sub/deeper/d.pdf",
                                    second + "/f.doc", second + "/inner/g",
-                                   tree.path(QStringLiteral("loose/~$draft.pdf"))}));
+                                   tree.path(QStringLiteral("loose/~$draft.pdf")), odd}));
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_EQ(form.MousePointer(), Pointer::Default);
 }
