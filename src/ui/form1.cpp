@@ -202,6 +202,7 @@ void Form1::WireHandlers()
             [this](QTreeWidgetItem *item) { ListView1_ItemClick(item); });
     connect(m_listView1, &FileListView::dragOver, this, &Form1::ListView1_OLEDragOver);
     connect(m_listView1, &FileListView::drop, this, &Form1::ListView1_OLEDragDrop);
+    SetUpRowReordering();
 
     // Mouse moves over the buttons, the frames and the window surface feed the
     // pointer feedback. Option buttons, the folder box and the progress bar have no
@@ -286,6 +287,7 @@ void Form1::ShowPointer()
         break;
     default: setCursor(Qt::ArrowCursor); break;
     }
+    ShowPointerOverControls();
 }
 
 } // namespace orbivane

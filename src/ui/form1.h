@@ -7,7 +7,11 @@
 // form1_<feature>.cpp; the constructor wires every signal to them.
 #pragma once
 
+#include "core/desktopshell.h"
+
 #include <QCursor>
+#include <QPersistentModelIndex>
+#include <QPoint>
 #include <QString>
 #include <QWidget>
 
@@ -36,6 +40,10 @@ struct Form1Context
     Dialogs &dialogs;
     SettingsStore &settings;
     QString programFolder; // the program's own folder, without trailing "/"
+    // The desktop's file manager (opens the Samples folder).
+    DesktopShell &desktopShell = systemDesktopShell();
+    // The pointer's position on the screen, which the row drag scrolls by.
+    std::function<QPoint()> cursorPosition = [] { return QCursor::pos(); };
 };
 
 // The window's pointer values.
@@ -92,6 +100,7 @@ public:
     Dialogs &dialogs() const { return m_context.dialogs; }
     SettingsStore &settings() const { return m_context.settings; }
     const QString &programFolder() const { return m_context.programFolder; }
+    DesktopShell &desktopShell() const { return m_context.desktopShell; }
 
     // ---- The window's pointer ---------------------------------------------------
     int MousePointer() const { return m_mousePointer; }
@@ -196,11 +205,24 @@ private:
     void SelectOption(QRadioButton *option, const std::function<void()> &clickRule,
                       bool alwaysRun = false);
 
+    // The window's pointer over every control, and the list's drag pointer
+    // (form1_pointer.cpp).
+    void ShowPointerOverControls();
+    // Row reordering by drag (form1_reorder.cpp).
+    void SetUpRowReordering();
+    void ShowListDragPointer(bool show);
+
     Form1Context m_context;
     int m_mousePointer = Pointer::Default;
     QCursor m_mouseIcon;
     bool m_hasMouseIcon = false;
     QString m_signedDegrees;
+    // Row reordering by drag: a button held in the list, the row holding the
+    // dragged path (invalid once that row is removed), the list's drag pointer.
+    bool m_dragActive = false;
+    QPersistentModelIndex m_dragItem;
+    bool m_listShowsDragPointer = false;
+    QCursor m_listDragPointer;
 
     QPushButton *m_pushButton1 = nullptr;
     QPushButton *m_pushButton2 = nullptr;

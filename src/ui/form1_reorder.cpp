@@ -1,0 +1,128 @@
+// Reordering rows by dragging with the button held. Rows never move: each time the
+// pointer passes over another row, the dragged path and that row's path exchange
+// places, so the path travels one row at a time. Near the top or bottom of the
+// screen the list brings the next row into view.
+#include "form1.h"
+
+#include "filelistview.h"
+#include "pointerfile.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+
+namespace orbivane {
+
+namespace {
+
+// Screen lines (pixels from the top of the screen) above which a drag brings the
+// row above into view, and from which on it brings the row below into view.
+constexpr int kScrollUpBelowY = 305;
+constexpr int kScrollDownFromY = 365;
+
+// Hands the list viewport's mouse moves to a function that may take them over.
+class MoveHook final : public QObject
+{
+public:
+    MoveHook(QObject *parent, std::function<bool(QMouseEvent *)> takeOver)
+        : QObject(parent)
+        , m_takeOver(std::move(takeOver))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseMove && m_takeOver(static_cast<QMouseEvent *>(event)))
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<bool(QMouseEvent *)> m_takeOver;
+};
+
+} // namespace
+
+void Form1::SetUpRowReordering()
+{
+    // While a row is dragged its moves belong to the exchange alone: the list's own
+    // drag-selection would select rows the path never reached, and its edge
+    // auto-scroll would scroll on top of the drag's own scrolling.
+    m_listView1->setAutoScroll(false);
+    m_listView1->viewport()->installEventFilter(new MoveHook(this, [this](QMouseEvent *event) {
+        if (!m_dragActive)
+            return false;
+        if (event->buttons() == Qt::NoButton) {
+            // The release went elsewhere (the window lost the mouse mid-drag): a
+            // pointer merely passing over the rows must not move paths.
+            ListView1_MouseUp(Qt::NoButton, event->modifiers(), event->position().toPoint());
+            return false;
+        }
+        ListView1_MouseMove(event->buttons(), event->modifiers(), event->position().toPoint());
+        return true;
+    }));
+}
+
+void Form1::ShowListDragPointer(bool show)
+{
+    m_listShowsDragPointer = show;
+    ShowPointerOverControls();
+}
+
+void Form1::ListView1_MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
+{
+    m_dragActive = true;
+}
+
+void Form1::ListView1_ItemClick(QTreeWidgetItem *item)
+{
+    // A missing or unreadable drag.ico must not keep the row from being dragged:
+    // the list then shows the standard drag pointer.
+    m_listDragPointer = LoadPointerFile(programFolder() + QStringLiteral("/drag.ico"))
+                            .value_or(QCursor(Qt::DragMoveCursor));
+    ShowListDragPointer(true);
+    // The list never starts a drag of its own (its items are not draggable), so a
+    // row drag can never arrive as a drop of files.
+    QTreeWidgetItem *selected = m_listView1->selectedItems().value(0, item);
+    m_dragItem = selected ? QPersistentModelIndex(m_listView1->indexFromItem(selected))
+                          : QPersistentModelIndex();
+}
+
+void Form1::ListView1_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, QPoint pos)
+{
+    if (!IsBusy())
+        SetMousePointer(Pointer::Default);
+    if (!m_dragActive)
+        return;
+
+    QTreeWidgetItem *hitItem = m_listView1->itemAt(pos);
+    // A row removed since it was armed is no row any more.
+    QTreeWidgetItem *dragItem =
+        m_dragItem.isValid() ? m_listView1->itemFromIndex(m_dragItem) : nullptr;
+    if (!hitItem || !dragItem || hitItem->text(0) == dragItem->text(0))
+        return;
+
+    const QString dragged = dragItem->text(0);
+    dragItem->setText(0, hitItem->text(0));
+    hitItem->setText(0, dragged);
+    m_listView1->setCurrentItem(hitItem);
+    m_dragItem = QPersistentModelIndex(m_listView1->indexFromItem(hitItem));
+
+    const int screenY = m_context.cursorPosition().y();
+    const int hitRow = m_listView1->indexOfTopLevelItem(hitItem);
+    if (screenY < kScrollUpBelowY) {
+        if (hitRow > 0)
+            m_listView1->scrollToItem(m_listView1->topLevelItem(hitRow - 1));
+    } else if (screenY >= kScrollDownFromY) {
+        if (hitRow + 1 < m_listView1->topLevelItemCount())
+            m_listView1->scrollToItem(m_listView1->topLevelItem(hitRow + 1));
+    }
+}
+
+void Form1::ListView1_MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
+{
+    m_dragActive = false;
+    ShowListDragPointer(false);
+}
+
+} // namespace orbivane

@@ -1,0 +1,237 @@
+// The sample files: recording them at start-up and "Load Sample/Example Files".
+#include "core/apperror.h"
+#include "core/apptitle.h"
+#include "core/desktopshell.h"
+#include "core/errortrap.h"
+#include "core/scramble.h"
+#include "core/settings.h"
+#include "support/scripteddialogs.h"
+#include "support/testfiles.h"
+#include "ui/form1.h"
+#include "ui/samplefiles.h"
+
+#include <QDir>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace orbivane::testing {
+namespace {
+
+class RecordingShell final : public DesktopShell
+{
+public:
+    bool openFolder(const QString &folder) override
+    {
+        opened << folder;
+        return false; // as when no file manager is there: must not matter
+    }
+    QStringList opened;
+};
+
+class SamplesTest : public ::testing::Test
+{
+protected:
+    SamplesTest() { QDir().mkpath(m_program); }
+
+    Form1 &window()
+    {
+        if (!m_form) {
+            m_form = std::make_unique<Form1>(Form1Context{
+                .dialogs = dialogs,
+                .settings = settings,
+                .programFolder = m_program,
+                .desktopShell = shell,
+            });
+        }
+        return *m_form;
+    }
+
+    // A small real file in the Samples folder; its full path.
+    QString addSample(const QString &name)
+    {
+        QDir().mkpath(samples());
+        const QString path = samples() + u'/' + name;
+        writeBytes(path, "%PDF-1.4\n%%EOF\n");
+        return path;
+    }
+    QString samples() const { return m_program + QStringLiteral("/Samples"); }
+    const QString &program() const { return m_program; }
+
+    QString recordedPlainText() const
+    {
+        return QString::fromUtf8(UnscrambleText(
+            TextToScrambledBytes(settings.ReadSetting(SettingKey::Snapshot)), kSampleRecordKey));
+    }
+
+    QStringList rows()
+    {
+        QStringList texts;
+        for (int row = 1; row <= window().RowCount(); ++row)
+            texts << window().RowText(row);
+        return texts;
+    }
+    void clickLoad() { QTest::mouseClick(window().PushButton3(), Qt::LeftButton); }
+
+    ScriptedDialogs dialogs;
+    RecordingShell shell;
+
+private:
+    QTemporaryDir m_dir;
+    // A program folder whose name has a space and a letter beyond ASCII.
+    QString m_program = m_dir.filePath(QStringLiteral("Orbivane Pro\u00e9"));
+
+public:
+    SettingsStore settings{m_dir.filePath(QStringLiteral("Quillmark.ini"))};
+
+private:
+    std::unique_ptr<Form1> m_form;
+};
+
+// ---- Recording ---------------------------------------------------------------------
+
+TEST_F(SamplesTest, RecordsTheFilesOfTheSamplesFolderAsFullPaths)
+{
+    const QString one = addSample(QStringLiteral("Scan sideways.pdf"));
+    const QString two = addSample(QStringLiteral("K\u00e4\u00e4nnetty \u7248.pdf"));
+    QDir(samples()).mkdir(QStringLiteral("Older samples")); // folders are not samples
+    addSample(QStringLiteral(".hidden.pdf"));
+
+    RecordSampleFiles(settings, program());
+
+    const QString plain = recordedPlainText();
+    EXPECT_FALSE(plain.endsWith(u'|'));
+    QStringList recorded = plain.split(u'|');
+    recorded.sort();
+    QStringList expected{one, two, samples() + QStringLiteral("/.hidden.pdf")};
+    expected.sort();
+    EXPECT_EQ(recorded, expected);
+    // Stored scrambled: no path can be read from the settings file as it is.
+    EXPECT_FALSE(settings.ReadSetting(SettingKey::Snapshot).contains(QStringLiteral("Samples")));
+}
+
+TEST_F(SamplesTest, NoSampleFilesRecordTheEmptyText)
+{
+    for (bool folderExists : {false, true}) {
+        if (folderExists)
+            QDir().mkpath(samples() + QStringLiteral("/only a folder"));
+        settings.WriteSetting(SettingKey::Snapshot, QStringLiteral("old"));
+        RecordSampleFiles(settings, program());
+        EXPECT_EQ(settings.ReadSetting(SettingKey::Snapshot, QStringLiteral("<absent>")),
+                  QString())
+            << "Samples folder exists: " << folderExists;
+    }
+}
+
+// ---- Loading -------------------------------------------------------------------------
+
+TEST_F(SamplesTest, LoadingTwiceAddsTheSamplesOnceAndAsksEachTime)
+{
+    const QString one = addSample(QStringLiteral("a.pdf"));
+    const QString two = addSample(QStringLiteral("b c.pdf"));
+    RecordSampleFiles(settings, program());
+    const QStringList recorded = RecordedSamplePaths(settings);
+
+    dialogs.messageAnswers = {MessageAnswer::No, MessageAnswer::Yes};
+    clickLoad();
+    EXPECT_EQ(rows(), recorded);
+    clickLoad();
+    EXPECT_EQ(rows(), recorded);
+
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    for (const ShownDialog &question : dialogs.shown) {
+        EXPECT_EQ(question.text,
+                  QStringLiteral("Would you like this software to open the folder where these "
+                                 "sample files are stored (so that you can view them before "
+                                 "working with them)?"));
+        EXPECT_EQ(question.buttons, MessageButtons::YesNo);
+        EXPECT_EQ(question.icon, MessageIcon::None);
+        EXPECT_EQ(question.caption, applicationTitle());
+    }
+    // "No" opened nothing; "Yes" opened the Samples folder once.
+    EXPECT_EQ(shell.opened, QStringList{samples() + u'/'});
+}
+
+TEST_F(SamplesTest, SkipsRemovedFilesAndPathsAlreadyListedWithTheSameLetters)
+{
+    const QString kept = addSample(QStringLiteral("kept.pdf"));
+    const QString removed = addSample(QStringLiteral("removed.pdf"));
+    const QString listed = addSample(QStringLiteral("listed.pdf"));
+    const QString otherCase = addSample(QStringLiteral("Other.pdf"));
+    RecordSampleFiles(settings, program());
+    QFile::remove(removed);
+    addSample(QStringLiteral("added later.pdf")); // never recorded, never offered
+
+    window().AddRow(listed);
+    window().AddRow(samples() + QStringLiteral("/other.pdf")); // another letter case
+    clickLoad();
+
+    QStringList added = rows().mid(2);
+    added.sort();
+    EXPECT_EQ(added, QStringList({otherCase, kept}));
+    EXPECT_EQ(dialogs.shown.size(), 1u); // the question only: skipping says nothing
+}
+
+TEST_F(SamplesTest, NoRecordAddsNothingButStillAsks)
+{
+    clickLoad();
+    EXPECT_EQ(window().RowCount(), 0);
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.last().buttons, MessageButtons::YesNo);
+}
+
+TEST_F(SamplesTest, ATamperedRecordAddsNothingAndNeverCrashes)
+{
+    addSample(QStringLiteral("a.pdf"));
+    const QString cases[] = {
+        QStringLiteral("x"),
+        QStringLiteral("|||||"),
+        ScrambledBytesToText(ScrambleText("|||", kSampleRecordKey)),
+        QString::fromLatin1("\x01\x7f\x80\xff\xc3(", 6),
+        QStringLiteral("\u20ac\u7248 not one byte each"),
+        ScrambledBytesToText(ScrambleText("\xff\xfe not UTF-8 at all", kSampleRecordKey)),
+    };
+    for (const QString &tampered : cases) {
+        settings.WriteSetting(SettingKey::Snapshot, tampered);
+        dialogs.shown.clear();
+        clickLoad();
+        EXPECT_EQ(window().RowCount(), 0) << tampered.toStdString();
+        ASSERT_EQ(dialogs.shown.size(), 1u);
+        EXPECT_EQ(dialogs.last().buttons, MessageButtons::YesNo);
+    }
+}
+
+TEST_F(SamplesTest, ARecordTooLongToUnscrambleIsReportedByTheButton)
+{
+    settings.WriteSetting(SettingKey::Snapshot, QString(40000, u'a'));
+    clickLoad();
+    EXPECT_EQ(window().RowCount(), 0);
+    ASSERT_EQ(dialogs.shown.size(), 1u); // the error box; the handler then ends
+    EXPECT_EQ(dialogs.last().caption, QStringLiteral("Application Error"));
+    EXPECT_EQ(dialogs.last().text,
+              errorReportText(QStringLiteral("Overflow"),
+                              QStringLiteral("in Orbivane2021/08/31.Form1.PushButton3_Click "),
+                              100));
+    EXPECT_TRUE(shell.opened.isEmpty());
+}
+
+TEST_F(SamplesTest, TheProgramsOwnSamplesAreLoadable)
+{
+    // The Samples folder the build puts beside the program.
+    const QString programDir = QStringLiteral(ORBIVANE_PROGRAM_DIR);
+    RecordSampleFiles(settings, programDir);
+    const QStringList recorded = RecordedSamplePaths(settings);
+    ASSERT_GE(recorded.size(), 3);
+    for (const QString &path : recorded) {
+        EXPECT_TRUE(path.startsWith(programDir + QStringLiteral("/Samples/")));
+        EXPECT_TRUE(path.endsWith(QStringLiteral(".pdf")));
+        EXPECT_TRUE(readBytes(path).startsWith("%PDF-")) << path.toStdString();
+    }
+}
+
+} // namespace
+} // namespace orbivane::testing
