@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class QCloseEvent;
 class QDragMoveEvent;
@@ -30,6 +31,8 @@ namespace orbivane {
 
 class Dialogs;
 class ErrorTrap;
+class RotationRun;
+class SkinEngine;
 class FileListView;
 class FloatProgressBar;
 class SettingsStore;
@@ -44,6 +47,11 @@ struct Form1Context
     DesktopShell &desktopShell = systemDesktopShell();
     // The pointer's position on the screen, which the row drag scrolls by.
     std::function<QPoint()> cursorPosition = [] { return QCursor::pos(); };
+    // The skin control start-up drives; none: a skin file beside the program cannot
+    // be applied (start-up reports it).
+    SkinEngine *skin = nullptr;
+    // Where the user's desktop folder is ("" when there is none); none: the platform's.
+    std::function<QString()> desktopLocation = nullptr;
 };
 
 // The window's pointer values.
@@ -212,7 +220,13 @@ private:
     void SetUpRowReordering();
     void ShowListDragPointer(bool show);
 
+    // Start-up's skin step (form1_startup.cpp).
+    void ApplySkin();
+
     Form1Context m_context;
+    // The rotation run behind "Start Rotating", kept so a second click while it runs
+    // can see it (form1_run.cpp).
+    std::shared_ptr<RotationRun> m_rotationRun;
     int m_mousePointer = Pointer::Default;
     QCursor m_mouseIcon;
     bool m_hasMouseIcon = false;

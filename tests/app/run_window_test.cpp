@@ -1,0 +1,129 @@
+// "Start Rotating" pressed in the real window, with the real console tool.
+#include "appfixture.h"
+
+#include "job/workfolder.h"
+#include "ui/filelistview.h"
+#include "ui/progressbar.h"
+
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace orbivane;
+using namespace orbivane::testing;
+
+namespace {
+
+// Points TEMP at folder for the length of a test.
+class ScopedTemp
+{
+public:
+    explicit ScopedTemp(const QString &folder)
+        : m_saved(qgetenv("TEMP"))
+    {
+        qputenv("TEMP", QFile::encodeName(folder));
+    }
+    ~ScopedTemp() { qputenv("TEMP", m_saved); }
+
+private:
+    QByteArray m_saved;
+};
+
+int firstPageRotation(const QString &pdf)
+{
+    QProcess pdfinfo;
+    pdfinfo.start("pdfinfo", {"-f", "1", "-l", "1", pdf});
+    pdfinfo.waitForFinished();
+    const QString out = QString::fromUtf8(pdfinfo.readAllStandardOutput());
+    return out.section("rot:", 1).trimmed().section(u'\n', 0, 0).toInt();
+}
+
+class RunWindowTest : public AppTest
+{
+protected:
+    void SetUp() override
+    {
+        ship("/java/run-console.bat");
+        ship("/java/pdfsam-console-2.3.1e.jar");
+        for (const char *name : {"run-console.bat", "pdfsam-console-2.3.1e.jar"})
+            QFile::setPermissions(program() + "/java/" + name,
+                                  QFile::permissions(kBuiltProgramFolder + "/java/" + name));
+        form().Form_Load();
+        form().show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
+    }
+
+    QString addFile(const QString &name)
+    {
+        const QString path = m_files.filePath(name);
+        writeBytes(path, readBytes(corpusFile("minimal.pdf")));
+        form().AddRow(path);
+        return path;
+    }
+
+    QTemporaryDir m_files;
+    QTemporaryDir m_work;
+    ScopedTemp m_temp{m_work.path()};
+};
+
+TEST_F(RunWindowTest, WhatTheUserDoesDuringARunChangesNothing)
+{
+    const QStringList sources{addFile("a.pdf"), addFile("b c.pdf"), addFile("d.pdf")};
+    form().Option7()->click();
+    form().Option3()->click(); // 180 degrees
+
+    // While the run waits for the tool: press "Start Rotating" again, press Delete on a
+    // selected row, choose the other destination and angle, empty the folder box.
+    bool acted = false;
+    int pointerDuringRun = -1;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        if (acted || !form().IsBusy())
+            return;
+        acted = true;
+        pointerDuringRun = form().MousePointer();
+        QTest::mouseClick(form().PushButton2(), Qt::LeftButton);
+        form().ListView1()->setCurrentItem(form().ListView1()->topLevelItem(2));
+        QTest::keyClick(form().ListView1(), Qt::Key_Delete);
+        form().Option6()->click();
+        form().Option4()->click();
+        form().Text1()->clear();
+    });
+    user.start(0);
+
+    QTest::mouseClick(form().PushButton2(), Qt::LeftButton);
+    user.stop();
+
+    ASSERT_TRUE(acted);
+    EXPECT_EQ(pointerDuringRun, Pointer::Hourglass);
+    EXPECT_EQ(dialogs.messageTexts(), QStringList{"Done."}) << "one run";
+    EXPECT_EQ(form().RowCount(), 3) << "no removal while busy";
+    for (const QString &source : sources)
+        EXPECT_EQ(firstPageRotation(source), 180) << source.toStdString();
+    EXPECT_EQ(form().ProgressBar1()->Value(), 0.0);
+    EXPECT_EQ(form().ProgressBar1()->Text(), "Progress Bar");
+    EXPECT_EQ(form().MousePointer(), Pointer::Default);
+}
+
+TEST_F(RunWindowTest, ClosingTheWindowDuringARunEndsTheProgramAtOnce)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    addFile("a.pdf");
+    form().Option7()->click();
+    EXPECT_EXIT(
+        {
+            // Another copy of the program holds the work folder, so the run waits.
+            WorkFolderLock other;
+            other.tryTake(m_work.path());
+            QTimer::singleShot(200, [&] { form().close(); });
+            QTimer::singleShot(3000, [&] { other.release(); });
+            QTest::mouseClick(form().PushButton2(), Qt::LeftButton);
+            std::exit(3); // the run came back: the program did not end
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+} // namespace

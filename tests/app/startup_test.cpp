@@ -1,0 +1,223 @@
+// Start-up of the main window (Form_Load) with the assets the build makes, and its
+// failure paths with damaged settings and files.
+#include "appfixture.h"
+
+#include "core/apperror.h"
+#include "core/apptitle.h"
+#include "ui/filelistview.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QRadioButton>
+
+using namespace orbivane;
+using namespace orbivane::testing;
+
+namespace {
+
+TEST_F(AppTest, FirstStartWithSkinAndPointer)
+{
+    ship("/x/o.cjs");
+    ship("/HAND-M.CUR");
+    ship("/orbivane.png");
+    RecordingSkin recording;
+    skin = &recording;
+
+    form().Form_Load();
+
+    EXPECT_TRUE(dialogs.shown.empty());
+    // The five skin calls, in order, with their arguments.
+    EXPECT_EQ(recording.calls, (QStringList{"2 " + program() + "/x/o.cjs|", "1 read", "1 5", "5 1",
+                                            "10 1", "3 Form1"}));
+    EXPECT_EQ(form().palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
+    EXPECT_EQ(form().Option1()->palette().color(QPalette::Window),
+              QApplication::palette().color(QPalette::Button));
+    EXPECT_TRUE(form().HasMouseIcon());
+    EXPECT_EQ(form().windowTitle(), "Orbivane");
+    EXPECT_FALSE(form().windowIcon().isNull());
+    EXPECT_EQ(applicationTitle(), "Orbivane");
+    EXPECT_EQ(form().ListView1()->headerItem()->text(0), "PDF File(s)");
+    EXPECT_EQ(form().ListView1()->header()->sectionSize(0), twipsToPixels(7000));
+    EXPECT_TRUE(form().Option1()->isChecked());
+    EXPECT_TRUE(form().Option4()->isChecked());
+    EXPECT_TRUE(form().Option6()->isChecked());
+    EXPECT_EQ(form().SignedDegrees(), "90");
+    EXPECT_EQ(form().Text1()->text(), "/home/ann/Desktop/");
+    EXPECT_TRUE(form().Frame1()->isEnabled());
+    EXPECT_EQ(stored("Rotation Degrees"), "4");
+    EXPECT_EQ(stored("Degrees"), "90");
+    EXPECT_EQ(stored("Output Folder"), "/home/ann/Desktop/");
+}
+
+TEST_F(AppTest, WithoutOptionalFilesNothingIsSkinnedOrShown)
+{
+    RecordingSkin recording;
+    skin = &recording;
+
+    form().Form_Load();
+
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_TRUE(recording.calls.isEmpty());
+    EXPECT_EQ(form().palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_FALSE(form().HasMouseIcon());
+    EXPECT_EQ(form().windowTitle(), "Orbivane");
+}
+
+// The real skin engine with the shipped skin, and with files it cannot use.
+TEST_F(AppTest, SkinFilesThatCannotBeAppliedAreReportedAtLine100)
+{
+    StyleSheetSkin real;
+    skin = &real;
+    ship("/x/o.cjs");
+    form().Form_Load();
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_FALSE(qApp->styleSheet().isEmpty()) << "the shipped skin reaches the dialogs too";
+    qApp->setStyleSheet(QString());
+
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+        bool engine;
+        const char *description;
+    } cases[] = {
+        {"binary garbage", QByteArray("\x89PNG\r\n\x1a\n\0\0", 10), true, "Invalid file format"},
+        {"unbalanced braces", "QWidget { color: red; ", true, "Invalid file format"},
+        {"no skin control", "QWidget { color: red; }", false, "ActiveX component can't create object"},
+    };
+    for (const auto &c : cases) {
+        writeBytes(program() + "/x/o.cjs", c.bytes);
+        ScriptedDialogs shown;
+        SettingsStore settings(settingsFile());
+        Form1Context context{shown, settings, program()};
+        context.skin = c.engine ? &real : nullptr;
+        Form1 window(std::move(context));
+        window.Form_Load();
+
+        ASSERT_EQ(shown.shown.size(), 1u) << c.name;
+        EXPECT_TRUE(shown.last().text.startsWith(QString::fromUtf8(c.description)
+                                                 + "\r\nin Orbivane2021/08/31.Form1.Form_Load at line 100"))
+            << c.name << ": " << shown.last().text.toStdString();
+        // The colours already set stay; start-up goes on.
+        EXPECT_EQ(window.palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
+        EXPECT_EQ(window.windowTitle(), "Orbivane") << c.name;
+        EXPECT_EQ(window.SignedDegrees(), "90") << c.name;
+    }
+}
+
+TEST_F(AppTest, APointerFileThatIsNoCursorIsReportedAtLine104)
+{
+    writeBytes(program() + "/HAND-M.CUR", "not a cursor");
+
+    form().Form_Load();
+
+    EXPECT_EQ(reportedLines(), std::vector<int>{104});
+    EXPECT_TRUE(dialogs.last().text.startsWith("Invalid picture\r\n"));
+    EXPECT_FALSE(form().HasMouseIcon());
+}
+
+TEST_F(AppTest, StoredChoicesAreRestored)
+{
+    const struct
+    {
+        const char *name;
+        std::vector<std::pair<QString, QString>> settings;
+        QRadioButton *(Form1::*direction)() const;
+        QRadioButton *(Form1::*angle)() const;
+        QRadioButton *(Form1::*destination)() const;
+        const char *degrees;
+        bool frameEnabled;
+        const char *folder;
+    } cases[] = {
+        {"counterclockwise 270", {{"Direction", "2"}, {"Rotation Degrees", "5"}}, &Form1::Option2,
+         &Form1::Option5, &Form1::Option6, "-270", true, "/home/ann/Desktop/"},
+        {"in place, own folder",
+         {{"Output Folder", "/d/Out/"}, {"Option6", "False"}, {"Option7", "True"}}, &Form1::Option1,
+         &Form1::Option4, &Form1::Option7, "90", false, "/d/Out/"},
+        {"both options true", {{"Option6", "True"}, {"Option7", "True"}}, &Form1::Option1,
+         &Form1::Option4, &Form1::Option7, "90", false, "/home/ann/Desktop/"},
+        {"an emptied folder box stays empty", {{"Output Folder", ""}, {"Rotation Degrees", "3"}},
+         &Form1::Option1, &Form1::Option3, &Form1::Option6, "180", true, ""},
+    };
+    for (const auto &c : cases) {
+        QTemporaryDir config;
+        const QString file = config.filePath("Quillmark.ini");
+        for (const auto &[key, value] : c.settings)
+            SettingsStore(file).WriteSetting(key, value);
+        SettingsStore settings(file);
+        Form1Context context{dialogs, settings, program()};
+        context.desktopLocation = [] { return QStringLiteral("/home/ann/Desktop/"); };
+        Form1 window(std::move(context));
+        window.Form_Load();
+
+        EXPECT_TRUE(dialogs.shown.empty()) << c.name;
+        EXPECT_TRUE((window.*c.direction)()->isChecked()) << c.name;
+        EXPECT_TRUE((window.*c.angle)()->isChecked()) << c.name;
+        EXPECT_TRUE((window.*c.destination)()->isChecked()) << c.name;
+        EXPECT_EQ(window.SignedDegrees(), QString::fromUtf8(c.degrees)) << c.name;
+        EXPECT_EQ(window.Frame1()->isEnabled(), c.frameEnabled) << c.name;
+        EXPECT_EQ(window.Text1()->text(), QString::fromUtf8(c.folder)) << c.name;
+    }
+}
+
+// Damaged stored values are reported with their line and fall back as start-up says.
+TEST_F(AppTest, GarbageSettingsAreReportedWithTheirLines)
+{
+    store("Direction", "left");
+    store("Rotation Degrees", "ninety");
+    store("Option6", "maybe");
+    store("Option7", "1e99x");
+    store("Output Folder", "/d/Out/");
+
+    form().Form_Load();
+
+    EXPECT_EQ(reportedLines(), (std::vector<int>{132, 140, 154, 156}));
+    EXPECT_TRUE(form().Option1()->isChecked());
+    EXPECT_TRUE(form().Option4()->isChecked());
+    EXPECT_EQ(form().SignedDegrees(), "90");
+    EXPECT_TRUE(form().Option6()->isChecked()) << "the options keep their state";
+    EXPECT_EQ(form().Text1()->text(), "/d/Out/");
+}
+
+TEST_F(AppTest, WithoutADesktopFolderTheFolderStepIsSkipped)
+{
+    desktop.clear();
+    store("Output Folder", "/d/Out/");
+
+    form().Form_Load();
+
+    EXPECT_EQ(reportedLines(), std::vector<int>{152});
+    EXPECT_TRUE(dialogs.last().text.startsWith("Invalid procedure call or argument\r\n"));
+    EXPECT_EQ(form().Text1()->text(), "") << "neither the desktop nor the stored folder";
+    EXPECT_EQ(stored("Output Folder"), "/d/Out/");
+    EXPECT_TRUE(form().Option6()->isChecked());
+}
+
+TEST(ApplicationTitleFrom, CutsWordsFromTheEnd)
+{
+    const struct
+    {
+        const char *product;
+        const char *title;
+    } cases[] = {
+        {"Orbivane", "Orbivane"},
+        {"Batch PDF Page Rotator Pro", "Batch PDF Page Rotator"}, // at least one word goes
+        {"Rotate the pages of many portable document files at once please", // 63 characters
+         "Rotate the pages of many portable"},
+        {"Averyveryveryverylongsingleword title", "Averyveryveryverylongsingleword"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ApplicationTitleFrom(QString::fromUtf8(c.product)), QString::fromUtf8(c.title));
+}
+
+TEST(DesktopFolder, EndsWithOneSeparator)
+{
+    EXPECT_EQ(DesktopFolder([] { return QStringLiteral("/home/ann/Desktop"); }), "/home/ann/Desktop/");
+    EXPECT_EQ(DesktopFolder([] { return QStringLiteral("/"); }), "/");
+    EXPECT_THROW(DesktopFolder([] { return QString(); }), AppError);
+    EXPECT_TRUE(DesktopFolder().endsWith(u'/'));
+}
+
+} // namespace

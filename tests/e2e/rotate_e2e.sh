@@ -1,0 +1,164 @@
+#!/bin/bash
+# End-to-end: the real program in a real X server, driven as a person would with the
+# mouse and keyboard. A folder tree of PDF files (names with spaces and non-ASCII
+# letters) is added with "Add All PDF File(s) In Folder", rotated once into a folder
+# typed into the folder box and once in place, and every result is checked with
+# pdfinfo, pdftotext and qpdf: each page turned by the chosen angle, nothing else changed.
+#
+#   rotate_e2e.sh <orbivane program> <corpus folder>
+#
+# Exit 77 (skipped) when xvfb-run, xdotool or the PDF tools are missing.
+set -u
+
+PROGRAM=$1
+CORPUS=$2
+
+for tool in xvfb-run xdotool pdfinfo pdftotext qpdf; do
+    if ! command -v "$tool" > /dev/null; then
+        echo "SKIPPED: $tool is not installed (apt-get install xvfb xdotool poppler-utils qpdf)"
+        exit 77
+    fi
+done
+
+if [ -z "${ORBIVANE_E2E_INSIDE_X:-}" ]; then
+    # Run this same script again inside a fresh X server.
+    export ORBIVANE_E2E_INSIDE_X=1
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+fi
+
+ROOT=$(mktemp -d /tmp/orbivane-e2e.XXXXXX)
+SHOTS=${ORBIVANE_E2E_SHOTS:-$ROOT/shots}
+mkdir -p "$SHOTS"
+PID=
+cleanup() {
+    [ -n "$PID" ] && kill "$PID" 2> /dev/null
+    if [ -z "${ORBIVANE_E2E_KEEP:-}" ]; then rm -rf "$ROOT"; else echo "kept $ROOT"; fi
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAILED: $*"
+    import -window root "$SHOTS/failure.png" 2> /dev/null && echo "screenshot: $SHOTS/failure.png"
+    ORBIVANE_E2E_KEEP=1
+    exit 1
+}
+
+# ---- The files ------------------------------------------------------------------
+TREE="$ROOT/In Box"
+OUT="$ROOT/Out Folder"
+mkdir -p "$TREE/Ärger mit Ämtern/tief drin" "$TREE/sub dir" "$OUT" "$ROOT/work" "$ROOT/config" "$ROOT/home/Desktop"
+cp "$CORPUS/to-rotate.pdf" "$TREE/Übersicht März.pdf"             # 20 pages, mixed /Rotate
+cp "$CORPUS/inherited-rotate.pdf" "$TREE/sub dir/inherited rot.pdf"
+cp "$CORPUS/boxes.pdf" "$TREE/Ärger mit Ämtern/Größe ß.pdf"          # 8 pages at 0/90/180/270
+cp "$CORPUS/minimal.pdf" "$TREE/Ärger mit Ämtern/tief drin/café é.pdf"
+echo "not a pdf" > "$TREE/sub dir/notes.txt"                        # not added: not *.pdf
+mapfile -t SOURCES < <(find "$TREE" -name '*.pdf' | sort)
+[ "${#SOURCES[@]}" -eq 4 ] || fail "fixture"
+mkdir "$ROOT/original"
+for f in "${SOURCES[@]}"; do cp "$f" "$ROOT/original/$(basename "$f")"; done
+
+export HOME="$ROOT/home" XDG_CONFIG_HOME="$ROOT/config" TEMP="$ROOT/work"
+
+# ---- The window -----------------------------------------------------------------
+"$PROGRAM" > "$ROOT/program.log" 2>&1 &
+PID=$!
+WID=$(timeout 20 xdotool search --sync --onlyvisible --name '^Orbivane$' | head -1)
+[ -n "$WID" ] || fail "the window did not appear"
+sleep 0.5
+
+# Control centres in window pixels (the layout's twips / 15).
+click() { xdotool mousemove --window "$WID" "$1" "$2" click 1; sleep 0.3; }
+ADD_ALL="400 230"; TEXT1="245 447"; OPTION7="60 484"; OPTION2="340 332"; OPTION5="80 356"
+START="268 524"
+
+# Waits until a window besides the main one shows (a dialog), up to $1 seconds.
+wait_for_dialog() {
+    local until=$((SECONDS + $1))
+    while [ $SECONDS -lt "$until" ]; do
+        [ "$(xdotool search --onlyvisible --name '.' 2> /dev/null | grep -cv "^$WID\$")" -ge 1 ] && return 0
+        sleep 0.2
+    done
+    return 1
+}
+wait_for_no_dialog() {
+    local until=$((SECONDS + $1))
+    while [ $SECONDS -lt "$until" ]; do
+        [ "$(xdotool search --onlyvisible --name '.' 2> /dev/null | grep -cv "^$WID\$")" -eq 0 ] && return 0
+        sleep 0.2
+    done
+    return 1
+}
+
+# "Add All PDF File(s) In Folder": the extension prompt offers "pdf"; then the folder.
+click $ADD_ALL
+wait_for_dialog 10 || fail "no extension prompt"
+xdotool key --clearmodifiers Return
+sleep 0.5
+wait_for_dialog 10 || fail "no folder picker"
+sleep 0.5
+xdotool type --delay 5 "$TREE"
+sleep 0.3
+xdotool key Return
+# Return may only open the typed folder in the picker (when its name completer had
+# it); then a second Return chooses the folder that is open.
+sleep 1
+wait_for_no_dialog 0 || xdotool key Return
+wait_for_no_dialog 10 || fail "the folder picker did not close"
+sleep 1
+import -window root "$SHOTS/1-added.png"
+
+# Counterclockwise, 270 degrees, into the typed folder.
+click $OPTION2
+click $OPTION5
+click $TEXT1
+xdotool key ctrl+a
+xdotool type --delay 5 "$OUT/"
+click $START
+wait_for_dialog 30 || fail "no final message after the first run"
+sleep 0.3
+import -window root "$SHOTS/2-done-into-folder.png"
+xdotool key Return
+wait_for_no_dialog 10 || fail "the final message did not close"
+
+# Then in place, with the same angle.
+click $OPTION7
+click $START
+wait_for_dialog 30 || fail "no final message after the second run"
+sleep 0.3
+import -window root "$SHOTS/3-done-in-place.png"
+xdotool key Return
+sleep 0.3
+kill "$PID"; wait "$PID" 2> /dev/null; PID=
+
+# ---- The results ------------------------------------------------------------------
+# Every line of pdfinfo (page sizes, boxes, counts, metadata) with each page's rotation
+# turned back by the angle: equal to the original means only the rotation changed.
+normalised_info() { # file angle
+    pdfinfo -box -f 1 -l 10000 "$1" 2> /dev/null \
+        | grep -v -e '^CreationDate' -e '^ModDate' -e '^File size' \
+        | awk -v turn="$2" '/^Page +[0-9]+ rot:/ { $4 = (($4 - turn) % 360 + 360) % 360 } { print }'
+}
+# The words of a file's text; a turned page may list them in another order.
+words() { pdftotext "$1" - 2> /dev/null | tr -s '[:space:]' '\n' | sort; }
+check() { # result original angle
+    local result=$1 original=$2 angle=$3
+    [ -f "$result" ] || fail "missing result $result"
+    qpdf --check "$result" > /dev/null 2>&1 || [ $? -eq 3 ] || fail "qpdf --check: $result"
+    diff <(normalised_info "$result" "$angle") <(normalised_info "$original" 0) > /dev/null \
+        || fail "pages of $result are not the original turned by $angle"
+    [ "$(pdfinfo -f 1 -l 1 "$result" | awk '/rot:/ {print $4}')" != \
+      "$(pdfinfo -f 1 -l 1 "$original" | awk '/rot:/ {print $4}')" ] || fail "$result not turned"
+    cmp -s <(words "$result") <(words "$original") || fail "text of $result changed"
+}
+
+count=0
+for source in "${SOURCES[@]}"; do
+    name=$(basename "$source")
+    check "$OUT/$name" "$ROOT/original/$name" -270      # counterclockwise 270
+    check "$source" "$ROOT/original/$name" -270          # in place, the same angle
+    count=$((count + 1))
+done
+[ -z "$(ls -A "$OUT" | grep -v '\.pdf$')" ] || fail "stray files in $OUT"
+[ "$(ls "$OUT" | wc -l)" -eq 4 ] || fail "results that belong elsewhere are in $OUT"
+[ -z "$(find "$ROOT/work" -maxdepth 1 -name '*.pdf')" ] || fail "work copies left behind"
+echo "PASSED: $count files rotated into a folder and in place"
