@@ -54,10 +54,29 @@ QGroupBox {
 
 QRadioButton {
     color: #1f2d40;
-    background-color: transparent;
+    background-color: #eef2f7;
 }
 QRadioButton:disabled {
     color: #8c97a6;
+}
+QRadioButton::indicator {
+    width: 11px;
+    height: 11px;
+    border: 1px solid #7d8fa8;
+    border-radius: 6px;
+    background-color: #ffffff;
+}
+QRadioButton::indicator:hover {
+    border-color: #3f74b8;
+}
+QRadioButton::indicator:checked {
+    background-color: qradialgradient(cx: 0.5, cy: 0.5, radius: 0.5, fx: 0.5, fy: 0.5,
+                                      stop: 0 #2c5f9f, stop: 0.5 #2c5f9f,
+                                      stop: 0.62 #ffffff, stop: 1 #ffffff);
+}
+QRadioButton::indicator:disabled {
+    border-color: #c3cbd6;
+    background-color: #eef1f5;
 }
 
 /* The file list */

@@ -12,6 +12,7 @@
 #include "filelistview.h"
 #include "job/rotationrun.h"
 #include "pointerfile.h"
+#include "samplefiles.h"
 #include "startup.h"
 
 #include <QApplication>
@@ -129,6 +130,7 @@ void Form1::Form_Load()
 
     // [106] sample record: on every start until a sample file has been recorded.
     if (trap.test(106, [&] { return settings().ReadSetting(SettingKey::Snapshot, QString()).isEmpty(); })) {
+        trap.run([&] { RecordSampleFiles(settings(), programFolder()); });
     }
 
     trap.run(126, [&] {

@@ -68,6 +68,19 @@ protected:
             TextToScrambledBytes(settings.ReadSetting(SettingKey::Snapshot)), kSampleRecordKey));
     }
 
+    // A start of the program: a fresh window and its start-up.
+    std::unique_ptr<Form1> start()
+    {
+        auto started = std::make_unique<Form1>(Form1Context{
+            .dialogs = dialogs,
+            .settings = settings,
+            .programFolder = m_program,
+            .desktopShell = shell,
+        });
+        started->Form_Load();
+        return started;
+    }
+
     QStringList rows()
     {
         QStringList texts;
@@ -125,6 +138,34 @@ TEST_F(SamplesTest, NoSampleFilesRecordTheEmptyText)
                   QString())
             << "Samples folder exists: " << folderExists;
     }
+}
+
+TEST_F(SamplesTest, StartUpRecordsOnceSomeSampleFileIsThere)
+{
+    start(); // no Samples folder yet
+    EXPECT_EQ(settings.ReadSetting(SettingKey::Snapshot, QStringLiteral("<absent>")), QString());
+
+    const QString first = addSample(QStringLiteral("first.pdf"));
+    start();
+    EXPECT_EQ(RecordedSamplePaths(settings), QStringList{first});
+
+    addSample(QStringLiteral("later.pdf")); // the record is never refreshed
+    start();
+    EXPECT_EQ(RecordedSamplePaths(settings), QStringList{first});
+}
+
+TEST_F(SamplesTest, ARecordTooLongToStoreIsReportedByStartUpAtLine106)
+{
+    // About 140 long names: their joined paths pass the 32767 the scrambling counts.
+    const QString longName(200, u'n');
+    for (int i = 0; i < 140; ++i)
+        addSample(longName + QString::number(i) + QStringLiteral(".pdf"));
+    start();
+    EXPECT_TRUE(dialogs.messageTexts().contains(
+        errorReportText(QStringLiteral("Overflow"),
+                        QStringLiteral("in Orbivane2021/08/31.Form1.Form_Load "), 106)));
+    EXPECT_EQ(settings.ReadSetting(SettingKey::Snapshot, QStringLiteral("<absent>")),
+              QStringLiteral("<absent>"));
 }
 
 // ---- Loading -------------------------------------------------------------------------
