@@ -78,7 +78,7 @@ enum class Turn {
     UpsideDown,   // needs 180
 };
 
-struct PageSpec
+struct PageDesign
 {
     double width;  // of the page as it lies in the file
     double height;
@@ -89,7 +89,7 @@ struct PageSpec
     int scanHeight = 0;
 };
 
-std::string placement(const PageSpec &page)
+std::string placement(const PageDesign &page)
 {
     switch (page.turn) {
     case Turn::Upright: return {};
@@ -102,7 +102,7 @@ std::string placement(const PageSpec &page)
     return {};
 }
 
-void writePdf(const QString &path, const std::string &title, const std::vector<PageSpec> &pages)
+void writePdf(const QString &path, const std::string &title, const std::vector<PageDesign> &pages)
 {
     QPDF pdf;
     pdf.emptyPDF();
@@ -112,33 +112,33 @@ void writePdf(const QString &path, const std::string &title, const std::vector<P
         "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica-Bold /Encoding /WinAnsiEncoding >>"));
     QPDFPageDocumentHelper document(pdf);
 
-    for (const PageSpec &spec : pages) {
+    for (const PageDesign &design : pages) {
         QPDFObjectHandle resources = QPDFObjectHandle::newDictionary();
         QPDFObjectHandle fonts = QPDFObjectHandle::newDictionary();
         fonts.replaceKey("/F1", regular);
         fonts.replaceKey("/F2", bold);
         resources.replaceKey("/Font", fonts);
         std::string ops;
-        if (!spec.scanJpeg.isEmpty()) {
+        if (!design.scanJpeg.isEmpty()) {
             QPDFObjectHandle image = QPDFObjectHandle::newStream(
-                &pdf, std::string(spec.scanJpeg.constData(), size_t(spec.scanJpeg.size())));
+                &pdf, std::string(design.scanJpeg.constData(), size_t(design.scanJpeg.size())));
             image.replaceDict(QPDFObjectHandle::parse(
                 "<< /Type /XObject /Subtype /Image /ColorSpace /DeviceGray /BitsPerComponent 8"
                 " /Filter /DCTDecode /Width "
-                + std::to_string(spec.scanWidth) + " /Height " + std::to_string(spec.scanHeight)
+                + std::to_string(design.scanWidth) + " /Height " + std::to_string(design.scanHeight)
                 + " >>"));
             QPDFObjectHandle xobjects = QPDFObjectHandle::newDictionary();
             xobjects.replaceKey("/Scan", image);
             resources.replaceKey("/XObject", xobjects);
-            ops = "q " + std::to_string(int(spec.width)) + " 0 0 " + std::to_string(int(spec.height))
+            ops = "q " + std::to_string(int(design.width)) + " 0 0 " + std::to_string(int(design.height))
                   + " 0 0 cm /Scan Do Q\n";
         } else {
-            ops = "q\n" + placement(spec) + spec.content + "Q\n";
+            ops = "q\n" + placement(design) + design.content + "Q\n";
         }
         QPDFObjectHandle page = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
         page.replaceKey("/Type", QPDFObjectHandle::newName("/Page"));
-        page.replaceKey("/MediaBox", QPDFObjectHandle::parse("[0 0 " + std::to_string(int(spec.width))
-                                                             + " " + std::to_string(int(spec.height))
+        page.replaceKey("/MediaBox", QPDFObjectHandle::parse("[0 0 " + std::to_string(int(design.width))
+                                                             + " " + std::to_string(int(design.height))
                                                              + "]"));
         page.replaceKey("/Resources", resources);
         page.replaceKey("/Contents", QPDFObjectHandle::newStream(&pdf, ops));
