@@ -6,25 +6,17 @@
 #include "console/pagerotation.h"
 
 #include <array>
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <exception>
 #include <memory>
 #include <new>
 #include <optional>
-#include <string_view>
 #include <system_error>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <qpdf/Pipeline.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFExc.hh>
 #include <qpdf/QPDFWriter.hh>
-#include <qpdf/QUtil.hh>
 
 #ifndef ORBIVANE_VERSION
 #define ORBIVANE_VERSION "0"
@@ -45,9 +37,14 @@ struct Failure
     bool needsPassword = false;
 };
 
+// "output folder is not writable (Permission denied)" from a system_error whose
+// what() reads "output folder is not writable: Permission denied".
 std::string describeSystemError(const std::system_error &e)
 {
-    return std::string(e.what()).substr(0, std::string(e.what()).find(':')) + " (" + e.code().message() + ")";
+    const std::string what = e.what();
+    const std::string reason = e.code().message();
+    const auto cut = what.rfind(": " + reason);
+    return (cut == std::string::npos ? what : what.substr(0, cut)) + " (" + reason + ")";
 }
 
 // qpdf writes in many small pieces; collect them so the file sees large writes.
