@@ -61,16 +61,25 @@ std::optional<FileIdentity> FileIdentityOf(const QString &path);
 // refused (75), as a plain deletion refuses it.
 void RemoveFile(const QString &path, bool evenReadOnly);
 
+// Whether a written file must survive a crash of the machine. Durable files are
+// flushed to disk before they take their name. Scratch files (a batch file, a work
+// copy that lives for one file's turn) are not: they are still complete before they
+// take their name, but never wait for the disk, so writing them and deleting them
+// again costs next to nothing.
+enum class Durability { Durable, Scratch };
+
 // Makes destination a complete copy of source's content and permission bits: the
-// bytes go to a temporary file in destination's folder, are flushed, and the file is
-// renamed over destination. On any failure the temporary file is removed and the
-// destination is left as it was.
-void ReplaceFileWithCopy(const QString &source, const QString &destination);
+// bytes go to a temporary file in destination's folder, are flushed (when durable),
+// and the file is renamed over destination. On any failure the temporary file is
+// removed and the destination is left as it was.
+void ReplaceFileWithCopy(const QString &source, const QString &destination,
+                         Durability durability = Durability::Durable);
 
 // Makes path hold exactly bytes, the same way (temporary file, flush, rename). An
 // existing file keeps its permission bits; a new one gets the usual ones for new
 // files (read/write as the umask allows).
-void ReplaceFileWithBytes(const QString &path, const QByteArray &bytes);
+void ReplaceFileWithBytes(const QString &path, const QByteArray &bytes,
+                          Durability durability = Durability::Durable);
 
 // Creates one folder (the parent must exist) with owner access, so it can be filled
 // before SetPermissionsLike gives it its final bits.

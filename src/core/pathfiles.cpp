@@ -157,7 +157,8 @@ void CopyFolderOver(const QString &sourceFolder, const QString &destinationFolde
     copyTree(sourceFolder, destinationFolder, std::nullopt, branch);
 }
 
-void CopyFileGuarded(const QString &sourcePath, const QString &destinationPath)
+void CopyFileGuarded(const QString &sourcePath, const QString &destinationPath,
+                     Durability durability)
 {
     try {
         if (isBlank(sourcePath) || isBlank(destinationPath))
@@ -167,26 +168,27 @@ void CopyFileGuarded(const QString &sourcePath, const QString &destinationPath)
         const QString source = NormalizeSlashes(sourcePath);
         const QString destination = NormalizeSlashes(destinationPath);
         if (IsExistingFile(source) && FolderExists(FolderOf(destination)))
-            CopyFileQuietly(source, destination);
+            CopyFileQuietly(source, destination, durability);
     } catch (...) {
     }
 }
 
-void CopyFileQuietly(const QString &sourcePath, const QString &destinationPath)
+void CopyFileQuietly(const QString &sourcePath, const QString &destinationPath,
+                     Durability durability)
 {
     try {
         // A destination ending in a separator names a folder: the copy keeps its name.
         QString destination = destinationPath;
         if (destination.endsWith(kSeparator))
             destination += FileNameOf(sourcePath);
-        ReplaceFileWithCopy(sourcePath, destination);
+        ReplaceFileWithCopy(sourcePath, destination, durability);
     } catch (...) {
     }
 }
 
-void WriteTextFile(const QString &text, const QString &path)
+void WriteTextFile(const QString &text, const QString &path, Durability durability)
 {
-    ReplaceFileWithBytes(path, text.toUtf8());
+    ReplaceFileWithBytes(path, text.toUtf8(), durability);
 }
 
 } // namespace orbivane

@@ -19,6 +19,8 @@
 // the destination folder and are renamed into place only when complete and flushed.
 #pragma once
 
+#include "fileattributes.h"
+
 #include <QString>
 
 namespace orbivane {
@@ -68,18 +70,23 @@ void CopyFolderOver(const QString &sourceFolder, const QString &destinationFolde
 
 // Copies one file when both paths are non-blank, the source is an existing file and
 // the destination's folder exists; otherwise does nothing. Both paths are normalised
-// first. Never throws and reports nothing.
-void CopyFileGuarded(const QString &sourcePath, const QString &destinationPath);
+// first. Never throws and reports nothing. A scratch copy is not flushed to disk
+// (see Durability).
+void CopyFileGuarded(const QString &sourcePath, const QString &destinationPath,
+                     Durability durability = Durability::Durable);
 
 // Copies one file over the destination, keeping the source's permission bits. Every
 // failure is ignored; a failed copy leaves the destination as it was.
-void CopyFileQuietly(const QString &sourcePath, const QString &destinationPath);
+void CopyFileQuietly(const QString &sourcePath, const QString &destinationPath,
+                     Durability durability = Durability::Durable);
 
 // Makes the file hold exactly the UTF-8 bytes of text: no length prefix, no line
 // terminator, nothing left over from an earlier, longer content. An existing file is
 // replaced as a whole and keeps its permission bits. Throws AppError: 76 when the
 // folder does not exist, 75 for the empty path, a folder in the way or a read-only
-// file, 70 for a folder the process may not write to, 61 for a full disk.
-void WriteTextFile(const QString &text, const QString &path);
+// file, 70 for a folder the process may not write to, 61 for a full disk. A scratch
+// file is not flushed to disk (see Durability).
+void WriteTextFile(const QString &text, const QString &path,
+                   Durability durability = Durability::Durable);
 
 } // namespace orbivane

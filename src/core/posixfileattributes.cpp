@@ -152,24 +152,26 @@ void syncFolder(const QByteArray &folder)
 
 // Flushes and closes the temporary file, then renames it over destination. Removes
 // the temporary file when anything fails, so a failure leaves no trace.
-void commitTemporary(TemporaryFile &temp, const QByteArray &destination)
+void commitTemporary(TemporaryFile &temp, const QByteArray &destination, Durability durability)
 {
-    if (::fsync(temp.fd->get()) != 0 || temp.fd->close() != 0)
+    const bool durable = durability == Durability::Durable;
+    if ((durable && ::fsync(temp.fd->get()) != 0) || temp.fd->close() != 0)
         throw errorFor(errno, destination);
     if (::rename(temp.path.constData(), destination.constData()) != 0)
         throw errorFor(errno, destination);
-    syncFolder(parentOf(destination));
+    if (durable)
+        syncFolder(parentOf(destination));
 }
 
 template<class Fill>
-void replaceThroughTemporary(const QByteArray &destination, Fill &&fill)
+void replaceThroughTemporary(const QByteArray &destination, Durability durability, Fill &&fill)
 {
     if (destination.isEmpty() || destination.endsWith('/'))
         throw AppError::standard(ErrorNumber::PathFileAccessError);
     TemporaryFile temp = createTemporaryIn(parentOf(destination));
     try {
         fill(temp.fd->get());
-        commitTemporary(temp, destination);
+        commitTemporary(temp, destination, durability);
     } catch (...) {
         ::unlink(temp.path.constData());
         throw;
@@ -251,7 +253,7 @@ void RemoveFile(const QString &path, bool evenReadOnly)
         throw errorFor(errno, native);
 }
 
-void ReplaceFileWithCopy(const QString &source, const QString &destination)
+void ReplaceFileWithCopy(const QString &source, const QString &destination, Durability durability)
 {
     const QByteArray from = nativePath(source);
     const QByteArray to = nativePath(destination);
@@ -267,7 +269,7 @@ void ReplaceFileWithCopy(const QString &source, const QString &destination)
     if (!S_ISREG(st.st_mode))
         throw AppError::standard(ErrorNumber::FileNotFound);
 
-    replaceThroughTemporary(to, [&](int out) {
+    replaceThroughTemporary(to, durability, [&](int out) {
         static constexpr qsizetype chunk = 256 * 1024;
         const std::unique_ptr<char[]> buffer(new char[chunk]);
         for (;;) {
@@ -286,7 +288,7 @@ void ReplaceFileWithCopy(const QString &source, const QString &destination)
     });
 }
 
-void ReplaceFileWithBytes(const QString &path, const QByteArray &bytes)
+void ReplaceFileWithBytes(const QString &path, const QByteArray &bytes, Durability durability)
 {
     const QByteArray native = nativePath(path);
     std::optional<mode_t> keepMode;
@@ -299,7 +301,7 @@ void ReplaceFileWithBytes(const QString &path, const QByteArray &bytes)
             throw AppError::standard(ErrorNumber::PathFileAccessError);
         keepMode = st.st_mode & 0777;
     }
-    replaceThroughTemporary(native, [&](int out) {
+    replaceThroughTemporary(native, durability, [&](int out) {
         writeAll(out, bytes.constData(), bytes.size());
         if (keepMode && ::fchmod(out, *keepMode) != 0)
             throw errorFor(errno, native);

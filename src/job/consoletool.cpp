@@ -51,7 +51,10 @@ std::optional<qint32> InvokeConsoleTool(const QString &inputPath, const QString 
         commandLine = ConsoleToolCommandLine(workFolder(), inputPath, outputFolder, rotationValue);
     });
     trap.run(160, [&] { DeleteFileQuietly(batchFilePath()); });
-    const bool written = trap.run(162, [&] { WriteTextFile(commandLine, batchFilePath()); });
+    // The batch line only matters until the tool has started: it is never flushed to disk.
+    const bool written = trap.run(162, [&] {
+        WriteTextFile(commandLine, batchFilePath(), Durability::Scratch);
+    });
     if (!written) {
         // The batch file may still hold an earlier file's line; running it would rotate
         // that file again. Step 164 goes on as a launch of a missing batch file.

@@ -413,7 +413,11 @@ void RotationRun::Run(RunWindow &window)
             // A source in the work folder is its own work copy; nothing may delete it.
             if (!sameFile(workCopy, source)) {
                 trap.run(148, [&] { DeleteFileQuietly(workCopy); });
-                trap.run(150, [&] { CopyFileGuarded(NormalizeSlashes(source), workCopy); });
+                // The source never leaves its place, so its work copy need not survive
+                // a crash: it is not flushed to disk.
+                trap.run(150, [&] {
+                    CopyFileGuarded(NormalizeSlashes(source), workCopy, Durability::Scratch);
+                });
                 haveWorkCopy = isVerifiedCopy(workCopy, source);
             }
             if (haveWorkCopy)

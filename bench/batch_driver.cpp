@@ -1,0 +1,86 @@
+// The rotation run without a window, for bench/batch: every *.pdf of a folder, in name
+// order, through the same run "Start Rotating" starts (work copies, batch file, launch,
+// wait, deletes, checks), with the real console tool from the program's java folder.
+//
+//   bench_batch <program folder> <input folder> <degrees> [<output folder>]
+//
+// Without an output folder the files are rotated in place. The work folder is TEMP, as
+// for the program. Exit 0 when the run ended with "Done." alone; 1 otherwise, with the
+// messages on stderr.
+#include "core/dialogs.h"
+#include "job/rotationrun.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <cstdio>
+
+namespace {
+
+using namespace orbivane;
+
+class PrintedDialogs final : public Dialogs
+{
+public:
+    MessageAnswer message(const QString &text, MessageButtons, MessageIcon,
+                          const QString &) override
+    {
+        messages.append(text);
+        return MessageAnswer::Ok;
+    }
+    QString inputBox(const QString &, const QString &, const QString &) override { return {}; }
+    QStringList openFiles(const QString &, const QString &) override { return {}; }
+    QString browseForFolder(const QString &, const QString &) override { return {}; }
+
+    QStringList messages;
+};
+
+class HeadlessWindow final : public RunWindow
+{
+public:
+    QStringList rows;
+    QString programFolder;
+    QString outputFolder; // empty: in place
+    QString degrees;
+    PrintedDialogs shown;
+
+    int RowCount() const override { return int(rows.size()); }
+    QString RowText(int index) const override { return rows.at(index - 1); }
+    bool Option6Selected() const override { return !outputFolder.isEmpty(); }
+    bool Option7Selected() const override { return outputFolder.isEmpty(); }
+    QString Text1Text() const override { return outputFolder; }
+    QString SignedDegrees() const override { return degrees; }
+    QString ProgramFolder() const override { return programFolder; }
+    void SetProgressValue(double) override {}
+    void SetProgressText(const QString &) override {}
+    void SetBusyPointer(bool) override {}
+    Dialogs &dialogs() override { return shown; }
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList arguments = app.arguments();
+    if (arguments.size() < 4) {
+        std::fprintf(stderr, "usage: bench_batch <program folder> <input folder> <degrees> "
+                             "[<output folder>]\n");
+        return 2;
+    }
+    HeadlessWindow window;
+    window.programFolder = arguments[1];
+    const QDir input(QDir(arguments[2]).absolutePath());
+    for (const QString &name : input.entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name))
+        window.rows.append(input.filePath(name));
+    window.degrees = arguments[3];
+    window.outputFolder = arguments.size() > 4 ? QDir(arguments[4]).absolutePath() : QString();
+
+    RotationRun run;
+    run.Start(window);
+    if (window.shown.messages == QStringList{QStringLiteral("Done.")})
+        return 0;
+    for (const QString &message : window.shown.messages)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+    return 1;
+}
