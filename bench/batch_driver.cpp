@@ -2,10 +2,10 @@
 // order, through the same run "Start Rotating" starts (work copies, batch file, launch,
 // wait, deletes, checks), with the real console tool from the program's java folder.
 //
-//   bench_batch <program folder> <input folder> <degrees> [<output folder>]
+//   bench_batchrun <input folder> <output folder> <degrees>
 //
-// Without an output folder the files are rotated in place. The work folder is TEMP, as
-// for the program. Exit 0 when the run ended with "Done." alone; 1 otherwise, with the
+// An empty output folder ("") rotates the files in place. The tool comes from the
+// build's program folder; the work folder is TEMP, as for the program. Exit 0 when the run ended with "Done." alone; 1 otherwise, with the
 // messages on stderr.
 #include "core/dialogs.h"
 #include "job/rotationrun.h"
@@ -63,18 +63,17 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList arguments = app.arguments();
-    if (arguments.size() < 4) {
-        std::fprintf(stderr, "usage: bench_batch <program folder> <input folder> <degrees> "
-                             "[<output folder>]\n");
+    if (arguments.size() != 4) {
+        std::fprintf(stderr, "usage: bench_batchrun <input folder> <output folder> <degrees>\n");
         return 2;
     }
     HeadlessWindow window;
-    window.programFolder = arguments[1];
-    const QDir input(QDir(arguments[2]).absolutePath());
+    window.programFolder = QStringLiteral(ORBIVANE_PROGRAM_DIR);
+    const QDir input(QDir(arguments[1]).absolutePath());
     for (const QString &name : input.entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name))
         window.rows.append(input.filePath(name));
+    window.outputFolder = arguments[2].isEmpty() ? QString() : QDir(arguments[2]).absolutePath();
     window.degrees = arguments[3];
-    window.outputFolder = arguments.size() > 4 ? QDir(arguments[4]).absolutePath() : QString();
 
     RotationRun run;
     run.Start(window);
