@@ -296,6 +296,22 @@ TEST_F(RunTest, FailuresAreListedAndEverySourceStaysIntact)
     EXPECT_EQ(workFolderFiles(), QStringList{"orbivane-run.lock"});
 }
 
+TEST_F(RunTest, ADestinationFolderRemovedDuringTheRunIsReported)
+{
+    window.rows = {put("minimal.pdf", "a.pdf"), put("to-rotate.pdf", "b.pdf")};
+    window.onText = [&](const QString &text) {
+        if (text == QLatin1String("Processing: b.pdf"))
+            QDir(out()).removeRecursively();
+    };
+
+    start();
+
+    EXPECT_EQ(readBytes(window.rows[1]), readBytes(corpusFile("to-rotate.pdf")));
+    ASSERT_EQ(run.LastFailures().size(), 1u);
+    EXPECT_EQ(run.LastFailures()[0].path, window.rows[1]);
+    EXPECT_TRUE(window.messages().value(0).startsWith("Done.\r\n\r\n1 file could not be rotated:"));
+}
+
 // A tool that misbehaves in place: the source must come back byte for byte.
 TEST_F(RunTest, TheSourceIsRestoredWhenTheToolFailsOrLeavesNoResult)
 {
