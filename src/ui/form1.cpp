@@ -8,6 +8,7 @@
 
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPalette>
@@ -95,6 +96,7 @@ void Form1::BuildControls()
 
     m_listView1 = place(new FileListView(this), "ListView1", 0, 120, 630, 7800, 2535);
     m_listView1->setFont(windowFont());
+    m_listView1->header()->setFont(windowFont());
     m_listView1->setToolTip(QString::fromUtf16(kListToolTip));
 
     m_pushButton1 = place(pushButton(this, QStringLiteral("Add PDF File(s)")), "PushButton1", 9,
@@ -141,6 +143,13 @@ void Form1::BuildControls()
                           120, 7670, 7800, 405);
     m_progressBar1 = place(new FloatProgressBar(this), "ProgressBar1", 8, 120, 8190, 7800, 375);
     m_progressBar1->SetText(QString::fromUtf16(kProgressIdleText));
+
+    // Frames, options and the folder box carry the window font themselves: under a
+    // skin (a style sheet) Qt stops handing the parent's font down to children.
+    for (QWidget *control : std::initializer_list<QWidget *>{
+             m_frame1, m_frame2, m_frame3, m_frame5, m_option1, m_option2, m_option3, m_option4,
+             m_option5, m_option6, m_option7, m_text1, m_progressBar1})
+        control->setFont(windowFont());
 
     // Selections in force before start-up restores the user's own.
     m_option1->setChecked(true);

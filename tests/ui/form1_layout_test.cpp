@@ -5,6 +5,9 @@
 #include "ui/filelistview.h"
 #include "ui/progressbar.h"
 
+#include <QApplication>
+#include <QFile>
+#include <QScopeGuard>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -119,6 +122,32 @@ TEST_F(Layout, EveryControlStandsWhereTheLayoutPutsIt)
     std::sort(indices.begin(), indices.end());
     for (int i = 0; i < static_cast<int>(indices.size()); ++i)
         EXPECT_EQ(indices[i], i);
+}
+
+TEST_F(Layout, FontsHoldUnderTheSkin)
+{
+    // A style sheet stops Qt handing the window font down to children: every
+    // control must carry its own, or a skinned window loses its bold Arial.
+    QFile skin(QStringLiteral(ORBIVANE_PROGRAM_DIR "/x/o.cjs"));
+    if (!skin.open(QIODevice::ReadOnly))
+        GTEST_SKIP() << "the build has not made the skin file";
+    // The skin is applied program-wide, as start-up does with its dialogs option.
+    qApp->setStyleSheet(QString::fromUtf8(skin.readAll()));
+    const auto unskin = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+    form().ensurePolished();
+    for (const LayoutRow &row : kLayout) {
+        SCOPED_TRACE(row.name);
+        auto *control = form().findChild<QWidget *>(QLatin1String(row.name));
+        ASSERT_NE(control, nullptr);
+        control->ensurePolished();
+        const QFont font = control->font();
+        EXPECT_EQ(font.family(), QLatin1String("Arial"));
+        EXPECT_TRUE(font.bold());
+        EXPECT_DOUBLE_EQ(font.pointSizeF(), row.kind == Kind::PushButton ? 11.25 : 9.0);
+    }
+    QWidget *header = form().ListView1()->header();
+    header->ensurePolished();
+    EXPECT_TRUE(header->font().bold());
 }
 
 TEST_F(Layout, KeyboardFocusFollowsTheTabIndices)
