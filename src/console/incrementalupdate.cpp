@@ -16,6 +16,7 @@
 
 #include <qpdf/QPDFObjectHandle.hh>
 #include <qpdf/QPDFXRefEntry.hh>
+#include <qpdf/QUtil.hh>
 
 namespace orbivane::console {
 namespace {
@@ -192,7 +193,8 @@ std::string keptTrailerEntries(QPDFObjectHandle trailer)
 
 } // namespace
 
-bool readsBackWithRotations(int fd, const std::vector<int> &rotations, std::shared_ptr<QPDF> *keep)
+bool readsBackWithRotations(int fd, const std::vector<int> &rotations, std::shared_ptr<QPDF> *keep,
+                            const std::string &encryptionKey)
 {
     auto document = std::make_shared<QPDF>();
     if (keep)
@@ -201,7 +203,12 @@ bool readsBackWithRotations(int fd, const std::vector<int> &rotations, std::shar
     try {
         check.setSuppressWarnings(true);
         check.setAttemptRecovery(false);
-        check.processInputSource(readerFor(fd, "written update"));
+        if (encryptionKey.empty()) {
+            check.processInputSource(readerFor(fd, "written update"));
+        } else {
+            check.setPasswordIsHexKey(true);
+            check.processInputSource(readerFor(fd, "written update"), QUtil::hex_encode(encryptionKey).c_str());
+        }
         const auto &pages = check.getAllPages();
         if (pages.size() != rotations.size())
             return false;
@@ -314,12 +321,12 @@ std::optional<std::string> buildIncrementalUpdate(const UpdateRequest &request)
 }
 
 bool writeIncrementalUpdate(const InputFile &input, const std::string &section, const std::vector<int> &rotations,
-                            AtomicOutput &output, std::shared_ptr<QPDF> *keep)
+                            AtomicOutput &output, std::shared_ptr<QPDF> *keep, const std::string &encryptionKey)
 {
     output.appendFileBytes(input.fd(), input.size());
     output.write(section.data(), section.size());
     const int written = output.openForReading();
-    const bool good = readsBackWithRotations(written, rotations, keep);
+    const bool good = readsBackWithRotations(written, rotations, keep, encryptionKey);
     ::close(written);
     return good;
 }

@@ -44,15 +44,18 @@ std::optional<std::string> buildIncrementalUpdate(const UpdateRequest &request);
 // Writes the input followed by `section` into `output` and checks the result against
 // `rotations` (every page's new rotation, in page order). False when the check fails;
 // `output` then holds something partial and must be restarted. Write errors are
-// thrown (std::system_error). `keep`, if set, receives the document read back.
+// thrown (std::system_error). `keep` and `encryptionKey` as for readsBackWithRotations.
 bool writeIncrementalUpdate(const InputFile &input, const std::string &section, const std::vector<int> &rotations,
-                            AtomicOutput &output, std::shared_ptr<QPDF> *keep = nullptr);
+                            AtomicOutput &output, std::shared_ptr<QPDF> *keep = nullptr,
+                            const std::string &encryptionKey = {});
 
 // The check made after writing: the PDF open on `fd` reads without any repair or
 // warning and its pages carry exactly `rotations` as explicit /Rotate values. Reads
 // through its own duplicate of `fd`.
 // `keep`, if set, receives the document that was read, so the caller decides when it
-// is freed.
-bool readsBackWithRotations(int fd, const std::vector<int> &rotations, std::shared_ptr<QPDF> *keep = nullptr);
+// is freed. `encryptionKey`, the input's key as qpdf derived it (empty if it is not
+// encrypted), spares a second derivation, which is slow by design for AES-256.
+bool readsBackWithRotations(int fd, const std::vector<int> &rotations, std::shared_ptr<QPDF> *keep = nullptr,
+                            const std::string &encryptionKey = {});
 
 } // namespace orbivane::console

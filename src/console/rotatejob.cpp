@@ -356,9 +356,10 @@ RotateResult RotateJob::run()
                 // The document is done with; freeing it before the read-back keeps the
                 // peak memory at one parsed document.
                 const std::vector<int> targets = std::move(doc->targets);
+                const std::string key = doc->pdf->isEncrypted() ? doc->pdf->getEncryptionKey() : std::string();
                 doc.reset();
                 m_documents.emplace_back();
-                if (writeIncrementalUpdate(input, *section, targets, output, &m_documents.back()))
+                if (writeIncrementalUpdate(input, *section, targets, output, &m_documents.back(), key))
                     result.written = WriteMethod::incremental;
             }
         }

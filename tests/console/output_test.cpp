@@ -53,10 +53,16 @@ TEST(Output, BadOutputFolderFailsWithoutWritingAnything)
         {(work / "plain-file").string(), "output folder is not a folder"},
         {(work / "read-only").string(), "output folder is not writable"},
     };
+    // As root every folder is writable, so the tool runs as nobody here, from a copy of
+    // the java folder that nobody can reach wherever the build tree lies.
+    fs::create_directory(work / "java");
+    for (const std::string name : {"run-console.bat", "pdfsam-console-2.3.1e.jar"})
+        fs::copy_file(fs::path(startScript()).parent_path() / name, work / "java" / name);
+    const std::string script = (work / "java" / "run-console.bat").string();
     const auto before = folderEntries(work.path());
     for (const Case &c : cases) {
-        // As root every folder is writable, so the tool runs as nobody here.
-        const auto run = runTool(input.string(), "90", c.folder, {}, RunLimits{-1, true});
+        const auto run = runProgram({script, "-f", input.string(), "-r", "all:90", "-o", c.folder, "rotate"},
+                                    RunLimits{-1, true});
         EXPECT_EQ(run.exitCode, 2) << c.folder;
         EXPECT_EQ(lineCount(run.err), 1) << run.err;
         EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
