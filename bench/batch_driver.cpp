@@ -5,8 +5,8 @@
 //   bench_batchrun <input folder> <output folder> <degrees>
 //
 // An empty output folder ("") rotates the files in place. The tool comes from the
-// build's program folder; the work folder is TEMP, as for the program. Exit 0 when the run ended with "Done." alone; 1 otherwise, with the
-// messages on stderr.
+// build's program folder; the work folder is TEMP, as for the program. Exit 0 when the
+// run ended with "Done." alone; 1 otherwise, with the messages on stderr.
 #include "core/dialogs.h"
 #include "job/rotationrun.h"
 

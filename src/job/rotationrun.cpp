@@ -343,7 +343,9 @@ void RotationRun::Run(RunWindow &window)
     const QString toolCopy = inFolder(workFolder(), text(kToolFolderName));
     if (trap.test(106, [&] { return !PathExists(toolCopy); }))
         trap.run(108, [&] { CopyFolderOver(shippedTools, toolCopy); });
-    else if (trap.test(110, [&] { return !PathExists(inFolder(toolCopy, text(kConsoleToolMarker))); }))
+    else if (trap.test(110, [&] {
+                 return !PathExists(inFolder(toolCopy, text(kConsoleToolMarker)));
+             }))
         trap.run(112, [&] { CopyFolderOver(shippedTools, toolCopy); });
     const QString foreignTools = foreignToolPart(toolCopy);
 
@@ -370,7 +372,9 @@ void RotationRun::Run(RunWindow &window)
             trap.run(130, [&] { outputPath = NormalizeSlashes(inFolder(job.folder, fileName)); });
             trap.run(132, [&] { outputFolder = job.folder; });
         } else if (trap.test(134, [&] { return job.option7; })) {
-            trap.run(136, [&] { outputPath = NormalizeSlashes(inFolder(FolderOf(source), fileName)); });
+            trap.run(136, [&] {
+                outputPath = NormalizeSlashes(inFolder(FolderOf(source), fileName));
+            });
             trap.run(138, [&] { outputFolder = FolderOf(source); });
         }
         if (trap.test(140, [&] { return outputFolder.endsWith(u'/'); }))
@@ -397,8 +401,9 @@ void RotationRun::Run(RunWindow &window)
             // A result never takes the place of another file of this run.
             const int other = listed.otherRowAt(outputPath, i - 1);
             if (other >= 0) {
-                fail(source, QStringLiteral("its result would replace %1, which is also in the list")
-                                 .arg(job.rows[other]));
+                fail(source,
+                     QStringLiteral("its result would replace %1, which is also in the list")
+                         .arg(job.rows[other]));
                 continue;
             }
         }
@@ -431,9 +436,10 @@ void RotationRun::Run(RunWindow &window)
 
         const FileStamp before = stampOf(outputPath);
         const ToolOutcome outcome = m_tool(toolInput, outputFolder, job.degrees, trap);
-        const bool toolSucceeded = outcome.exitCode
-                                   && (*outcome.exitCode == ConsoleToolExit::Rotated
-                                       || *outcome.exitCode == ConsoleToolExit::RotatedWithWarnings);
+        const bool toolSucceeded =
+            outcome.exitCode
+            && (*outcome.exitCode == ConsoleToolExit::Rotated
+                || *outcome.exitCode == ConsoleToolExit::RotatedWithWarnings);
         const FileStamp after = stampOf(outputPath);
         const bool resultThere = after.identity && after != before && IsExistingFile(outputPath);
 

@@ -114,7 +114,8 @@ void Form1::ApplySkin()
 
 void Form1::Form_Load()
 {
-    ErrorTrap trap{dialogs(), procedureLocation(QStringLiteral("Form1"), QStringLiteral("Form_Load"))};
+    ErrorTrap trap{dialogs(),
+                   procedureLocation(QStringLiteral("Form1"), QStringLiteral("Form_Load"))};
 
     trap.run(100, [&] { ApplySkin(); });
 
@@ -129,7 +130,9 @@ void Form1::Form_Load()
     }
 
     // [106] sample record: on every start until a sample file has been recorded.
-    if (trap.test(106, [&] { return settings().ReadSetting(SettingKey::Snapshot, QString()).isEmpty(); })) {
+    if (trap.test(106, [&] {
+            return settings().ReadSetting(SettingKey::Snapshot, QString()).isEmpty();
+        })) {
         trap.run([&] { RecordSampleFiles(settings(), programFolder()); });
     }
 

@@ -17,6 +17,11 @@ using namespace orbivane::testing;
 
 namespace {
 
+QColor buttonFace()
+{
+    return QApplication::palette().color(QPalette::Button);
+}
+
 TEST_F(AppTest, FirstStartWithSkinAndPointer)
 {
     ship("/x/o.cjs");
@@ -31,9 +36,9 @@ TEST_F(AppTest, FirstStartWithSkinAndPointer)
     // The five skin calls, in order, with their arguments.
     EXPECT_EQ(recording.calls, (QStringList{"2 " + program() + "/x/o.cjs|", "1 read", "1 5", "5 1",
                                             "10 1", "3 Form1"}));
-    EXPECT_EQ(form().palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
+    EXPECT_EQ(form().palette().color(QPalette::Window), buttonFace());
     EXPECT_EQ(form().Option1()->palette().color(QPalette::Window),
-              QApplication::palette().color(QPalette::Button));
+              buttonFace());
     EXPECT_TRUE(form().HasMouseIcon());
     EXPECT_EQ(form().windowTitle(), "Orbivane");
     EXPECT_FALSE(form().windowIcon().isNull());
@@ -85,7 +90,8 @@ TEST_F(AppTest, SkinFilesThatCannotBeAppliedAreReportedAtLine100)
     } cases[] = {
         {"binary garbage", QByteArray("\x89PNG\r\n\x1a\n\0\0", 10), true, "Invalid file format"},
         {"unbalanced braces", "QWidget { color: red; ", true, "Invalid file format"},
-        {"no skin control", "QWidget { color: red; }", false, "ActiveX component can't create object"},
+        {"no skin control", "QWidget { color: red; }", false,
+         "ActiveX component can't create object"},
     };
     for (const auto &c : cases) {
         writeBytes(program() + "/x/o.cjs", c.bytes);
@@ -97,11 +103,12 @@ TEST_F(AppTest, SkinFilesThatCannotBeAppliedAreReportedAtLine100)
         window.Form_Load();
 
         ASSERT_EQ(shown.shown.size(), 1u) << c.name;
-        EXPECT_TRUE(shown.last().text.startsWith(QString::fromUtf8(c.description)
-                                                 + "\r\nin Orbivane2021/08/31.Form1.Form_Load at line 100"))
+        const QString report = QString::fromUtf8(c.description)
+                               + "\r\nin Orbivane2021/08/31.Form1.Form_Load at line 100";
+        EXPECT_TRUE(shown.last().text.startsWith(report))
             << c.name << ": " << shown.last().text.toStdString();
         // The colours already set stay; start-up goes on.
-        EXPECT_EQ(window.palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
+        EXPECT_EQ(window.palette().color(QPalette::Window), buttonFace());
         EXPECT_EQ(window.windowTitle(), "Orbivane") << c.name;
         EXPECT_EQ(window.SignedDegrees(), "90") << c.name;
     }
@@ -214,7 +221,8 @@ TEST(ApplicationTitleFrom, CutsWordsFromTheEnd)
 
 TEST(DesktopFolder, EndsWithOneSeparator)
 {
-    EXPECT_EQ(DesktopFolder([] { return QStringLiteral("/home/ann/Desktop"); }), "/home/ann/Desktop/");
+    EXPECT_EQ(DesktopFolder([] { return QStringLiteral("/home/ann/Desktop"); }),
+              "/home/ann/Desktop/");
     EXPECT_EQ(DesktopFolder([] { return QStringLiteral("/"); }), "/");
     EXPECT_THROW(DesktopFolder([] { return QString(); }), AppError);
     EXPECT_TRUE(DesktopFolder().endsWith(u'/'));

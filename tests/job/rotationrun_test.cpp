@@ -71,8 +71,10 @@ public:
     {
         std::vector<int> steps;
         for (const ShownDialog &dialog : shown.shown) {
-            if (dialog.caption == QLatin1String("Application Error"))
-                steps.push_back(dialog.text.section(QStringLiteral("at line "), 1).section(u'\r', 0, 0).toInt());
+            if (dialog.caption != QLatin1String("Application Error"))
+                continue;
+            const QString line = dialog.text.section(QStringLiteral("at line "), 1);
+            steps.push_back(line.section(u'\r', 0, 0).toInt());
         }
         return steps;
     }
@@ -204,15 +206,17 @@ TEST_F(RunTest, RotatesIntoTheChosenFolderWithExactProgress)
     EXPECT_EQ(window.shown.last().icon, MessageIcon::None);
     EXPECT_TRUE(window.reportedSteps().empty());
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(readBytes(window.rows[i]), readBytes(corpusFile(corpus[i]))) << "source unchanged";
-        EXPECT_EQ(pageRotations(out() + u'/' + names[i]), turned(pageRotations(corpusFile(corpus[i])), -270))
+        EXPECT_EQ(readBytes(window.rows[i]), readBytes(corpusFile(corpus[i])));
+        EXPECT_EQ(pageRotations(out() + u'/' + names[i]),
+                  turned(pageRotations(corpusFile(corpus[i])), -270))
             << names[i].toStdString();
     }
     // i / N * 100 at the start of file i, unrounded; 0 afterwards.
     const std::vector<double> values{1.0 / 3.0 * 100.0, 2.0 / 3.0 * 100.0, 100.0, 0.0};
     EXPECT_EQ(window.values, values);
-    EXPECT_EQ(window.texts, (QStringList{"Processing: Scan 1.pdf", "Processing: Übersicht – März.pdf",
-                                         "Processing: to-rotate.pdf", "Progress Bar"}));
+    EXPECT_EQ(window.texts,
+              (QStringList{"Processing: Scan 1.pdf", "Processing: Übersicht – März.pdf",
+                           "Processing: to-rotate.pdf", "Progress Bar"}));
     EXPECT_EQ(window.busy, (std::vector<bool>{true, true, true, false}));
     // The tool folder copy and the last batch file stay; nothing else is left behind.
     EXPECT_TRUE(QFileInfo(work() + "/java/pdfsam-console-2.3.1e.jar").isFile());
@@ -233,7 +237,8 @@ TEST_F(RunTest, RotatesInPlaceThroughAVerifiedWorkCopy)
     start();
 
     EXPECT_EQ(window.messages(), QStringList{"Done."});
-    EXPECT_EQ(pageRotations(window.rows[0]), turned(pageRotations(corpusFile("to-rotate.pdf")), 180));
+    EXPECT_EQ(pageRotations(window.rows[0]),
+              turned(pageRotations(corpusFile("to-rotate.pdf")), 180));
     EXPECT_EQ(pageRotations(window.rows[1]), turned(pageRotations(corpusFile("minimal.pdf")), 180));
     // The tool read the work copy, not the source, and the copy is gone afterwards.
     EXPECT_EQ(readBytes(work() + "/java/executor.bat"),
@@ -245,7 +250,8 @@ TEST_F(RunTest, TheSourceFolderWrittenAnotherWayIsStillInPlace)
 {
     ASSERT_TRUE(QFile::link(in(), root() + "/link"));
     ASSERT_TRUE(QDir(root()).mkdir("sub"));
-    const QString spellings[] = {in() + "/./", in() + "//", root() + "/sub/../in/", root() + "/link/"};
+    const QString spellings[] = {in() + "/./", in() + "//", root() + "/sub/../in/",
+                                 root() + "/link/"};
     const QString source = put("minimal.pdf", "a.pdf");
     int expected = 0;
     for (const QString &folder : spellings) {
@@ -258,7 +264,8 @@ TEST_F(RunTest, TheSourceFolderWrittenAnotherWayIsStillInPlace)
         EXPECT_EQ(sameFolder.messages(), QStringList{"Done."}) << folder.toStdString();
         EXPECT_EQ(pageRotations(source), QList<int>{expected}) << folder.toStdString();
         // The tool was given the verified work copy, never the source it replaced.
-        EXPECT_TRUE(readBytes(work() + "/java/executor.bat").contains(QFile::encodeName(work() + "/a.pdf")));
+        EXPECT_TRUE(readBytes(work() + "/java/executor.bat")
+                        .contains(QFile::encodeName(work() + "/a.pdf")));
     }
 }
 
@@ -281,7 +288,8 @@ TEST_F(RunTest, FailuresAreListedAndEverySourceStaysIntact)
     ASSERT_EQ(run.LastFailures().size(), 4u);
     EXPECT_TRUE(run.LastFailures().front().reason.startsWith("password")) << "the tool's reason";
     const QString summary = window.messages().value(0);
-    EXPECT_TRUE(summary.startsWith("Done.\r\n\r\n4 files could not be rotated:")) << summary.toStdString();
+    EXPECT_TRUE(summary.startsWith("Done.\r\n\r\n4 files could not be rotated:"))
+        << summary.toStdString();
     for (int i = 0; i < 4; ++i) {
         const FailedFile &failed = run.LastFailures()[i];
         EXPECT_EQ(failed.path, window.rows[i + 1]);
@@ -381,7 +389,8 @@ TEST_F(RunTest, WithoutAUsableToolEveryFileIsReportedAndKept)
         EXPECT_EQ(broken.reportedSteps(), c.steps) << c.name;
         EXPECT_EQ(readBytes(broken.rows[0]), readBytes(corpusFile("minimal.pdf"))) << c.name;
         EXPECT_EQ(readBytes(broken.rows[1]), readBytes(corpusFile("to-rotate.pdf"))) << c.name;
-        EXPECT_TRUE(broken.messages().value(0).startsWith("Done.\r\n\r\n2 files could not be rotated:"))
+        EXPECT_TRUE(
+            broken.messages().value(0).startsWith("Done.\r\n\r\n2 files could not be rotated:"))
             << c.name;
     }
 }
@@ -432,7 +441,8 @@ TEST_F(RunTest, ASecondClickAndChangesDuringTheRunChangeNothing)
 {
     const QString elsewhere = root() + "/elsewhere";
     QDir(root()).mkdir("elsewhere");
-    window.rows = {put("minimal.pdf", "a.pdf"), put("minimal.pdf", "b.pdf"), put("minimal.pdf", "c.pdf")};
+    window.rows = {put("minimal.pdf", "a.pdf"), put("minimal.pdf", "b.pdf"),
+                   put("minimal.pdf", "c.pdf")};
     window.onText = [&](const QString &text) {
         if (text != QLatin1String("Processing: a.pdf"))
             return;
