@@ -22,15 +22,21 @@ namespace orbivane::console {
 namespace {
 
 // Size rule. The full rewrite's output is about as large as the input, the update's
-// is the input plus the update section. An update of at most a quarter of the input
-// (or of up to 256 KiB, where size does not matter) is worth it: it is written at
-// the speed of a file copy and keeps the original bytes. A larger one means the file
-// is mostly page dictionaries with little content (thousands of nearly empty pages);
-// then the rewrite gives a clearly smaller file, and costs little more, since such a
-// file has hardly any stream data to copy and its objects are parsed either way.
-bool updateIsWorthIt(std::uint64_t inputSize, std::uint64_t sectionSize)
+// is the input plus the update section. A small update (up to 64 KiB, where neither
+// size nor time matters) is always worth it: it is written at the speed of a file copy
+// and keeps the original bytes. A large one means the file is mostly page dictionaries
+// with little content (a thousand text pages and more); there the update's read-back
+// check parses every page a second time while there is hardly any stream data for the
+// copy to save, so the rewrite is both smaller and faster - unless the objects sit in
+// compressed object streams (a file with a cross-reference stream), which the rewrite
+// must compress all over again. Hence: at most a sixteenth of the input, or a quarter
+// with a cross-reference stream. Measured on 1,000 and 5,000 text pages, the rewrite
+// took 70 to 80 per cent of the update's time with a table, 125 per cent with object
+// streams; on scans the update wins many times over.
+bool updateIsWorthIt(std::uint64_t inputSize, std::uint64_t sectionSize, bool objectStreams)
 {
-    return sectionSize <= std::max<std::uint64_t>(256u * 1024u, inputSize / 4);
+    const std::uint64_t share = objectStreams ? inputSize / 4 : inputSize / 16;
+    return sectionSize <= std::max<std::uint64_t>(64u * 1024u, share);
 }
 
 bool isPdfSpace(char c)
@@ -315,7 +321,7 @@ std::optional<std::string> buildIncrementalUpdate(const UpdateRequest &request)
     }
     section += "startxref\n" + std::to_string(xrefOffset) + "\n%%EOF\n";
 
-    if (!request.ignoreSizeRule && !updateIsWorthIt(size, section.size()))
+    if (!request.ignoreSizeRule && !updateIsWorthIt(size, section.size(), *kind == XRefKind::stream))
         return std::nullopt;
     return section;
 }

@@ -317,6 +317,32 @@ TurnedDocument turnPages(const InputFile &input, const std::string &path, int de
 
 } // namespace
 
+namespace {
+
+// Writes the whole document afresh into output (emptied first). A failure of the
+// writer itself (full disk, file-size limit) always reaches the caller; damage met
+// while writing does too when mustSucceed, and otherwise just answers false, as does
+// a write that drew warnings.
+bool rewrites(QPDF &pdf, AtomicOutput &output, bool mustSucceed, const InputFile &input,
+              const std::string &path)
+{
+    output.restart();
+    try {
+        writeFullRewrite(pdf, output);
+    } catch (const std::system_error &) {
+        throw;
+    } catch (const std::bad_alloc &) {
+        throw;
+    } catch (const std::exception &e) {
+        if (mustSucceed)
+            throw Failure(unreadable(input, path, e));
+        return false;
+    }
+    return mustSucceed || !pdf.anyWarnings();
+}
+
+} // namespace
+
 RotateResult RotateJob::run()
 {
     const std::string &path = m_options.input;
@@ -364,19 +390,14 @@ RotateResult RotateJob::run()
             }
         }
         if (result.written != WriteMethod::incremental) {
-            // Start over with recovery on: a document read strictly and then repaired
-            // halfway is not the same as one repaired from the start.
-            output.restart();
-            doc.reset();
-            doc = turnPages(input, path, m_options.degrees, true);
-            try {
-                writeFullRewrite(*doc->pdf, output);
-            } catch (const std::system_error &) {
-                throw;
-            } catch (const std::bad_alloc &) {
-                throw;
-            } catch (const std::exception &e) {
-                throw Failure(unreadable(input, path, e));
+            // A clean strict read is the document a recovering read would give, so it is
+            // written as it stands (parsing a page-heavy file twice would cost more than
+            // the update saves). Anything else starts over with recovery on: a document
+            // read strictly and then repaired halfway is not the one repaired from the start.
+            if (!(doc && !doc->pdf->anyWarnings() && rewrites(*doc->pdf, output, false, input, path))) {
+                doc.reset();
+                doc = turnPages(input, path, m_options.degrees, true);
+                rewrites(*doc->pdf, output, true, input, path);
             }
             result.written = WriteMethod::fullRewrite;
         }
