@@ -176,6 +176,19 @@ bool sameBytes(const QString &a, const QString &b)
     }
 }
 
+// A copy left by another version of the program would go on running that version's
+// tool (the work folder outlives updates): a tool or start script that differs from
+// the shipped one counts as missing. Without a shipped tool there is nothing to renew.
+bool isOutdatedToolCopy(const QString &shippedTools, const QString &toolCopy)
+{
+    for (const char16_t *name : {kConsoleToolMarker, kStartScriptName}) {
+        const QString shipped = inFolder(shippedTools, text(name));
+        if (IsExistingFile(shipped) && !sameBytes(shipped, inFolder(toolCopy, text(name))))
+            return true;
+    }
+    return false;
+}
+
 // A work copy the run may rely on: ours alone, and byte for byte the source.
 bool isVerifiedCopy(const QString &copy, const QString &source)
 {
@@ -344,7 +357,8 @@ void RotationRun::Run(RunWindow &window)
     if (trap.test(106, [&] { return !PathExists(toolCopy); }))
         trap.run(108, [&] { CopyFolderOver(shippedTools, toolCopy); });
     else if (trap.test(110, [&] {
-                 return !PathExists(inFolder(toolCopy, text(kConsoleToolMarker)));
+                 return !PathExists(inFolder(toolCopy, text(kConsoleToolMarker)))
+                        || isOutdatedToolCopy(shippedTools, toolCopy);
              }))
         trap.run(112, [&] { CopyFolderOver(shippedTools, toolCopy); });
     const QString foreignTools = foreignToolPart(toolCopy);

@@ -395,7 +395,7 @@ TEST_F(RunTest, WithoutAUsableToolEveryFileIsReportedAndKept)
     }
 }
 
-TEST_F(RunTest, ToolFolderIsCopiedOnlyWhenMissingOrWithoutTheTool)
+TEST_F(RunTest, ToolFolderIsCopiedOnlyWhenMissingWithoutTheToolOrOutdated)
 {
     QTemporaryDir program;
     QDir(program.path()).mkdir("java");
@@ -418,7 +418,15 @@ TEST_F(RunTest, ToolFolderIsCopiedOnlyWhenMissingOrWithoutTheTool)
     QFile::remove(work() + "/java/pdfsam-console-2.3.1e.jar");
     start();
     EXPECT_TRUE(QFileInfo::exists(copied)) << "a copy without the tool is copied over";
-    EXPECT_EQ(window.messages(), (QStringList{"Done.", "Done.", "Done."}));
+
+    // A copy left by another version of the program: its start script differs.
+    const QString script = work() + "/java/run-console.bat";
+    writeBytes(script, readBytes(script) + "# an older version\n");
+    QFile::remove(copied);
+    start();
+    EXPECT_TRUE(QFileInfo::exists(copied)) << "an outdated copy is copied over";
+    EXPECT_EQ(readBytes(script), readBytes(program.path() + "/java/run-console.bat"));
+    EXPECT_EQ(window.messages(), (QStringList{"Done.", "Done.", "Done.", "Done."}));
 }
 
 // Someone else's files in a shared work folder are never run.
