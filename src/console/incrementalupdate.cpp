@@ -268,11 +268,18 @@ std::optional<std::string> buildIncrementalUpdate(const UpdateRequest &request)
     std::string section = (last == '\n' || last == '\r') ? "" : "\n";
     const std::uint64_t base = size;
 
+    // The size rule is applied as the section grows, so a section that will not be
+    // used never costs more memory than the rule allows.
+    const auto worthIt = [&](std::uint64_t sectionSize) {
+        return request.ignoreSizeRule || updateIsWorthIt(size, sectionSize, *kind == XRefKind::stream);
+    };
     std::vector<std::pair<QPDFObjGen, std::uint64_t>> offsets;
     for (const auto &og : changed) {
         offsets.emplace_back(og, base + section.size());
         section += std::to_string(og.getObj()) + " " + std::to_string(og.getGen()) + " obj\n"
             + pdf.getObjectByObjGen(og).unparseResolved() + "\nendobj\n";
+        if (!worthIt(section.size()))
+            return std::nullopt;
     }
     if (pdf.anyWarnings())
         return std::nullopt;
@@ -321,7 +328,7 @@ std::optional<std::string> buildIncrementalUpdate(const UpdateRequest &request)
     }
     section += "startxref\n" + std::to_string(xrefOffset) + "\n%%EOF\n";
 
-    if (!request.ignoreSizeRule && !updateIsWorthIt(size, section.size(), *kind == XRefKind::stream))
+    if (!worthIt(section.size()))
         return std::nullopt;
     return section;
 }

@@ -78,7 +78,9 @@ class OutputPipeline final : public Pipeline
     }
 
   private:
-    static constexpr std::size_t capacity = 1 << 20;
+    // 64 KiB: large enough that writes cost nothing, small enough not to add to the
+    // peak memory of a parsed document.
+    static constexpr std::size_t capacity = 1 << 16;
     template<typename F>
     void guarded(F &&step)
     {
