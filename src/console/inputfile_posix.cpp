@@ -124,7 +124,9 @@ class PreadInputSource final : public InputSource
     }
 
   private:
-    static constexpr std::size_t blockSize = 64 * 1024;
+    // 16 KiB answers the parser as well as larger blocks and keeps the peak memory at
+    // that of qpdf reading the same file.
+    static constexpr std::size_t blockSize = 16 * 1024;
 
     // Makes the cached block hold `offset`; false at the end of the file.
     bool load(qpdf_offset_t offset)

@@ -78,9 +78,9 @@ class OutputPipeline final : public Pipeline
     }
 
   private:
-    // 64 KiB: large enough that writes cost nothing, small enough not to add to the
+    // 32 KiB: large enough that writes cost nothing, small enough not to add to the
     // peak memory of a parsed document.
-    static constexpr std::size_t capacity = 1 << 16;
+    static constexpr std::size_t capacity = 1 << 15;
     template<typename F>
     void guarded(F &&step)
     {
