@@ -229,7 +229,10 @@ QStringList ListFolderFiles(const QString &folder, const QString &pattern)
     for (const FolderEntry &entry : entries) {
         if (!entry.nameIsText || !wildcard.matches(entry.name))
             continue;
-        if (!IsExistingFile(base + entry.name))
+        // The file test: the listing has just looked at the entry, and says whether
+        // it is a regular file (or leads to one); asking the disk again for every
+        // file would double the cost of a large folder.
+        if (!entry.isFile)
             continue;
         // Room for 100 names at first, then half as much again (at least 50) each
         // time it runs out: steps of a fixed 50 would copy a large folder's names

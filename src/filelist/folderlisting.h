@@ -14,6 +14,8 @@ struct FolderEntry
     QString name;
     // A folder, or a symbolic link that leads to one.
     bool isFolder = false;
+    // A regular file, or a symbolic link that leads to one: what the file test asks.
+    bool isFile = false;
     // False when the name's bytes are not valid UTF-8. Such a name has no faithful
     // text form, so no path built from `name` would lead back to the entry; callers
     // must leave the entry alone.

@@ -45,10 +45,14 @@ struct FolderHandle
     }
 };
 
-bool leadsToFolder(int folderFd, const char *name)
+// What a link (or an entry of unknown type) leads to: 'd' a folder, 'f' a regular
+// file, 0 anything else or nothing.
+char leadsTo(int folderFd, const char *name)
 {
     struct stat info;
-    return fstatat(folderFd, name, &info, 0) == 0 && S_ISDIR(info.st_mode);
+    if (fstatat(folderFd, name, &info, 0) != 0)
+        return 0;
+    return S_ISDIR(info.st_mode) ? 'd' : S_ISREG(info.st_mode) ? 'f' : 0;
 }
 
 } // namespace
@@ -80,10 +84,17 @@ std::vector<FolderEntry> ReadFolderEntries(const QString &folder, EntryKinds kin
             continue;
 
         bool isFolder = false;
+        bool isFile = false;
         switch (entry->d_type) {
         case DT_DIR: isFolder = true; break;
+        case DT_REG: isFile = true; break;
         case DT_LNK:
-        case DT_UNKNOWN: isFolder = leadsToFolder(fd, raw); break;
+        case DT_UNKNOWN: {
+            const char kind = leadsTo(fd, raw);
+            isFolder = kind == 'd';
+            isFile = kind == 'f';
+            break;
+        }
         default: break;
         }
         if ((kinds == EntryKinds::Folders && !isFolder) || (kinds == EntryKinds::NonFolders && isFolder))
@@ -94,6 +105,7 @@ std::vector<FolderEntry> ReadFolderEntries(const QString &folder, EntryKinds kin
         item.nameIsText = !strictUtf8.hasError();
         strictUtf8.resetState();
         item.isFolder = isFolder;
+        item.isFile = isFile;
         entries.push_back(std::move(item));
     }
 
