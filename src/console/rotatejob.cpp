@@ -270,35 +270,41 @@ struct TurnedDocument
     std::vector<QPDFObjGen> changed;    // pages whose /Rotate had to change
 };
 
+// One step of reading the input. Out of memory always reaches the caller; anything
+// else means damage: a repairing read cannot do better, so it becomes a Failure,
+// while a strict read lets it through for the repairing one to try.
+template<typename Step>
+void readingStep(bool recover, const InputFile &input, const std::string &path, Step &&step)
+{
+    try {
+        step();
+    } catch (const std::bad_alloc &) {
+        throw;
+    } catch (const std::exception &e) {
+        if (recover)
+            throw Failure(unreadable(input, path, e));
+        throw;
+    }
+}
+
 // Reads the input (strictly, or repairing what qpdf can) and turns every page.
 // Throws Failure for what no reading can mend; other exceptions mean damage.
 TurnedDocument turnPages(const InputFile &input, const std::string &path, int degrees, bool recover)
 {
     TurnedDocument doc;
-    try {
-        openPdf(*doc.pdf, input, path, recover);
-    } catch (const QPDFExc &e) {
-        if (recover || e.getErrorCode() == qpdf_e_password)
-            throw Failure(unreadable(input, path, e));
-        throw;
-    } catch (const std::bad_alloc &) {
-        throw;
-    } catch (const std::exception &e) {
-        if (recover)
-            throw Failure(unreadable(input, path, e));
-        throw;
-    }
+    readingStep(recover, input, path, [&] {
+        try {
+            openPdf(*doc.pdf, input, path, recover);
+        } catch (const QPDFExc &e) {
+            // No reading can do without the password.
+            if (e.getErrorCode() == qpdf_e_password)
+                throw Failure(unreadable(input, path, e));
+            throw;
+        }
+    });
 
     std::vector<QPDFObjectHandle> pages;
-    try {
-        pages = doc.pdf->getAllPages();
-    } catch (const std::bad_alloc &) {
-        throw;
-    } catch (const std::exception &e) {
-        if (recover)
-            throw Failure(unreadable(input, path, e));
-        throw;
-    }
+    readingStep(recover, input, path, [&] { pages = doc.pdf->getAllPages(); });
     if (pages.empty())
         throw Failure{path, "the document has no pages; nothing to rotate"};
 
