@@ -63,6 +63,7 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments)
     if (!verb)
         throw UsageError("missing the command 'rotate'");
 
+    // The one rule that turns every page keeps its own plain path.
     static const std::array<std::pair<const char *, int>, 8> angles{{
         {"all:0", 0}, {"all:90", 90}, {"all:180", 180}, {"all:270", 270},
         {"all:-0", 0}, {"all:-90", -90}, {"all:-180", -180}, {"all:-270", -270},
@@ -74,9 +75,13 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments)
             known = true;
         }
     }
-    if (!known)
-        throw UsageError("-r must be all:<degrees> with degrees 0, 90, 180 or 270, optionally "
-                         "preceded by '-', not '" + *rotation + "'");
+    if (!known) {
+        try {
+            command.options.rules = parsePageRules(*rotation);
+        } catch (const RuleError &e) {
+            throw UsageError(std::string("-r: ") + e.what());
+        }
+    }
 
     command.options.input = *input;
     command.options.outputFolder = *output;
@@ -94,6 +99,11 @@ void printHelp(std::ostream &out)
         << "\n"
         << "Exit status: 0 rotated; 3 rotated, but the input was damaged and repaired;\n"
         << "2 not rotated, nothing written (the reason is one line on stderr).\n"
+        << "\n"
+        << "-r also takes rules for some pages, SELECTION:ANGLE[,SELECTION:ANGLE...], where\n"
+        << "SELECTION is all, odd, even, a page N, a range N-M or N- (to the end): for\n"
+        << "example odd:90,even:-90 or 1-3:180. A page named by several rules takes the\n"
+        << "last one's angle; pages named by none are left as they are.\n"
         << "\n"
         << "  --help     show this text\n"
         << "  --version  show the version\n";

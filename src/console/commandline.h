@@ -1,9 +1,12 @@
 // The console tool's command line, as the start script hands it on:
 //     -f <input file> -r all:<degrees> -o <output folder> rotate
 // <degrees> is 0, 90, 180 or 270, optionally preceded by "-"; positive turns the pages
-// clockwise. Also --help, --version, and --write-method=<auto|incremental|rewrite>
+// clockwise. -r also takes a list of rules for some pages (pagerules.h), e.g.
+// odd:90,even:-90. Also --help, --version, and --write-method=<auto|incremental|rewrite>
 // for tests.
 #pragma once
+
+#include "console/pagerules.h"
 
 #include <ostream>
 #include <stdexcept>
@@ -25,9 +28,10 @@ enum class WriteMethod {
 struct RotateOptions
 {
     std::string input;
-    int degrees = 0;
+    int degrees = 0;                // every page, when there are no rules
     std::string outputFolder;
     WriteMethod method = WriteMethod::automatic;
+    std::vector<PageRule> rules{};  // which pages, by how much; empty: all by `degrees`
 };
 
 class UsageError : public std::runtime_error

@@ -3,6 +3,7 @@
 #include "console/pagerotation.h"
 
 #include <new>
+#include <set>
 
 #include <qpdf/QPDFExc.hh>
 
@@ -58,7 +59,8 @@ Failure unreadable(const InputFile &input, const std::string &path, const std::e
     return {path, "damaged beyond repair (" + detail + ")"};
 }
 
-TurnedDocument turnPages(const InputFile &input, const std::string &path, int degrees, bool recover)
+TurnedDocument turnPages(const InputFile &input, const std::string &path, const std::vector<PageRule> &rules,
+                         bool recover)
 {
     TurnedDocument doc;
     doc.recovered = recover;
@@ -86,16 +88,37 @@ TurnedDocument turnPages(const InputFile &input, const std::string &path, int de
                 throw Failure{path, "page " + std::to_string(i + 1)
                                         + " cannot be rotated (its page object is damaged: not a dictionary)"};
         }
+        std::vector<std::optional<int>> angles;
+        try {
+            angles = anglesPerPage(rules, pages.size());
+        } catch (const RuleError &e) {
+            throw Failure{path, e.what()};
+        }
         // Every target is worked out before anything changes: a page's rotation must
         // be read before any /Rotate or /Parent in its ancestry does.
         const PageTreeReading tree = readPageTree(*doc.pdf, pages);
+        std::set<QPDFObjGen> turned;
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            if (angles[i])
+                turned.insert(pages[i].getObjGen());
+        }
         for (auto misplaced : tree.misplaced) {
+            // Pages left alone, and the nodes above them, stay exactly as they were.
+            const bool page = !misplaced.node.hasKey("/Kids");
+            if (page ? !turned.count(misplaced.node.getObjGen()) : turned.size() != pages.size())
+                continue;
             misplaced.node.replaceKey("/Parent", misplaced.parent);
             doc.changed.push_back(misplaced.node.getObjGen());
         }
         doc.targets.reserve(pages.size());
+        doc.leftAlone.reserve(pages.size());
         for (std::size_t i = 0; i < pages.size(); ++i) {
-            doc.targets.push_back(turnedBy(tree.shown[i], degrees));
+            doc.leftAlone.push_back(!angles[i]);
+            if (!angles[i]) {
+                doc.targets.push_back(tree.shown[i]);
+                continue;
+            }
+            doc.targets.push_back(turnedBy(tree.shown[i], *angles[i]));
             QPDFObjectHandle current = pages[i].getKey("/Rotate");
             if (current.isInteger() && current.getIntValue() == doc.targets[i])
                 continue;
@@ -106,10 +129,11 @@ TurnedDocument turnPages(const InputFile &input, const std::string &path, int de
     return doc;
 }
 
-std::optional<TurnedDocument> turnPagesStrictly(const InputFile &input, const std::string &path, int degrees)
+std::optional<TurnedDocument> turnPagesStrictly(const InputFile &input, const std::string &path,
+                                                const std::vector<PageRule> &rules)
 {
     try {
-        return turnPages(input, path, degrees, false);
+        return turnPages(input, path, rules, false);
     } catch (const Failure &failure) {
         if (failure.needsPassword)
             throw;

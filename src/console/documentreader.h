@@ -4,6 +4,7 @@
 #pragma once
 
 #include "console/inputfile.h"
+#include "console/pagerules.h"
 
 #include <exception>
 #include <memory>
@@ -37,6 +38,7 @@ struct TurnedDocument
     std::shared_ptr<QPDF> pdf = std::make_shared<QPDF>();
     bool recovered = false;             // read with repair allowed
     std::vector<int> targets;           // every page's new rotation, in page order
+    std::vector<bool> leftAlone;        // pages no rule names, untouched
     std::vector<QPDFObjGen> changed;    // tree nodes that had to change
 
     // Read strictly and without a single warning: the document a repairing read would
@@ -44,12 +46,15 @@ struct TurnedDocument
     bool clean() const { return !recovered && !pdf->anyWarnings(); }
 };
 
-// Reads the input (strictly, or repairing what qpdf can) and turns every page by
-// `degrees`. Throws Failure for what no reading can mend; other exceptions mean damage.
-TurnedDocument turnPages(const InputFile &input, const std::string &path, int degrees, bool recover);
+// Reads the input (strictly, or repairing what qpdf can) and turns its pages as
+// `rules` say. Throws Failure for what no reading can mend (a rule naming a page the
+// document lacks among it); other exceptions mean damage.
+TurnedDocument turnPages(const InputFile &input, const std::string &path, const std::vector<PageRule> &rules,
+                         bool recover);
 
 // The strict read: nullopt when the file is damaged (the repairing read deals with
 // it), a Failure only for what no reading can mend.
-std::optional<TurnedDocument> turnPagesStrictly(const InputFile &input, const std::string &path, int degrees);
+std::optional<TurnedDocument> turnPagesStrictly(const InputFile &input, const std::string &path,
+                                                const std::vector<PageRule> &rules);
 
 } // namespace orbivane::console

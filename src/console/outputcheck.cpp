@@ -1,5 +1,9 @@
 #include "console/outputcheck.h"
 
+#include "console/pagerotation.h"
+
+#include <algorithm>
+
 #include <exception>
 
 #include <qpdf/Pl_Discard.hh>
@@ -67,7 +71,8 @@ std::vector<std::size_t> contentUndecodable(QPDF &pdf, const std::vector<std::si
     return failing;
 }
 
-OutputCheck checkOutput(std::shared_ptr<InputSource> file, const std::vector<int> &rotations, std::shared_ptr<QPDF> *keep)
+OutputCheck checkOutput(std::shared_ptr<InputSource> file, const std::vector<int> &rotations,
+                        std::shared_ptr<QPDF> *keep, const std::vector<bool> &leftAlone)
 {
     auto document = std::make_shared<QPDF>();
     if (keep)
@@ -86,10 +91,14 @@ OutputCheck checkOutput(std::shared_ptr<InputSource> file, const std::vector<int
                 + std::to_string(rotations.size());
             return check;
         }
+        const bool someLeftAlone = std::find(leftAlone.begin(), leftAlone.end(), true) != leftAlone.end();
+        const std::vector<int> shown = someLeftAlone ? readPageTree(pdf, pages).shown : std::vector<int>{};
         for (std::size_t i = 0; i < pages.size(); ++i) {
             QPDFObjectHandle page = pages[i];
             QPDFObjectHandle rotate = page.isDictionary() ? page.getKey("/Rotate") : QPDFObjectHandle::newNull();
-            if (!rotate.isInteger() || rotate.getIntValue() != rotations[i]) {
+            const bool inherited = i < leftAlone.size() && leftAlone[i];
+            if (inherited ? shown[i] != rotations[i]
+                          : !rotate.isInteger() || rotate.getIntValue() != rotations[i]) {
                 check.problem = pageName(i) + " is not at " + std::to_string(rotations[i]) + " degrees";
                 return check;
             }

@@ -28,10 +28,12 @@ struct OutputCheck
     bool passed() const { return problem.empty() && undecodable.empty(); }
 };
 
-// Reads the PDF that `file` reads and checks it against
-// `rotations` (every page's target rotation, in page order). `keep`, if set, receives
-// the document read, so the caller decides when it is freed.
-OutputCheck checkOutput(std::shared_ptr<InputSource> file, const std::vector<int> &rotations, std::shared_ptr<QPDF> *keep = nullptr);
+// Reads the PDF that `file` reads and checks it against `rotations` (every page's
+// target rotation, in page order). Pages marked in `leftAlone` (none if it is empty)
+// may show their rotation by inheritance; every other page carries it explicitly.
+// `keep`, if set, receives the document read, so the caller decides when it is freed.
+OutputCheck checkOutput(std::shared_ptr<InputSource> file, const std::vector<int> &rotations,
+                        std::shared_ptr<QPDF> *keep = nullptr, const std::vector<bool> &leftAlone = {});
 
 // Which of `pages` (indices from 0) of `pdf` have content streams that do not decode.
 std::vector<std::size_t> contentUndecodable(QPDF &pdf, const std::vector<std::size_t> &pages);

@@ -51,7 +51,11 @@ std::string outputPathFor(const std::string &outputFolder, const std::string &in
     return outputFolder + "/" + (slash == std::string::npos ? input : input.substr(slash + 1));
 }
 
-RotateJob::RotateJob(RotateOptions options) : m_options(std::move(options)) {}
+RotateJob::RotateJob(RotateOptions options) : m_options(std::move(options)), m_rules(m_options.rules)
+{
+    if (m_rules.empty())
+        m_rules.push_back({PageRule::Pages::all, 1, 0, m_options.degrees});
+}
 
 RotateJob::~RotateJob() = default;
 
@@ -98,11 +102,11 @@ using KeptDocuments = std::vector<std::shared_ptr<QPDF>>;
 // name, else the reason. Content that does not decode is compared with `source()`,
 // the input as read: damage the input already had is not the output's fault.
 template<typename Source>
-std::string problemWith(const AtomicOutput &output, const std::vector<int> &targets, Source &&source,
-                        KeptDocuments &kept)
+std::string problemWith(const AtomicOutput &output, const std::vector<int> &targets,
+                        const std::vector<bool> &leftAlone, Source &&source, KeptDocuments &kept)
 {
     kept.emplace_back();
-    const OutputCheck check = checkOutput(output.readBack(), targets, &kept.back());
+    const OutputCheck check = checkOutput(output.readBack(), targets, &kept.back(), leftAlone);
     if (!check.problem.empty())
         return check.problem;
     if (check.undecodable.empty())
@@ -126,11 +130,12 @@ bool appendsUpdate(std::optional<TurnedDocument> &doc, const InputFile &input, A
     // The document is done with; freeing it before the read-back keeps the peak
     // memory at one parsed document.
     const std::vector<int> targets = std::move(doc->targets);
+    const std::vector<bool> leftAlone = std::move(doc->leftAlone);
     doc.reset();
     output.restart();
     writeIncrementalUpdate(input, *section, output);
     std::shared_ptr<QPDF> original;
-    problem = problemWith(output, targets, [&]() -> QPDF & {
+    problem = problemWith(output, targets, leftAlone, [&]() -> QPDF & {
         original = std::make_shared<QPDF>();
         kept.push_back(original);
         openPdf(*original, input, "input file", false);
@@ -165,7 +170,7 @@ RotateResult RotateJob::run()
         std::vector<QPDFExc> warnings;   // drawn by the document the rewrite wrote
         bool updateTried = false;
         if (m_options.method != WriteMethod::fullRewrite) {
-            doc = turnPagesStrictly(input, path, m_options.degrees);
+            doc = turnPagesStrictly(input, path, m_rules);
             if (doc && doc->clean()) {
                 updateTried = true;
                 if (appendsUpdate(doc, input, output, m_options.method == WriteMethod::incremental, problem,
@@ -180,19 +185,20 @@ RotateResult RotateJob::run()
             // read strictly and then repaired halfway is not the one repaired from the start.
             if (!(doc && doc->clean() && rewrites(*doc->pdf, output, false, input, path))) {
                 doc.reset();
-                doc = turnPages(input, path, m_options.degrees, true);
+                doc = turnPages(input, path, m_rules, true);
                 rewrites(*doc->pdf, output, true, input, path);
             }
             const bool clean = doc->clean();
             const bool recovered = doc->recovered;
             warnings = doc->pdf->getWarnings();
             const std::vector<int> targets = std::move(doc->targets);
+            const std::vector<bool> leftAlone = std::move(doc->leftAlone);
             // The written document is done with; freeing it before the read-back keeps
             // the peak memory at one parsed document. Should the check need the input
             // again, it is read again the same way.
             doc.reset();
             std::shared_ptr<QPDF> source;
-            problem = problemWith(output, targets, [&]() -> QPDF & {
+            problem = problemWith(output, targets, leftAlone, [&]() -> QPDF & {
                 source = std::make_shared<QPDF>();
                 m_documents.push_back(source);
                 openPdf(*source, input, "input file", recovered);
@@ -203,7 +209,7 @@ RotateResult RotateJob::run()
             } else if (!updateTried && clean && m_options.method == WriteMethod::automatic) {
                 // The rewrite failed its check; the update has not been tried yet (the
                 // size rule preferred the rewrite) and the file allows one.
-                doc = turnPagesStrictly(input, path, m_options.degrees);
+                doc = turnPagesStrictly(input, path, m_rules);
                 if (doc && doc->clean() && appendsUpdate(doc, input, output, true, problem, m_documents))
                     result.written = WriteMethod::incremental;
             }

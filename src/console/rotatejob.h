@@ -60,6 +60,7 @@ class RotateJob final
 
   private:
     RotateOptions m_options;
+    std::vector<PageRule> m_rules;   // the options' rules, or all pages by their degrees
     // The documents read by run(). They live as long as the job, so that a process
     // about to end can leave freeing their many objects to the operating system.
     std::vector<std::shared_ptr<QPDF>> m_documents;

@@ -47,7 +47,8 @@ TEST(CommandLine, RejectsEverythingElseWithOneLineAndExit2)
         {"-f", "in.pdf", "-r", "all:+90", "-o", "out", "rotate"},
         {"-f", "in.pdf", "-r", "all: 90", "-o", "out", "rotate"},
         {"-f", "in.pdf", "-r", "90", "-o", "out", "rotate"},
-        {"-f", "in.pdf", "-r", "1-3:90", "-o", "out", "rotate"},
+        {"-f", "in.pdf", "-r", "1-3:45", "-o", "out", "rotate"},
+        {"-f", "in.pdf", "-r", "all:90,", "-o", "out", "rotate"},
         {"-f", "in.pdf", "-r", "all:90", "-o", "out", "rotate", "--write-method=fast"},
     };
     for (const auto &arguments : bad) {

@@ -289,7 +289,9 @@ TEST(Output, LeftoversOfKilledRunsGoOnceTheirMakerIsGone)
 // make such a namespace.
 std::optional<std::vector<std::string>> withoutProc(const std::vector<std::string> &argv)
 {
-    const std::string script = "mount -t tmpfs none /proc && test ! -e /proc/self && exec "
+    // LeakSanitizer needs /proc, so a sanitized tool runs here without it.
+    const std::string script = "mount -t tmpfs none /proc && test ! -e /proc/self"
+        " && export ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" && exec "
         + std::string(::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "") + "\"$@\"";
     std::vector<std::string> wrapped{"unshare", ::geteuid() == 0 ? "-m" : "-rm", "sh", "-c", script, "sh"};
     if (runProgram(wrapped + std::vector<std::string>{"true"}).exitCode != 0)

@@ -1,0 +1,46 @@
+// Which pages a rotation turns, and by how much: the rule list of -r,
+//     SELECTION:ANGLE[,SELECTION:ANGLE...]
+// where SELECTION is all, odd, even, a page N, a range N-M or an open range N- (pages
+// count from 1), and ANGLE is 0, 90, 180 or 270, optionally preceded by "-". A page
+// named by several rules takes the angle of the last; a page named by none keeps its
+// rotation and is left as it is.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace orbivane::console {
+
+struct PageRule
+{
+    enum class Pages { all, odd, even, range };
+    Pages pages = Pages::all;
+    int first = 1;   // range: the first page
+    int last = 0;    // range: the last page; 0 for "to the end"
+    int degrees = 0; // signed, as written
+
+    friend bool operator==(const PageRule &, const PageRule &) = default;
+};
+
+// A rule list that cannot be read; what() says why, for the user.
+class RuleError : public std::runtime_error
+{
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// Parses a rule list. Throws RuleError for an empty list, an empty rule, an unknown
+// selection or angle, page 0, a range that runs backwards, or a number too large.
+std::vector<PageRule> parsePageRules(const std::string &text);
+
+// The rule list as text, in the form parsePageRules reads.
+std::string pageRulesText(const std::vector<PageRule> &rules);
+
+// Every page's angle under `rules` for a document of `pageCount` pages, nullopt for a
+// page no rule names. Throws RuleError when a rule names a page the document does not
+// have ("page 12 is beyond the last page, 10").
+std::vector<std::optional<int>> anglesPerPage(const std::vector<PageRule> &rules, std::size_t pageCount);
+
+} // namespace orbivane::console
