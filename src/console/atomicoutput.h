@@ -2,7 +2,8 @@
 //
 // The bytes go to a temporary file inside the target's own folder (unnamed where the
 // file system allows it, so a killed process leaves nothing behind; otherwise a hidden
-// name). Only commit() gives the file its permission bits, flushes it to disk and
+// name that tells which process made it, so that the next output into the folder
+// removes it once that process is gone). Only commit() gives the file its permission bits, flushes it to disk and
 // renames it over the target in one step, so the target path holds either its old
 // file or the complete new one. Destroying the object without commit() removes the
 // temporary file and leaves the folder as it was.
@@ -15,7 +16,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
+
+class InputSource;
 
 namespace orbivane::console {
 
@@ -42,9 +46,9 @@ class AtomicOutput final
     // Bytes written so far.
     std::uint64_t size() const { return m_size; }
 
-    // A new, independent read-only descriptor on the temporary file (for checking
-    // what was written before it is committed). The caller closes it.
-    int openForReading() const;
+    // A reader for qpdf over what was written so far, with its own position (for
+    // checking the result before it is committed).
+    std::shared_ptr<InputSource> readBack() const;
 
     // Gives the file the permission bits `mode`, flushes it to disk and renames it
     // over the target.
@@ -54,6 +58,7 @@ class AtomicOutput final
 
   private:
     void discard() noexcept;
+    void nameUnnamedFile(unsigned mode);
 
     std::string m_targetPath;
     std::string m_fileName;

@@ -2,14 +2,21 @@
 // it, a hidden O_EXCL file otherwise; copy_file_range for the kernel-side copy.
 #include "console/atomicoutput.h"
 
+#include "console/inputfile.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <ctime>
+#include <cctype>
 #include <cstdio>
+#include <cstring>
+#include <optional>
 #include <string>
 #include <system_error>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/random.h>
@@ -29,6 +36,36 @@ std::string procPath(int fd)
     return "/proc/self/fd/" + std::to_string(fd);
 }
 
+// Temporary files are named ".orbivane-<host>-<pid>-<random>.tmp": recognisably ours,
+// and telling which process on which machine made them, so that a later run can
+// remove those whose maker is gone (a SIGKILL leaves them behind otherwise).
+constexpr const char *tempPrefix = ".orbivane-";
+constexpr const char *tempSuffix = ".tmp";
+
+std::string hex(std::uint64_t value, int digits)
+{
+    static const char symbols[] = "0123456789abcdef";
+    std::string text(static_cast<std::size_t>(digits), '0');
+    for (int i = digits - 1; i >= 0; --i, value >>= 4)
+        text[static_cast<std::size_t>(i)] = symbols[value & 15];
+    return text;
+}
+
+// Eight hex digits standing for this machine (FNV-1a of its host name): a folder
+// shared between machines must not lose a file whose maker runs elsewhere.
+const std::string &hostTag()
+{
+    static const std::string tag = [] {
+        char name[256] = {};
+        ::gethostname(name, sizeof name - 1);
+        std::uint32_t hash = 2166136261u;
+        for (const char *c = name; *c; ++c)
+            hash = (hash ^ static_cast<unsigned char>(*c)) * 16777619u;
+        return hex(hash, 8);
+    }();
+    return tag;
+}
+
 std::string randomHiddenName()
 {
     unsigned char bytes[6];
@@ -38,13 +75,70 @@ std::string randomHiddenName()
         for (std::size_t i = 0; i < sizeof bytes; ++i)
             bytes[i] = static_cast<unsigned char>(seed >> (i * 5));
     }
-    static const char digits[] = "0123456789abcdef";
-    std::string name = ".orbivane-";
-    for (unsigned char b : bytes) {
-        name += digits[b >> 4];
-        name += digits[b & 15];
+    std::uint64_t random = 0;
+    for (unsigned char b : bytes)
+        random = (random << 8) | b;
+    return tempPrefix + hostTag() + "-" + std::to_string(getpid()) + "-" + hex(random, 12) + tempSuffix;
+}
+
+// The process id in a temporary name made on this machine by randomHiddenName.
+std::optional<pid_t> makerOf(const std::string &name)
+{
+    const std::string head = tempPrefix + hostTag() + "-";
+    const std::size_t suffixLength = std::strlen(tempSuffix);
+    if (name.size() <= head.size() + 1 + 12 + suffixLength)   // at least one digit of pid
+        return std::nullopt;
+    if (name.compare(0, head.size(), head) != 0 || name.compare(name.size() - suffixLength, suffixLength, tempSuffix) != 0)
+        return std::nullopt;
+    const std::string middle = name.substr(head.size(), name.size() - head.size() - suffixLength);
+    const auto dash = middle.find('-');
+    if (dash == 0 || dash == std::string::npos || dash > 10 || middle.size() - dash - 1 != 12)
+        return std::nullopt;
+    long long pid = 0;
+    for (std::size_t i = 0; i < dash; ++i) {
+        if (middle[i] < '0' || middle[i] > '9')
+            return std::nullopt;
+        pid = pid * 10 + (middle[i] - '0');
     }
-    return name + ".tmp";
+    for (std::size_t i = dash + 1; i < middle.size(); ++i) {
+        if (!std::isxdigit(static_cast<unsigned char>(middle[i])))
+            return std::nullopt;
+    }
+    if (pid <= 0 || pid > 0x3fffffff)
+        return std::nullopt;
+    return static_cast<pid_t>(pid);
+}
+
+// Removes the temporary files that earlier runs of the tool on this machine left in
+// the folder when they were killed: only names of ours, only regular files of this
+// user, and only when the process that made them is gone. Best effort: nothing here
+// may stop the run.
+void removeLeftovers(int folderFd)
+{
+    const int listing = ::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listing < 0)
+        return;
+    DIR *folder = ::fdopendir(listing);
+    if (!folder) {
+        ::close(listing);
+        return;
+    }
+    while (const dirent *entry = ::readdir(folder)) {
+        if (entry->d_name[0] != '.')
+            continue;
+        const std::string name = entry->d_name;
+        const auto maker = makerOf(name);
+        if (!maker || *maker == getpid())
+            continue;
+        if (::kill(*maker, 0) == 0 || errno != ESRCH)
+            continue;
+        struct stat info {};
+        if (::fstatat(folderFd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)
+            || info.st_uid != ::geteuid())
+            continue;
+        ::unlinkat(folderFd, name.c_str(), 0);
+    }
+    ::closedir(folder);
 }
 
 } // namespace
@@ -63,17 +157,16 @@ AtomicOutput::AtomicOutput(const std::string &folder, const std::string &fileNam
         fail("cannot open the output folder", error);
     }
 
-    // An unnamed file vanishes with the process, even on SIGKILL. It is only useful
-    // if /proc lets us give it a name later, so check that right away.
+    removeLeftovers(m_folderFd);
+
+    // An unnamed file vanishes with the process, even on SIGKILL; it gets a name only
+    // when it is complete (see commit).
     m_fd = ::openat(m_folderFd, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
     if (m_fd >= 0) {
-        if (::access(procPath(m_fd).c_str(), F_OK) == 0) {
-            m_unnamed = true;
-            return;
-        }
-        ::close(m_fd);
-        m_fd = -1;
-    } else if (errno == EACCES || errno == EPERM || errno == EROFS || errno == ENOSPC || errno == EDQUOT) {
+        m_unnamed = true;
+        return;
+    }
+    if (errno == EACCES || errno == EPERM || errno == EROFS || errno == ENOSPC || errno == EDQUOT) {
         fail("output folder is not writable");
     }
 
@@ -96,6 +189,53 @@ AtomicOutput::AtomicOutput(const std::string &folder, const std::string &fileNam
     ::close(m_folderFd);
     m_folderFd = -1;
     fail("cannot create a file in the output folder", EEXIST);
+}
+
+void AtomicOutput::nameUnnamedFile(unsigned mode)
+{
+    // A hidden name first, since linkat cannot replace a file; through /proc, or
+    // directly where the process may link a descriptor (AT_EMPTY_PATH needs a
+    // privilege most users lack).
+    for (int attempt = 0;; ++attempt) {
+        std::string name = randomHiddenName();
+        if (::linkat(AT_FDCWD, procPath(m_fd).c_str(), m_folderFd, name.c_str(), AT_SYMLINK_FOLLOW) == 0
+            || ::linkat(m_fd, "", m_folderFd, name.c_str(), AT_EMPTY_PATH) == 0) {
+            m_tempName = std::move(name);
+            return;
+        }
+        if (errno != EEXIST)
+            break;
+        if (attempt >= 100)
+            fail("cannot create a file in the output folder");
+    }
+    // Without /proc: a named copy of the finished file, made by the kernel (a clone
+    // where the file system shares extents), so a named partial file exists only for
+    // as long as that copy takes.
+    const int unnamed = m_fd;
+    const std::uint64_t length = m_size;
+    for (int attempt = 0;; ++attempt) {
+        std::string name = randomHiddenName();
+        const int named = ::openat(m_folderFd, name.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0600);
+        if (named >= 0) {
+            m_tempName = std::move(name);
+            m_fd = named;
+            break;
+        }
+        if (errno != EEXIST || attempt >= 100)
+            fail("cannot create a file in the output folder");
+    }
+    m_size = 0;
+    try {
+        appendFileBytes(unnamed, length);
+    } catch (...) {
+        ::close(unnamed);
+        throw;
+    }
+    ::close(unnamed);
+    if (::fchmod(m_fd, static_cast<mode_t>(mode)) != 0)
+        fail("cannot set the output file's permissions");
+    if (::fsync(m_fd) != 0)
+        fail("cannot write the output file");
 }
 
 AtomicOutput::~AtomicOutput()
@@ -183,13 +323,12 @@ void AtomicOutput::restart()
     m_size = 0;
 }
 
-int AtomicOutput::openForReading() const
+std::shared_ptr<InputSource> AtomicOutput::readBack() const
 {
-    const int fd = m_unnamed ? ::open(procPath(m_fd).c_str(), O_RDONLY | O_CLOEXEC)
-                             : ::openat(m_folderFd, m_tempName.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        fail("cannot read back the output file");
-    return fd;
+    // The reader reads with pread through its own duplicate of the descriptor, so
+    // the file need not be opened again (which an unnamed one could only be through
+    // /proc).
+    return readerFor(m_fd, "written file");
 }
 
 void AtomicOutput::commit(unsigned mode)
@@ -199,18 +338,8 @@ void AtomicOutput::commit(unsigned mode)
     if (::fsync(m_fd) != 0)
         fail("cannot write the output file");
 
-    if (m_unnamed) {
-        // Give the unnamed file a hidden name first: linkat cannot replace a file.
-        for (int attempt = 0;; ++attempt) {
-            std::string name = randomHiddenName();
-            if (::linkat(AT_FDCWD, procPath(m_fd).c_str(), m_folderFd, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-                m_tempName = std::move(name);
-                break;
-            }
-            if (errno != EEXIST || attempt >= 100)
-                fail("cannot create a file in the output folder");
-        }
-    }
+    if (m_unnamed)
+        nameUnnamedFile(mode);
     if (::renameat(m_folderFd, m_tempName.c_str(), m_folderFd, m_fileName.c_str()) != 0) {
         const int error = errno;
         if (error == EISDIR)

@@ -12,11 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include <unistd.h>
-
 #include <qpdf/QPDFObjectHandle.hh>
 #include <qpdf/QPDFXRefEntry.hh>
-#include <qpdf/QUtil.hh>
 
 namespace orbivane::console {
 namespace {
@@ -199,36 +196,6 @@ std::string keptTrailerEntries(QPDFObjectHandle trailer)
 
 } // namespace
 
-bool readsBackWithRotations(int fd, const std::vector<int> &rotations, std::shared_ptr<QPDF> *keep,
-                            const std::string &encryptionKey)
-{
-    auto document = std::make_shared<QPDF>();
-    if (keep)
-        *keep = document;
-    QPDF &check = *document;
-    try {
-        check.setSuppressWarnings(true);
-        check.setAttemptRecovery(false);
-        if (encryptionKey.empty()) {
-            check.processInputSource(readerFor(fd, "written update"));
-        } else {
-            check.setPasswordIsHexKey(true);
-            check.processInputSource(readerFor(fd, "written update"), QUtil::hex_encode(encryptionKey).c_str());
-        }
-        const auto &pages = check.getAllPages();
-        if (pages.size() != rotations.size())
-            return false;
-        for (std::size_t i = 0; i < pages.size(); ++i) {
-            auto rotate = QPDFObjectHandle(pages[i]).getKey("/Rotate");
-            if (!rotate.isInteger() || rotate.getIntValue() != rotations[i])
-                return false;
-        }
-        return !check.anyWarnings();
-    } catch (const std::exception &) {
-        return false;
-    }
-}
-
 std::optional<std::string> buildIncrementalUpdate(const UpdateRequest &request)
 {
     QPDF &pdf = request.pdf;
@@ -333,15 +300,10 @@ std::optional<std::string> buildIncrementalUpdate(const UpdateRequest &request)
     return section;
 }
 
-bool writeIncrementalUpdate(const InputFile &input, const std::string &section, const std::vector<int> &rotations,
-                            AtomicOutput &output, std::shared_ptr<QPDF> *keep, const std::string &encryptionKey)
+void writeIncrementalUpdate(const InputFile &input, const std::string &section, AtomicOutput &output)
 {
     output.appendFileBytes(input.fd(), input.size());
     output.write(section.data(), section.size());
-    const int written = output.openForReading();
-    const bool good = readsBackWithRotations(written, rotations, keep, encryptionKey);
-    ::close(written);
-    return good;
 }
 
 } // namespace orbivane::console

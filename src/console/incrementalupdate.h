@@ -11,12 +11,10 @@
 // It is only attempted on a file that qpdf read without recovery and whose every
 // cross-reference entry points where it says; an encrypted file qualifies when the
 // changed page dictionaries hold no strings (strings would need encrypting, streams
-// are never among the changes). Afterwards the output is read back, strictly, and
-// every page must show the rotation it should; otherwise the caller rewrites.
+// are never among the changes).
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,21 +39,8 @@ struct UpdateRequest
 // an update or the size rule prefers a rewrite.
 std::optional<std::string> buildIncrementalUpdate(const UpdateRequest &request);
 
-// Writes the input followed by `section` into `output` and checks the result against
-// `rotations` (every page's new rotation, in page order). False when the check fails;
-// `output` then holds something partial and must be restarted. Write errors are
-// thrown (std::system_error). `keep` and `encryptionKey` as for readsBackWithRotations.
-bool writeIncrementalUpdate(const InputFile &input, const std::string &section, const std::vector<int> &rotations,
-                            AtomicOutput &output, std::shared_ptr<QPDF> *keep = nullptr,
-                            const std::string &encryptionKey = {});
-
-// The check made after writing: the PDF open on `fd` reads without any repair or
-// warning and its pages carry exactly `rotations` as explicit /Rotate values. Reads
-// through its own duplicate of `fd`.
-// `keep`, if set, receives the document that was read, so the caller decides when it
-// is freed. `encryptionKey`, the input's key as qpdf derived it (empty if it is not
-// encrypted), spares a second derivation, which is slow by design for AES-256.
-bool readsBackWithRotations(int fd, const std::vector<int> &rotations, std::shared_ptr<QPDF> *keep = nullptr,
-                            const std::string &encryptionKey = {});
+// Writes the input followed by `section` into `output`. Write errors are thrown
+// (std::system_error); the result is checked by the caller, as every output is.
+void writeIncrementalUpdate(const InputFile &input, const std::string &section, AtomicOutput &output);
 
 } // namespace orbivane::console

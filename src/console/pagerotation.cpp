@@ -1,10 +1,26 @@
 #include "console/pagerotation.h"
 
+#include <map>
+#include <optional>
 #include <set>
+#include <utility>
 
 #include <qpdf/QPDFObjGen.hh>
 
 namespace orbivane::console {
+namespace {
+
+std::optional<int> ownRotation(QPDFObjectHandle node)
+{
+    if (!node.isDictionary())
+        return std::nullopt;
+    QPDFObjectHandle rotate = node.getKey("/Rotate");
+    if (!rotate.isInteger())
+        return std::nullopt;
+    return normalizedRotation(rotate.getIntValue());
+}
+
+} // namespace
 
 int normalizedRotation(long long degrees)
 {
@@ -23,17 +39,75 @@ int effectiveRotation(QPDFObjectHandle page)
     for (int depth = 0; page.isDictionary() && depth < 10000; ++depth) {
         if (page.isIndirect() && !visited.insert(page.getObjGen()).second)
             break;
-        QPDFObjectHandle rotate = page.getKey("/Rotate");
-        if (rotate.isInteger())
-            return normalizedRotation(rotate.getIntValue());
+        if (const auto own = ownRotation(page))
+            return *own;
         page = page.getKey("/Parent");
     }
     return 0;
 }
 
-int rotatedBy(QPDFObjectHandle page, int degrees)
+PageTreeReading readPageTree(QPDF &pdf, const std::vector<QPDFObjectHandle> &pages)
 {
-    return normalizedRotation(static_cast<long long>(effectiveRotation(page)) + normalizedRotation(degrees));
+    // The walk mirrors QPDF::getAllPages: a node with /Kids is an intermediate node,
+    // anything else a page; by the time it has run every page is indirect and unique.
+    struct Visit
+    {
+        QPDFObjectHandle node;
+        std::optional<int> inherited;
+    };
+    std::map<QPDFObjGen, std::optional<int>> inheritedByPage;
+    PageTreeReading reading;
+    std::set<QPDFObjGen> visited;
+    std::vector<Visit> stack;
+
+    const auto checkParent = [&](QPDFObjectHandle node, QPDFObjectHandle parent) {
+        if (node.isDictionary() && node.isIndirect() && !node.getKey("/Parent").isSameObjectAs(parent))
+            reading.misplaced.push_back({node, parent});
+    };
+
+    QPDFObjectHandle root = pdf.getRoot().getKey("/Pages");
+    if (root.isDictionary() && root.isIndirect())
+        stack.push_back({root, ownRotation(root)});
+    while (!stack.empty()) {
+        Visit visit = std::move(stack.back());
+        stack.pop_back();
+        if (!visited.insert(visit.node.getObjGen()).second)
+            continue;
+        QPDFObjectHandle kids = visit.node.getKey("/Kids");
+        if (!kids.isArray())
+            continue;
+        for (int i = kids.getArrayNItems() - 1; i >= 0; --i) {
+            QPDFObjectHandle kid = kids.getArrayItem(i);
+            if (!kid.isIndirect())
+                continue;
+            checkParent(kid, visit.node);
+            if (kid.hasKey("/Kids")) {
+                const auto own = ownRotation(kid);
+                stack.push_back({kid, own ? own : visit.inherited});
+            } else {
+                inheritedByPage.emplace(kid.getObjGen(), visit.inherited);
+            }
+        }
+    }
+
+    reading.shown.reserve(pages.size());
+    for (const auto &page : pages) {
+        if (const auto own = ownRotation(page)) {
+            reading.shown.push_back(*own);
+            continue;
+        }
+        const auto found = page.isIndirect() ? inheritedByPage.find(page.getObjGen()) : inheritedByPage.end();
+        if (found == inheritedByPage.end())
+            reading.shown.push_back(effectiveRotation(page));
+        else
+            reading.shown.push_back(found->second.value_or(0));
+    }
+    return reading;
+}
+
+int turnedBy(int shown, int degrees)
+{
+    return normalizedRotation(static_cast<long long>(shown) + normalizedRotation(degrees));
 }
 
 } // namespace orbivane::console

@@ -3,8 +3,10 @@
 #include "console/atomicoutput.h"
 #include "console/incrementalupdate.h"
 #include "console/inputfile.h"
+#include "console/outputcheck.h"
 #include "console/pagerotation.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <exception>
@@ -266,8 +268,13 @@ namespace {
 struct TurnedDocument
 {
     std::shared_ptr<QPDF> pdf = std::make_shared<QPDF>();
+    bool recovered = false;             // read with repair allowed
     std::vector<int> targets;           // every page's new rotation, in page order
-    std::vector<QPDFObjGen> changed;    // pages whose /Rotate had to change
+    std::vector<QPDFObjGen> changed;    // tree nodes that had to change
+
+    // Read strictly and without a single warning: the document a repairing read would
+    // give, and the only kind an update may be appended for.
+    bool clean() const { return !recovered && !pdf->anyWarnings(); }
 };
 
 // One step of reading the input. Out of memory always reaches the caller; anything
@@ -279,6 +286,8 @@ void readingStep(bool recover, const InputFile &input, const std::string &path, 
     try {
         step();
     } catch (const std::bad_alloc &) {
+        throw;
+    } catch (const Failure &) {
         throw;
     } catch (const std::exception &e) {
         if (recover)
@@ -292,6 +301,7 @@ void readingStep(bool recover, const InputFile &input, const std::string &path, 
 TurnedDocument turnPages(const InputFile &input, const std::string &path, int degrees, bool recover)
 {
     TurnedDocument doc;
+    doc.recovered = recover;
     readingStep(recover, input, path, [&] {
         try {
             openPdf(*doc.pdf, input, path, recover);
@@ -308,24 +318,70 @@ TurnedDocument turnPages(const InputFile &input, const std::string &path, int de
     if (pages.empty())
         throw Failure{path, "the document has no pages; nothing to rotate"};
 
-    // Work out every target first: a page's effective rotation must be read before
-    // any /Rotate in its ancestry changes.
-    doc.targets.reserve(pages.size());
-    for (auto &page : pages)
-        doc.targets.push_back(rotatedBy(page, degrees));
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-        QPDFObjectHandle current = pages[i].getKey("/Rotate");
-        if (current.isInteger() && current.getIntValue() == doc.targets[i])
-            continue;
-        pages[i].replaceKey("/Rotate", QPDFObjectHandle::newInteger(doc.targets[i]));
-        doc.changed.push_back(pages[i].getObjGen());
-    }
+    readingStep(recover, input, path, [&] {
+        // A page that is no dictionary cannot carry a rotation, and a reader that
+        // counts it would show it unturned: the file is refused, not half rotated.
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            if (!pages[i].isDictionary())
+                throw Failure{path, "page " + std::to_string(i + 1)
+                                        + " cannot be rotated (its page object is damaged: not a dictionary)"};
+        }
+        // Every target is worked out before anything changes: a page's rotation must
+        // be read before any /Rotate or /Parent in its ancestry does.
+        const PageTreeReading tree = readPageTree(*doc.pdf, pages);
+        for (auto misplaced : tree.misplaced) {
+            misplaced.node.replaceKey("/Parent", misplaced.parent);
+            doc.changed.push_back(misplaced.node.getObjGen());
+        }
+        doc.targets.reserve(pages.size());
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            doc.targets.push_back(turnedBy(tree.shown[i], degrees));
+            QPDFObjectHandle current = pages[i].getKey("/Rotate");
+            if (current.isInteger() && current.getIntValue() == doc.targets[i])
+                continue;
+            pages[i].replaceKey("/Rotate", QPDFObjectHandle::newInteger(doc.targets[i]));
+            doc.changed.push_back(pages[i].getObjGen());
+        }
+    });
     return doc;
 }
 
-} // namespace
+// The strict read for the update path: nullopt when the file is damaged (the
+// repairing read deals with it), a Failure only for what no reading can mend.
+std::optional<TurnedDocument> turnPagesStrictly(const InputFile &input, const std::string &path, int degrees)
+{
+    try {
+        return turnPages(input, path, degrees, false);
+    } catch (const Failure &failure) {
+        if (failure.needsPassword)
+            throw;
+    } catch (const std::bad_alloc &) {
+        throw;
+    } catch (const std::exception &) {
+    }
+    return std::nullopt;
+}
 
-namespace {
+// qpdf's writer takes the key length for the copied encryption from /Length, which
+// may be missing or wrong in a file that readers still open (they derive the length
+// from /V and the crypt filters, as qpdf did when it read this one). The key really
+// in use is the one qpdf derived, so /Length is made to describe it; otherwise the
+// result would name a key nobody can decrypt with.
+void describeKeyInUse(QPDF &pdf)
+{
+    if (!pdf.isEncrypted())
+        return;
+    QPDFObjectHandle encrypt = pdf.getTrailer().getKey("/Encrypt");
+    if (!encrypt.isDictionary())
+        return;
+    QPDFObjectHandle version = encrypt.getKey("/V");
+    if (!version.isInteger() || version.getIntValue() <= 1)
+        return; // 40-bit keys: the writer never reads /Length
+    const auto bits = static_cast<long long>(pdf.getEncryptionKey().size()) * 8;
+    QPDFObjectHandle length = encrypt.getKey("/Length");
+    if (!length.isInteger() || length.getIntValue() != bits)
+        encrypt.replaceKey("/Length", QPDFObjectHandle::newInteger(bits));
+}
 
 // Writes the whole document afresh into output (emptied first). A failure of the
 // writer itself (full disk, file-size limit) always reaches the caller; damage met
@@ -336,6 +392,7 @@ bool rewrites(QPDF &pdf, AtomicOutput &output, bool mustSucceed, const InputFile
 {
     output.restart();
     try {
+        describeKeyInUse(pdf);
         writeFullRewrite(pdf, output);
     } catch (const std::system_error &) {
         throw;
@@ -347,6 +404,54 @@ bool rewrites(QPDF &pdf, AtomicOutput &output, bool mustSucceed, const InputFile
         return false;
     }
     return mustSucceed || !pdf.anyWarnings();
+}
+
+// Documents read during a run, freed with the job (see RotateJob).
+using KeptDocuments = std::vector<std::shared_ptr<QPDF>>;
+
+// Checks what `output` holds against `targets`; empty when it may take the target's
+// name, else the reason. Content that does not decode is compared with `source()`,
+// the input as read: damage the input already had is not the output's fault.
+template<typename Source>
+std::string problemWith(const AtomicOutput &output, const std::vector<int> &targets, Source &&source,
+                        KeptDocuments &kept)
+{
+    kept.emplace_back();
+    const OutputCheck check = checkOutput(output.readBack(), targets, &kept.back());
+    if (!check.problem.empty())
+        return check.problem;
+    if (check.undecodable.empty())
+        return {};
+    const std::vector<std::size_t> alreadyBroken = contentUndecodable(source(), check.undecodable);
+    for (std::size_t page : check.undecodable) {
+        if (std::find(alreadyBroken.begin(), alreadyBroken.end(), page) == alreadyBroken.end())
+            return "the content of page " + std::to_string(page + 1) + " does not decode";
+    }
+    return {};
+}
+
+// Appends the update for `doc` when the file allows one; true once it is written
+// and has passed its check. `doc` is freed on the way (see below).
+bool appendsUpdate(std::optional<TurnedDocument> &doc, const InputFile &input, AtomicOutput &output,
+                   bool ignoreSizeRule, std::string &problem, KeptDocuments &kept)
+{
+    const std::optional<std::string> section = buildIncrementalUpdate({*doc->pdf, input, doc->changed, ignoreSizeRule});
+    if (!section)
+        return false;
+    // The document is done with; freeing it before the read-back keeps the peak
+    // memory at one parsed document.
+    const std::vector<int> targets = std::move(doc->targets);
+    doc.reset();
+    output.restart();
+    writeIncrementalUpdate(input, *section, output);
+    std::shared_ptr<QPDF> original;
+    problem = problemWith(output, targets, [&]() -> QPDF & {
+        original = std::make_shared<QPDF>();
+        kept.push_back(original);
+        openPdf(*original, input, "input file", false);
+        return *original;
+    }, kept);
+    return problem.empty();
 }
 
 } // namespace
@@ -371,29 +476,15 @@ RotateResult RotateJob::run()
         // The update path reads strictly: it must refuse a damaged file rather than
         // append to a silently repaired picture of it.
         std::optional<TurnedDocument> doc;
+        std::string problem;   // why the last output written failed its check
+        std::vector<QPDFExc> warnings;   // drawn by the document the rewrite wrote
+        bool updateTried = false;
         if (m_options.method != WriteMethod::fullRewrite) {
-            try {
-                doc = turnPages(input, path, m_options.degrees, false);
-            } catch (const Failure &failure) {
-                if (failure.needsPassword)
-                    throw;
-            } catch (const std::bad_alloc &) {
-                throw;
-            } catch (const std::exception &) {
-            }
-            std::optional<std::string> section;
-            if (doc && !doc->pdf->anyWarnings()) {
-                section = buildIncrementalUpdate({*doc->pdf, input, doc->changed,
-                                                  m_options.method == WriteMethod::incremental});
-            }
-            if (section) {
-                // The document is done with; freeing it before the read-back keeps the
-                // peak memory at one parsed document.
-                const std::vector<int> targets = std::move(doc->targets);
-                const std::string key = doc->pdf->isEncrypted() ? doc->pdf->getEncryptionKey() : std::string();
-                doc.reset();
-                m_documents.emplace_back();
-                if (writeIncrementalUpdate(input, *section, targets, output, &m_documents.back(), key))
+            doc = turnPagesStrictly(input, path, m_options.degrees);
+            if (doc && doc->clean()) {
+                updateTried = true;
+                if (appendsUpdate(doc, input, output, m_options.method == WriteMethod::incremental, problem,
+                                  m_documents))
                     result.written = WriteMethod::incremental;
             }
         }
@@ -402,17 +493,29 @@ RotateResult RotateJob::run()
             // written as it stands (parsing a page-heavy file twice would cost more than
             // the update saves). Anything else starts over with recovery on: a document
             // read strictly and then repaired halfway is not the one repaired from the start.
-            if (!(doc && !doc->pdf->anyWarnings() && rewrites(*doc->pdf, output, false, input, path))) {
+            if (!(doc && doc->clean() && rewrites(*doc->pdf, output, false, input, path))) {
                 doc.reset();
                 doc = turnPages(input, path, m_options.degrees, true);
                 rewrites(*doc->pdf, output, true, input, path);
             }
-            result.written = WriteMethod::fullRewrite;
-        }
-        const bool warned = result.written == WriteMethod::fullRewrite && doc->pdf->anyWarnings();
-        const auto warnings = warned ? doc->pdf->getWarnings() : std::vector<QPDFExc>{};
-        if (doc)
             m_documents.push_back(doc->pdf);
+            // Taken before the check, which may decode the document's content again.
+            const bool clean = doc->clean();
+            warnings = doc->pdf->getWarnings();
+            problem = problemWith(output, doc->targets, [&]() -> QPDF & { return *doc->pdf; }, m_documents);
+            if (problem.empty()) {
+                result.written = WriteMethod::fullRewrite;
+            } else if (!updateTried && clean && m_options.method == WriteMethod::automatic) {
+                // The rewrite failed its check; the update has not been tried yet (the
+                // size rule preferred the rewrite) and the file allows one.
+                if (appendsUpdate(doc, input, output, true, problem, m_documents))
+                    result.written = WriteMethod::incremental;
+            }
+        }
+        if (result.written == WriteMethod::automatic)
+            throw Failure{path, "not rotated: the rotated file failed its check (" + problem + ")"};
+
+        const bool warned = result.written == WriteMethod::fullRewrite && !warnings.empty();
 
         output.commit(input.permissionBits());
 

@@ -154,6 +154,102 @@ std::optional<std::vector<int>> pageRotations(const fs::path &pdf, bool explicit
     }
 }
 
+std::optional<std::vector<int>> popplerRotations(const fs::path &pdf)
+{
+    const auto run = runProgram({"pdfinfo", "-f", "1", "-l", "1000000", pdf.string()});
+    if (run.exitCode != 0)
+        return std::nullopt;
+    std::vector<int> rotations;
+    std::istringstream lines(run.out);
+    for (std::string line; std::getline(lines, line);) {
+        // "Page    3 rot:  90"
+        const auto at = line.find(" rot:");
+        if (line.rfind("Page ", 0) == 0 && at != std::string::npos)
+            rotations.push_back(std::stoi(line.substr(at + 5)));
+    }
+    return rotations;
+}
+
+bool mupdfReads(const fs::path &pdf)
+{
+    const auto run = runProgram({"mutool", "pages", pdf.string()});
+    return run.exitCode == 0 && run.err.find("error") == std::string::npos;
+}
+
+const char *const markedPageContent = "0 0 0 rg 0 50 100 50 re f";
+
+namespace {
+
+// The rotation a rendered page shows its top-left mark with: clockwise turns carry
+// the top-left corner to the top right, bottom right and bottom left.
+std::optional<int> markRotation(const std::string &pgm)
+{
+    std::istringstream header(pgm);
+    std::string magic;
+    int width = 0, height = 0, maxValue = 0;
+    header >> magic >> width >> height >> maxValue;
+    if (magic != "P5" || width <= 0 || height <= 0)
+        return std::nullopt;
+    const std::size_t start = static_cast<std::size_t>(header.tellg()) + 1;
+    double sumX = 0, sumY = 0, dark = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const std::size_t at = start + static_cast<std::size_t>(y * width + x);
+            if (at < pgm.size() && static_cast<unsigned char>(pgm[at]) < 128)
+                sumX += x, sumY += y, ++dark;
+        }
+    if (dark == 0)
+        return std::nullopt;
+    const bool left = sumX / dark < width / 2.0;
+    const bool top = sumY / dark < height / 2.0;
+    return top ? (left ? 0 : 90) : (left ? 270 : 180);
+}
+
+} // namespace
+
+std::optional<std::vector<int>> markedRotations(const fs::path &pdf, Renderer renderer)
+{
+    TempDir images;
+    const auto run = renderer == Renderer::poppler
+        ? runProgram({"pdftoppm", "-gray", "-r", "18", pdf.string(), (images / "p").string()})
+        : runProgram({"mutool", "draw", "-q", "-r", "18", "-o", (images / "p%d.pgm").string(), pdf.string()});
+    if (run.exitCode != 0)
+        return std::nullopt;
+    std::vector<std::string> names = folderEntries(images.path());
+    // mutool numbers without padding: p1, p2, ..., p10.
+    std::sort(names.begin(), names.end(), [](const std::string &a, const std::string &b) {
+        return a.size() != b.size() ? a.size() < b.size() : a < b;
+    });
+    std::vector<int> rotations;
+    for (const auto &name : names) {
+        const auto rotation = markRotation(readBytes(images / name));
+        if (!rotation)
+            return std::nullopt;
+        rotations.push_back(*rotation);
+    }
+    return rotations;
+}
+
+std::string pdfOfObjects(const std::vector<std::string> &objects)
+{
+    std::string pdf = "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n";
+    std::vector<std::size_t> offsets;
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        offsets.push_back(pdf.size());
+        pdf += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    const std::size_t xref = pdf.size();
+    pdf += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f\r\n";
+    for (std::size_t offset : offsets) {
+        char entry[32];
+        std::snprintf(entry, sizeof entry, "%010zu 00000 n\r\n", offset);
+        pdf += entry;
+    }
+    pdf += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n"
+        + std::to_string(xref) + "\n%%EOF\n";
+    return pdf;
+}
+
 std::optional<std::vector<std::string>> renderPages(const fs::path &pdf)
 {
     TempDir images;

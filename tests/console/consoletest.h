@@ -47,6 +47,25 @@ int lineCount(const std::string &text);
 // yields -1 for a page that has none.
 std::optional<std::vector<int>> pageRotations(const fs::path &pdf, bool explicitOnly = false);
 
+// Every page's rotation as poppler (pdfinfo) shows it; nullopt when it cannot open
+// the file.
+std::optional<std::vector<int>> popplerRotations(const fs::path &pdf);
+
+// Whether mupdf (mutool) opens the file without an error.
+bool mupdfReads(const fs::path &pdf);
+
+// For pages whose only content is a dark mark in the top left corner (as
+// `markedPageContent` draws it): every page's rotation as the reader shows it,
+// judged from where the mark lands in its rendering. nullopt when it cannot render.
+enum class Renderer { poppler, mupdf };
+std::optional<std::vector<int>> markedRotations(const fs::path &pdf, Renderer renderer);
+extern const char *const markedPageContent;   // for a page with /MediaBox [0 0 200 100]
+
+// The bytes of a PDF 1.4 file made of `objects` (their text between "N 0 obj" and
+// "endobj", numbered from 1), with a correct cross-reference table and object 1 as
+// the catalog.
+std::string pdfOfObjects(const std::vector<std::string> &objects);
+
 // Pages rendered by pdftoppm at a very low resolution, one image per page, in order;
 // nullopt when pdftoppm cannot render the file.
 std::optional<std::vector<std::string>> renderPages(const fs::path &pdf);

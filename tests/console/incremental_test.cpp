@@ -5,9 +5,6 @@
 #include "console/incrementalupdate.h"
 #include "console/rotatejob.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFWriter.hh>
 
@@ -167,46 +164,6 @@ TEST(IncrementalUpdate, EncryptedFilesStayEncryptedAndReadable)
             EXPECT_EQ(page.getKey("/Note").getUTF8Value(), c.pageString);
         }
         EXPECT_FALSE(output.anyWarnings());
-    }
-}
-
-TEST(IncrementalUpdate, ReadBackRefusesAnythingButTheExpectedResult)
-{
-    TempDir work;
-    const auto result = rotate(corpusDir() / "to-rotate.pdf", 90, work / "out", WriteMethod::incremental);
-    ASSERT_EQ(result.written, WriteMethod::incremental);
-    const std::string good = readBytes(work / "out" / "to-rotate.pdf");
-    const auto rotations = pageRotations(work / "out" / "to-rotate.pdf", true);
-    ASSERT_TRUE(rotations.has_value());
-
-    const auto startxref = good.rfind("startxref");
-    const auto digits = good.find_first_of("0123456789", startxref);
-    const auto end = good.find_first_not_of("0123456789", digits);
-    std::string wrongOffset = good;
-    wrongOffset.replace(digits, end - digits, std::to_string(std::stoll(good.substr(digits, end - digits)) - 20));
-    std::vector<int> otherRotations = *rotations;
-    otherRotations.back() = (otherRotations.back() + 90) % 360;
-
-    struct Case
-    {
-        std::string name;
-        std::string bytes;
-        std::vector<int> expected;
-        bool accepted;
-    };
-    const std::vector<Case> cases{
-        {"as written", good, *rotations, true},
-        {"one page differs", good, otherRotations, false},
-        {"one page too many", good, std::vector<int>(rotations->size() + 1, 0), false},
-        {"startxref points elsewhere", wrongOffset, *rotations, false},
-        {"update cut short", good.substr(0, good.size() - 200), *rotations, false},
-    };
-    for (const Case &c : cases) {
-        writeBytes(work / "candidate.pdf", c.bytes);
-        const int fd = ::open((work / "candidate.pdf").c_str(), O_RDONLY);
-        ASSERT_GE(fd, 0);
-        EXPECT_EQ(readsBackWithRotations(fd, c.expected), c.accepted) << c.name;
-        ::close(fd);
     }
 }
 

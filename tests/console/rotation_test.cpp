@@ -21,7 +21,8 @@ namespace {
 //   G /Rotate 90.0, a real number, which viewers ignore: root  90
 //   H /Rotate near the 64-bit limit, 180 modulo 360             180
 //   I /Rotate near the negative limit, 90 modulo 360            90
-//   J nothing, and its /Parent chain is a loop off the tree     0
+//   J nothing; its /Parent chain is a loop off the tree, but    90
+//     the /Kids that reach it pass the root, which says 90
 void writeOddRotations(const fs::path &path)
 {
     QPDF pdf;
@@ -87,8 +88,14 @@ TEST(Rotation, OddValuesTurnAsAViewerShowsThem)
     TempDir work;
     const fs::path input = work / "odd.pdf";
     writeOddRotations(input);
-    const std::vector<int> shown{0, 270, 90, 180, 270, 90, 90, 180, 90, 0};
-    ASSERT_EQ(pageRotations(input), shown) << "the fixture is not what its comment says";
+    const std::vector<int> shown{0, 270, 90, 180, 270, 90, 90, 180, 90, 90};
+    // Walking /Parent, J has no rotation; poppler, which inherits along /Kids, shows 90.
+    std::vector<int> alongParents = shown;
+    alongParents.back() = 0;
+    ASSERT_EQ(pageRotations(input), alongParents) << "the fixture is not what its comment says";
+    const auto alongKids = popplerRotations(input);
+    ASSERT_TRUE(alongKids && alongKids->size() == shown.size());
+    ASSERT_EQ(alongKids->back(), 90);
 
     for (const auto method : {WriteMethod::incremental, WriteMethod::fullRewrite}) {
         for (const int degrees : {90, 0, -270, 180}) {

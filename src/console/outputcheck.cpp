@@ -1,0 +1,113 @@
+#include "console/outputcheck.h"
+
+#include <exception>
+
+#include <qpdf/Pl_Discard.hh>
+#include <qpdf/QPDFExc.hh>
+#include <qpdf/QPDFObjectHandle.hh>
+
+namespace orbivane::console {
+namespace {
+
+std::string pageName(std::size_t index)
+{
+    return "page " + std::to_string(index + 1);
+}
+
+// Whether every content stream of `page` decodes as far as qpdf decodes generally
+// (LZW, Flate, ASCII filters, and the decryption in front of them). A wrong key
+// almost never survives that.
+bool contentDecodes(QPDF &pdf, QPDFObjectHandle page, std::size_t *warnings = nullptr)
+{
+    const std::size_t warningsAtStart = pdf.numWarnings();
+    struct Tally
+    {
+        QPDF &pdf;
+        std::size_t start;
+        std::size_t *sum;
+        ~Tally()
+        {
+            if (sum)
+                *sum += pdf.numWarnings() - start;
+        }
+    } tally{pdf, warningsAtStart, warnings};
+    QPDFObjectHandle contents = page.getKey("/Contents");
+    std::vector<QPDFObjectHandle> streams;
+    if (contents.isStream())
+        streams.push_back(contents);
+    else if (contents.isArray())
+        for (auto &item : contents.aitems())
+            if (item.isStream())
+                streams.push_back(item);
+    for (auto &stream : streams) {
+        const std::size_t warningsBefore = pdf.numWarnings();
+        Pl_Discard discard;
+        try {
+            if (!stream.pipeStreamData(&discard, 0, qpdf_dl_generalized, false, false))
+                return false;
+        } catch (const std::bad_alloc &) {
+            throw;
+        } catch (const std::exception &) {
+            return false;
+        }
+        if (pdf.numWarnings() != warningsBefore)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::vector<std::size_t> contentUndecodable(QPDF &pdf, const std::vector<std::size_t> &pages)
+{
+    std::vector<std::size_t> failing;
+    const auto &all = pdf.getAllPages();
+    for (std::size_t index : pages) {
+        if (index >= all.size() || !contentDecodes(pdf, all[index]))
+            failing.push_back(index);
+    }
+    return failing;
+}
+
+OutputCheck checkOutput(std::shared_ptr<InputSource> file, const std::vector<int> &rotations, std::shared_ptr<QPDF> *keep)
+{
+    auto document = std::make_shared<QPDF>();
+    if (keep)
+        *keep = document;
+    QPDF &pdf = *document;
+    OutputCheck check;
+    std::size_t contentWarnings = 0;
+    try {
+        pdf.setSuppressWarnings(true);
+        pdf.setAttemptRecovery(false);
+        pdf.processInputSource(std::move(file));
+        const auto &pages = pdf.getAllPages();
+        if (pages.size() != rotations.size()) {
+            check.problem = "it has " + std::to_string(pages.size()) + " pages instead of "
+                + std::to_string(rotations.size());
+            return check;
+        }
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            QPDFObjectHandle page = pages[i];
+            QPDFObjectHandle rotate = page.isDictionary() ? page.getKey("/Rotate") : QPDFObjectHandle::newNull();
+            if (!rotate.isInteger() || rotate.getIntValue() != rotations[i]) {
+                check.problem = pageName(i) + " is not at " + std::to_string(rotations[i]) + " degrees";
+                return check;
+            }
+            if (!contentDecodes(pdf, page, &contentWarnings))
+                check.undecodable.push_back(i);
+        }
+        if (pdf.numWarnings() > contentWarnings)
+            check.problem = "it reads only with warnings (" + pdf.getWarnings().front().getMessageDetail() + ")";
+    } catch (const std::bad_alloc &) {
+        throw;
+    } catch (const QPDFExc &e) {
+        check.problem = e.getErrorCode() == qpdf_e_password ? "it does not open as the input did (" + e.getMessageDetail() + ")"
+                                                            : "it does not read back (" + e.getMessageDetail() + ")";
+    } catch (const std::exception &e) {
+        check.problem = std::string("it does not read back (") + e.what() + ")";
+    }
+    return check;
+}
+
+} // namespace orbivane::console
