@@ -20,6 +20,8 @@ function(orbivane_add_test name)
     ORBIVANE_CORPUS_DIR="${CMAKE_SOURCE_DIR}/tests/corpus")
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config"
+    # One variable only: a list here would be split into separate properties.
+    # Standard paths are kept away from the user's own by the tests' main().
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS ${name}
     DISCOVERY_TIMEOUT 30)
 endfunction()
