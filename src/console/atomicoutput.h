@@ -23,6 +23,10 @@ class InputSource;
 
 namespace orbivane::console {
 
+// The hidden name of a temporary file made by process `pid` on this machine, with a
+// random part; what is left of a killed run looks like this.
+std::string temporaryFileName(long pid);
+
 class AtomicOutput final
 {
   public:

@@ -66,7 +66,7 @@ const std::string &hostTag()
     return tag;
 }
 
-std::string randomHiddenName()
+std::string randomHiddenName(long pid = getpid())
 {
     unsigned char bytes[6];
     if (getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes)) {
@@ -78,7 +78,7 @@ std::string randomHiddenName()
     std::uint64_t random = 0;
     for (unsigned char b : bytes)
         random = (random << 8) | b;
-    return tempPrefix + hostTag() + "-" + std::to_string(getpid()) + "-" + hex(random, 12) + tempSuffix;
+    return tempPrefix + hostTag() + "-" + std::to_string(pid) + "-" + hex(random, 12) + tempSuffix;
 }
 
 // The process id in a temporary name made on this machine by randomHiddenName.
@@ -142,6 +142,11 @@ void removeLeftovers(int folderFd)
 }
 
 } // namespace
+
+std::string temporaryFileName(long pid)
+{
+    return randomHiddenName(pid);
+}
 
 AtomicOutput::AtomicOutput(const std::string &folder, const std::string &fileName)
     : m_targetPath((folder.empty() ? std::string() : folder) + "/" + fileName), m_fileName(fileName)

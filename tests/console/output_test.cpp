@@ -3,6 +3,10 @@
 // ever misread.
 #include "consoletest.h"
 
+#include "console/atomicoutput.h"
+
+#include <algorithm>
+
 #include <chrono>
 #include <csignal>
 #include <thread>
@@ -15,6 +19,12 @@
 
 namespace orbivane::console::testing {
 namespace {
+
+std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string> &b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
 
 const std::string oldResult = "an earlier result that must survive";
 
@@ -189,6 +199,38 @@ bool isWritingInto(pid_t pid, const fs::path &folder)
     return false;
 }
 
+// Starts argv, kills it with SIGKILL once it is writing into `folder`, and waits for
+// it; false when it finished before it could be caught.
+bool killedWhileWriting(const std::vector<std::string> &argv, const fs::path &folder)
+{
+    std::vector<char *> args;
+    for (const auto &a : argv)
+        args.push_back(const_cast<char *>(a.c_str()));
+    args.push_back(nullptr);
+    const pid_t pid = ::fork();
+    if (pid < 0)
+        return false;
+    if (pid == 0) {
+        ::execvp(args[0], args.data());
+        ::_exit(127);
+    }
+    bool caught = false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    int status = 0;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (isWritingInto(pid, folder)) {
+            ::kill(pid, SIGKILL);
+            caught = true;
+            break;
+        }
+        if (::waitpid(pid, &status, WNOHANG) == pid)
+            return false;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    ::waitpid(pid, &status, 0);
+    return caught && WIFSIGNALED(status);
+}
+
 TEST(Output, KilledMidWriteLeavesOldResultIntact)
 {
     TempDir work;
@@ -197,38 +239,107 @@ TEST(Output, KilledMidWriteLeavesOldResultIntact)
     fs::create_directories(work / "out");
     writeBytes(work / "out" / "big.pdf", oldResult);
 
-    const std::vector<std::string> argv{startScript(), "--write-method=rewrite", "-f", input.string(), "-r",
-                                        "all:90", "-o", (work / "out").string(), "rotate"};
-    std::vector<char *> args;
-    for (const auto &a : argv)
-        args.push_back(const_cast<char *>(a.c_str()));
-    args.push_back(nullptr);
-    const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        ::execv(args[0], args.data());
-        ::_exit(127);
-    }
-
-    bool caught = false;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    int status = 0;
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (isWritingInto(pid, work / "out")) {
-            ::kill(pid, SIGKILL);
-            caught = true;
-            break;
-        }
-        if (::waitpid(pid, &status, WNOHANG) == pid)
-            break;
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-    if (caught)
-        ::waitpid(pid, &status, 0);
-    ASSERT_TRUE(caught) << "the tool finished before it could be caught writing";
-    EXPECT_TRUE(WIFSIGNALED(status));
+    ASSERT_TRUE(killedWhileWriting({startScript(), "--write-method=rewrite", "-f", input.string(), "-r", "all:90",
+                                    "-o", (work / "out").string(), "rotate"},
+                                   work / "out"))
+        << "the tool finished before it could be caught writing";
     EXPECT_EQ(folderEntries(work / "out"), std::vector<std::string>{"big.pdf"});
     EXPECT_EQ(readBytes(work / "out" / "big.pdf"), oldResult);
+}
+
+// What a killed run leaves behind (a temporary file whose maker is gone) is removed by
+// the next run into the folder; anything that may still be in use, or is not ours, stays.
+TEST(Output, LeftoversOfKilledRunsGoOnceTheirMakerIsGone)
+{
+    TempDir work;
+    fs::create_directories(work / "out");
+    const pid_t dead = ::fork();
+    ASSERT_GE(dead, 0);
+    if (dead == 0)
+        ::_exit(0);
+    ::waitpid(dead, nullptr, 0);
+
+    const std::string deadMakers = temporaryFileName(dead);
+    std::string otherMachine = temporaryFileName(dead);
+    otherMachine.replace(otherMachine.find('-') + 1, 8, otherMachine.substr(otherMachine.find('-') + 1, 8) == "00000000"
+                                                            ? "11111111" : "00000000");
+    const std::vector<std::string> kept{
+        temporaryFileName(::getpid()),   // its maker is running
+        otherMachine,                    // made elsewhere: whether its maker lives is unknown here
+        ".orbivane-0123456789ab.tmp",    // an older naming, which says nothing of its maker
+        "notes.tmp",
+        "a.pdf",
+    };
+    writeBytes(work / "out" / deadMakers, "partial");
+    for (const auto &name : kept)
+        writeBytes(work / "out" / name, "keep");
+    fs::create_directory(work / "out" / temporaryFileName(dead)); // not a file
+
+    const auto run = runTool((corpusDir() / "to-rotate.pdf").string(), "90", (work / "out").string());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto entries = folderEntries(work / "out");
+    EXPECT_EQ(std::count(entries.begin(), entries.end(), deadMakers), 0);
+    for (const auto &name : kept)
+        EXPECT_EQ(std::count(entries.begin(), entries.end(), name), 1) << name;
+    EXPECT_EQ(entries.size(), kept.size() + 2); // the kept files, the folder, the result
+}
+
+// Runs argv where /proc is not mounted and, as root, as an unprivileged user (who
+// cannot link an unnamed file by its descriptor); nullopt when this machine cannot
+// make such a namespace.
+std::optional<std::vector<std::string>> withoutProc(const std::vector<std::string> &argv)
+{
+    const std::string script = "mount -t tmpfs none /proc && test ! -e /proc/self && exec "
+        + std::string(::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "") + "\"$@\"";
+    std::vector<std::string> wrapped{"unshare", ::geteuid() == 0 ? "-m" : "-rm", "sh", "-c", script, "sh"};
+    if (runProgram(wrapped + std::vector<std::string>{"true"}).exitCode != 0)
+        return std::nullopt;
+    wrapped.insert(wrapped.end(), argv.begin(), argv.end());
+    return wrapped;
+}
+
+// Without /proc the finished unnamed file is linked by its descriptor where the kernel
+// lets an unprivileged user do that, and copied into a named temporary at the very
+// end where it does not: either way the result is right, and a kill while the tool
+// is writing leaves nothing behind.
+TEST(Output, WithoutProcTheResultIsRightAndAKillLeavesNothing)
+{
+    TempDir work;
+    // Reachable by the unprivileged user: the tool, the inputs and the output folder.
+    fs::create_directory(work / "java");
+    for (const std::string name : {"run-console.bat", "pdfsam-console-2.3.1e.jar"})
+        fs::copy_file(fs::path(startScript()).parent_path() / name, work / "java" / name);
+    const std::string script = (work / "java" / "run-console.bat").string();
+    fs::copy_file(corpusDir() / "to-rotate.pdf", work / "to-rotate.pdf");
+    writeBigPdf(work / "big.pdf", 48u << 20);
+    for (const auto &name : {"to-rotate.pdf", "big.pdf"})
+        fs::permissions(work / name, fs::perms(0644));
+    fs::create_directories(work / "out");
+    fs::permissions(work / "out", fs::perms(0777));
+    writeBytes(work / "out" / "big.pdf", oldResult);
+    fs::permissions(work / "out" / "big.pdf", fs::perms(0666));
+
+    const auto rotated = withoutProc({script, "-f", (work / "to-rotate.pdf").string(), "-r", "all:90", "-o",
+                                      (work / "out").string(), "rotate"});
+    if (!rotated)
+        GTEST_SKIP() << "cannot make a mount namespace without /proc here";
+    const auto run = runProgram(*rotated);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto expected = pageRotations(corpusDir() / "to-rotate.pdf");
+    ASSERT_TRUE(expected.has_value());
+    EXPECT_EQ(pageRotations(work / "out" / "to-rotate.pdf", true), turned(*expected, 90));
+    EXPECT_EQ(readBytes(work / "out" / "to-rotate.pdf").substr(0, fs::file_size(corpusDir() / "to-rotate.pdf")),
+              readBytes(corpusDir() / "to-rotate.pdf"));
+
+    for (const std::string method : {"rewrite", "incremental"}) {
+        SCOPED_TRACE(method);
+        const auto killed = withoutProc({script, "--write-method=" + method, "-f", (work / "big.pdf").string(), "-r",
+                                         "all:90", "-o", (work / "out").string(), "rotate"});
+        ASSERT_TRUE(killed.has_value());
+        ASSERT_TRUE(killedWhileWriting(*killed, work / "out")) << "the tool finished before it could be caught";
+        EXPECT_EQ(folderEntries(work / "out"), (std::vector<std::string>{"big.pdf", "to-rotate.pdf"}));
+        EXPECT_EQ(readBytes(work / "out" / "big.pdf"), oldResult);
+    }
 }
 
 TEST(Output, HostileFileNamesAreRotatedVerbatim)
