@@ -89,6 +89,22 @@ void MakeFolder(const QString &path);
 // search, so that a later copy can still update it.
 void SetPermissionsLike(const QString &path, const QString &model);
 
+// Test seam: while one lives, creating, replacing or removing an entry of `folder`
+// fails exactly as in a write-protected folder (permission denied), for every user:
+// root may write anywhere, so permission bits alone cannot bring that failure about
+// in a test run as root.
+class WriteProtectedFolderForTesting
+{
+  public:
+    explicit WriteProtectedFolderForTesting(const QString &folder);
+    ~WriteProtectedFolderForTesting();
+    WriteProtectedFolderForTesting(const WriteProtectedFolderForTesting &) = delete;
+    WriteProtectedFolderForTesting &operator=(const WriteProtectedFolderForTesting &) = delete;
+
+  private:
+    QByteArray m_folder;
+};
+
 // Names of the entries of a folder ("." and ".." left out), hidden ones included, in
 // the order the file system lists them.
 QStringList FolderEntryNames(const QString &folder);

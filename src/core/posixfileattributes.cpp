@@ -97,6 +97,26 @@ private:
     int m_fd;
 };
 
+QList<QByteArray> &writeProtectedForTesting()
+{
+    static QList<QByteArray> folders;
+    return folders;
+}
+
+QByteArray withoutTrailingSlash(QByteArray folder)
+{
+    while (folder.size() > 1 && folder.endsWith('/'))
+        folder.chop(1);
+    return folder;
+}
+
+// Fails as the kernel fails in a write-protected folder, while a test says so.
+void refuseIfWriteProtectedForTesting(const QByteArray &folder, const QByteArray &subject, bool aboutFolder)
+{
+    if (!writeProtectedForTesting().isEmpty() && writeProtectedForTesting().contains(withoutTrailingSlash(folder)))
+        throw errorFor(EACCES, subject, aboutFolder);
+}
+
 // A new, empty temporary file in folder. Its name starts with "." so that a folder
 // listing taken meanwhile does not show it as a user file. Created with mode 0666, so
 // the umask decides its bits as it would for any new file.
@@ -108,6 +128,7 @@ struct TemporaryFile
 
 TemporaryFile createTemporaryIn(const QByteArray &folder)
 {
+    refuseIfWriteProtectedForTesting(folder, folder, true);
     static constexpr char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     for (int attempt = 0; attempt < 100; ++attempt) {
         QByteArray name = folder;
@@ -249,8 +270,20 @@ void RemoveFile(const QString &path, bool evenReadOnly)
         throw AppError::standard(ErrorNumber::FileNotFound);
     if (!evenReadOnly && S_ISREG(st.st_mode) && !(st.st_mode & S_IWUSR))
         throw AppError::standard(ErrorNumber::PathFileAccessError);
+    refuseIfWriteProtectedForTesting(parentOf(native), native, false);
     if (::unlink(native.constData()) != 0)
         throw errorFor(errno, native);
+}
+
+WriteProtectedFolderForTesting::WriteProtectedFolderForTesting(const QString &folder)
+    : m_folder(withoutTrailingSlash(nativePath(folder)))
+{
+    writeProtectedForTesting().append(m_folder);
+}
+
+WriteProtectedFolderForTesting::~WriteProtectedFolderForTesting()
+{
+    writeProtectedForTesting().removeOne(m_folder);
 }
 
 void ReplaceFileWithCopy(const QString &source, const QString &destination, Durability durability)

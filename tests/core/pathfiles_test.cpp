@@ -49,10 +49,6 @@ QStringList entriesOf(const QString &folder)
     return names;
 }
 
-bool runningAsRoot()
-{
-    return ::geteuid() == 0;
-}
 
 // Limits the size of any file this process writes, so a write fails part-way the way a
 // full disk makes it fail. SIGXFSZ is ignored meanwhile, so the write reports EFBIG.
@@ -250,15 +246,17 @@ TEST(ForceDeleteFile, FailuresReachTheCaller)
 
 TEST(ForceDeleteFile, AWriteProtectedFolderKeepsItsFiles)
 {
-    if (runningAsRoot())
-        GTEST_SKIP() << "root may delete in a write-protected folder";
     QTemporaryDir dir;
     const QString root = dir.path();
     QDir(root).mkdir(QStringLiteral("folder"));
     writeBytes(root + "/folder/kept.pdf", "x");
     QFile::setPermissions(root + "/folder", QFile::ReadOwner | QFile::ExeOwner);
-    EXPECT_EQ(errorNumberOf([&] { ForceDeleteFile(root + "/folder/kept.pdf"); }),
-              ErrorNumber::PermissionDenied);
+    {
+        // The permission bits protect it from anyone but root; the seam from root too.
+        WriteProtectedFolderForTesting protection(root + "/folder");
+        EXPECT_EQ(errorNumberOf([&] { ForceDeleteFile(root + "/folder/kept.pdf"); }),
+                  ErrorNumber::PermissionDenied);
+    }
     QFile::setPermissions(root + "/folder", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_TRUE(QFile::exists(root + "/folder/kept.pdf"));
 }
@@ -451,13 +449,15 @@ TEST(WriteTextFile, FailuresReachTheCallerAndLeaveTheOldFile)
 
 TEST(WriteTextFile, AWriteProtectedFolderIsPermissionDenied)
 {
-    if (runningAsRoot())
-        GTEST_SKIP() << "root may write into a write-protected folder";
     QTemporaryDir dir;
     const QString root = dir.path();
     QDir(root).mkdir(QStringLiteral("folder"));
     QFile::setPermissions(root + "/folder", QFile::ReadOwner | QFile::ExeOwner);
-    EXPECT_EQ(errorNumberOf([&] { WriteTextFile("x", root + "/folder/a.bat"); }),
-              ErrorNumber::PermissionDenied);
+    {
+        WriteProtectedFolderForTesting protection(root + "/folder");
+        EXPECT_EQ(errorNumberOf([&] { WriteTextFile("x", root + "/folder/a.bat"); }),
+                  ErrorNumber::PermissionDenied);
+        EXPECT_TRUE(QDir(root + "/folder").isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    }
     QFile::setPermissions(root + "/folder", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }

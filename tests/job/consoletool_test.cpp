@@ -1,3 +1,4 @@
+#include "core/fileattributes.h"
 #include "core/pathfiles.h"
 #include "core/places.h"
 #include "job/consoletool.h"
@@ -144,13 +145,15 @@ TEST_F(FakeToolFolder, AFailedBatchWriteIsReportedAtStep162AndNothingRuns)
 
 TEST_F(FakeToolFolder, AStaleBatchFileIsNeverRun)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root may write into a write-protected folder";
     writeBytes(java() + "/executor.bat", "\"" + QFile::encodeName(java()) + "/run-console.bat\" stale");
     QFile::setPermissions(java(), QFile::ReadOwner | QFile::ExeOwner);
 
-    const std::optional<qint32> result =
-        InvokeConsoleTool(QStringLiteral("/in/a.pdf"), QStringLiteral("/out"), "90", m_trap);
+    std::optional<qint32> result;
+    {
+        // The permission bits protect it from anyone but root; the seam from root too.
+        WriteProtectedFolderForTesting protection(java());
+        result = InvokeConsoleTool(QStringLiteral("/in/a.pdf"), QStringLiteral("/out"), "90", m_trap);
+    }
     QFile::setPermissions(java(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     EXPECT_EQ(result, -2147221451);
