@@ -20,9 +20,10 @@
 // metadata, document ID and version.
 #pragma once
 
+#include "console/commandline.h"
+
 #include <memory>
 #include <ostream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -36,46 +37,12 @@ enum class ExitCode : int {
     rotatedWithWarnings = 3,
 };
 
-// How the result is written. automatic appends an incremental update section to an
-// unchanged copy of the input when that is safe and small, else rewrites the whole
-// file. The two others exist for tests and are not offered in --help; incremental
-// still falls back to the rewrite when the input does not allow an update.
-enum class WriteMethod {
-    automatic,
-    incremental,
-    fullRewrite,
-};
-
-struct RotateOptions
-{
-    std::string input;
-    int degrees = 0;
-    std::string outputFolder;
-    WriteMethod method = WriteMethod::automatic;
-};
-
 struct RotateResult
 {
     ExitCode code = ExitCode::failed;
     std::string message;                            // one line; empty after a clean rotation
     WriteMethod written = WriteMethod::automatic;   // incremental or fullRewrite once written
 };
-
-class UsageError : public std::runtime_error
-{
-  public:
-    using std::runtime_error::runtime_error;
-};
-
-struct CommandLine
-{
-    enum class Action { rotate, help, version };
-    Action action = Action::rotate;
-    RotateOptions options;
-};
-
-// Parses the arguments that follow the program name. Throws UsageError.
-CommandLine parseCommandLine(const std::vector<std::string> &arguments);
 
 // Where the result of `input` goes in `outputFolder`.
 std::string outputPathFor(const std::string &outputFolder, const std::string &input);

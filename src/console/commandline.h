@@ -1,0 +1,56 @@
+// The console tool's command line, as the start script hands it on:
+//     -f <input file> -r all:<degrees> -o <output folder> rotate
+// <degrees> is 0, 90, 180 or 270, optionally preceded by "-"; positive turns the pages
+// clockwise. Also --help, --version, and --write-method=<auto|incremental|rewrite>
+// for tests.
+#pragma once
+
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace orbivane::console {
+
+// How the result is written. automatic appends an incremental update section to an
+// unchanged copy of the input when that is safe and small, else rewrites the whole
+// file. The two others exist for tests and are not offered in --help; incremental
+// still falls back to the rewrite when the input does not allow an update.
+enum class WriteMethod {
+    automatic,
+    incremental,
+    fullRewrite,
+};
+
+struct RotateOptions
+{
+    std::string input;
+    int degrees = 0;
+    std::string outputFolder;
+    WriteMethod method = WriteMethod::automatic;
+};
+
+class UsageError : public std::runtime_error
+{
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+struct CommandLine
+{
+    enum class Action { rotate, help, version };
+    Action action = Action::rotate;
+    RotateOptions options;
+};
+
+// Parses the arguments that follow the program name. Throws UsageError.
+CommandLine parseCommandLine(const std::vector<std::string> &arguments);
+
+// The tool's name and the usage line, for messages.
+extern const char *const toolName;
+extern const char *const usageLine;
+
+// The text of --help.
+void printHelp(std::ostream &out);
+
+} // namespace orbivane::console

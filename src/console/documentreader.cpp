@@ -1,0 +1,123 @@
+#include "console/documentreader.h"
+
+#include "console/pagerotation.h"
+
+#include <new>
+
+#include <qpdf/QPDFExc.hh>
+
+namespace orbivane::console {
+namespace {
+
+bool startsLikePdf(const InputFile &input)
+{
+    return input.readAt(0, 1024).find("%PDF-") != std::string::npos;
+}
+
+// One step of reading the input. Out of memory always reaches the caller; anything
+// else means damage: a repairing read cannot do better, so it becomes a Failure,
+// while a strict read lets it through for the repairing one to try.
+template<typename Step>
+void readingStep(bool recover, const InputFile &input, const std::string &path, Step &&step)
+{
+    try {
+        step();
+    } catch (const std::bad_alloc &) {
+        throw;
+    } catch (const Failure &) {
+        throw;
+    } catch (const std::exception &e) {
+        if (recover)
+            throw Failure(unreadable(input, path, e));
+        throw;
+    }
+}
+
+} // namespace
+
+void openPdf(QPDF &pdf, const InputFile &input, const std::string &description, bool recover)
+{
+    pdf.setSuppressWarnings(true);
+    pdf.setAttemptRecovery(recover);
+    pdf.processInputSource(input.reader(description));
+}
+
+Failure unreadable(const InputFile &input, const std::string &path, const std::exception &e)
+{
+    if (const auto *qpdfError = dynamic_cast<const QPDFExc *>(&e)) {
+        if (qpdfError->getErrorCode() == qpdf_e_password)
+            return {path, "password protected (it opens only with a user password)", true};
+    }
+    if (input.size() == 0)
+        return {path, "not a PDF file (the file is empty)"};
+    if (!startsLikePdf(input))
+        return {path, "not a PDF file"};
+    std::string detail = e.what();
+    if (const auto *qpdfError = dynamic_cast<const QPDFExc *>(&e))
+        detail = qpdfError->getMessageDetail();
+    return {path, "damaged beyond repair (" + detail + ")"};
+}
+
+TurnedDocument turnPages(const InputFile &input, const std::string &path, int degrees, bool recover)
+{
+    TurnedDocument doc;
+    doc.recovered = recover;
+    readingStep(recover, input, path, [&] {
+        try {
+            openPdf(*doc.pdf, input, path, recover);
+        } catch (const QPDFExc &e) {
+            // No reading can do without the password.
+            if (e.getErrorCode() == qpdf_e_password)
+                throw Failure(unreadable(input, path, e));
+            throw;
+        }
+    });
+
+    std::vector<QPDFObjectHandle> pages;
+    readingStep(recover, input, path, [&] { pages = doc.pdf->getAllPages(); });
+    if (pages.empty())
+        throw Failure{path, "the document has no pages; nothing to rotate"};
+
+    readingStep(recover, input, path, [&] {
+        // A page that is no dictionary cannot carry a rotation, and a reader that
+        // counts it would show it unturned: the file is refused, not half rotated.
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            if (!pages[i].isDictionary())
+                throw Failure{path, "page " + std::to_string(i + 1)
+                                        + " cannot be rotated (its page object is damaged: not a dictionary)"};
+        }
+        // Every target is worked out before anything changes: a page's rotation must
+        // be read before any /Rotate or /Parent in its ancestry does.
+        const PageTreeReading tree = readPageTree(*doc.pdf, pages);
+        for (auto misplaced : tree.misplaced) {
+            misplaced.node.replaceKey("/Parent", misplaced.parent);
+            doc.changed.push_back(misplaced.node.getObjGen());
+        }
+        doc.targets.reserve(pages.size());
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            doc.targets.push_back(turnedBy(tree.shown[i], degrees));
+            QPDFObjectHandle current = pages[i].getKey("/Rotate");
+            if (current.isInteger() && current.getIntValue() == doc.targets[i])
+                continue;
+            pages[i].replaceKey("/Rotate", QPDFObjectHandle::newInteger(doc.targets[i]));
+            doc.changed.push_back(pages[i].getObjGen());
+        }
+    });
+    return doc;
+}
+
+std::optional<TurnedDocument> turnPagesStrictly(const InputFile &input, const std::string &path, int degrees)
+{
+    try {
+        return turnPages(input, path, degrees, false);
+    } catch (const Failure &failure) {
+        if (failure.needsPassword)
+            throw;
+    } catch (const std::bad_alloc &) {
+        throw;
+    } catch (const std::exception &) {
+    }
+    return std::nullopt;
+}
+
+} // namespace orbivane::console
