@@ -210,10 +210,6 @@ std::optional<std::string> buildIncrementalUpdate(const UpdateRequest &request)
     const auto kind = kindAt(input, *previous);
     if (!kind)
         return std::nullopt;
-    const auto highest = checkedHighestObject(pdf, input, size, *previous);
-    if (!highest)
-        return std::nullopt;
-
     std::vector<QPDFObjGen> changed = request.changed;
     std::sort(changed.begin(), changed.end());
     changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
@@ -225,10 +221,6 @@ std::optional<std::string> buildIncrementalUpdate(const UpdateRequest &request)
     }
     if (pdf.anyWarnings())
         return std::nullopt;
-
-    QPDFObjectHandle trailer = pdf.getTrailer();
-    long long trailerSize = trailer.getKey("/Size").isInteger() ? trailer.getKey("/Size").getIntValue() : 0;
-    const auto nextObject = static_cast<std::uint64_t>(std::max<long long>(trailerSize, *highest + 1LL));
 
     // The section starts on a line of its own, even after trailing garbage.
     const char last = input.readAt(size - 1, 1).front();
@@ -247,9 +239,26 @@ std::optional<std::string> buildIncrementalUpdate(const UpdateRequest &request)
             + pdf.getObjectByObjGen(og).unparseResolved() + "\nendobj\n";
         if (!worthIt(section.size()))
             return std::nullopt;
+        // Page dictionaries of one file are much alike: once a few are written, their
+        // average tells whether the whole section can pass the size rule, so a file
+        // of thousands of pages does not build half a section in vain.
+        constexpr std::size_t sample = 32;
+        if (offsets.size() == sample && changed.size() > 4 * sample
+            && !worthIt(section.size() / sample * changed.size()))
+            return std::nullopt;
     }
     if (pdf.anyWarnings())
         return std::nullopt;
+
+    // Checked only now: reading every cross-reference entry costs as much as building
+    // the section, and a section too large for the size rule has given up by now.
+    const auto highest = checkedHighestObject(pdf, input, size, *previous);
+    if (!highest)
+        return std::nullopt;
+
+    QPDFObjectHandle trailer = pdf.getTrailer();
+    long long trailerSize = trailer.getKey("/Size").isInteger() ? trailer.getKey("/Size").getIntValue() : 0;
+    const auto nextObject = static_cast<std::uint64_t>(std::max<long long>(trailerSize, *highest + 1LL));
 
     const std::uint64_t xrefOffset = base + section.size();
     if (*kind == XRefKind::table) {

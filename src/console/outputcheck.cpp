@@ -15,8 +15,8 @@ std::string pageName(std::size_t index)
 }
 
 // Whether every content stream of `page` decodes as far as qpdf decodes generally
-// (LZW, Flate, ASCII filters, and the decryption in front of them). A wrong key
-// almost never survives that.
+// (LZW, Flate, ASCII filters, and the decryption in front of them): where the file is
+// encrypted, a wrong key almost never survives that.
 bool contentDecodes(QPDF &pdf, QPDFObjectHandle page, std::size_t *warnings = nullptr)
 {
     const std::size_t warningsAtStart = pdf.numWarnings();
@@ -40,9 +40,8 @@ bool contentDecodes(QPDF &pdf, QPDFObjectHandle page, std::size_t *warnings = nu
             if (item.isStream())
                 streams.push_back(item);
     for (auto &stream : streams) {
-        const std::size_t warningsBefore = pdf.numWarnings();
-        Pl_Discard discard;
         try {
+            Pl_Discard discard;
             if (!stream.pipeStreamData(&discard, 0, qpdf_dl_generalized, false, false))
                 return false;
         } catch (const std::bad_alloc &) {
@@ -50,10 +49,9 @@ bool contentDecodes(QPDF &pdf, QPDFObjectHandle page, std::size_t *warnings = nu
         } catch (const std::exception &) {
             return false;
         }
-        if (pdf.numWarnings() != warningsBefore)
-            return false;
     }
-    return true;
+    // Warnings count too, also those drawn while the streams were found.
+    return pdf.numWarnings() == warningsAtStart;
 }
 
 } // namespace
@@ -81,6 +79,7 @@ OutputCheck checkOutput(std::shared_ptr<InputSource> file, const std::vector<int
         pdf.setSuppressWarnings(true);
         pdf.setAttemptRecovery(false);
         pdf.processInputSource(std::move(file));
+        const bool encrypted = pdf.isEncrypted();
         const auto &pages = pdf.getAllPages();
         if (pages.size() != rotations.size()) {
             check.problem = "it has " + std::to_string(pages.size()) + " pages instead of "
@@ -94,7 +93,10 @@ OutputCheck checkOutput(std::shared_ptr<InputSource> file, const std::vector<int
                 check.problem = pageName(i) + " is not at " + std::to_string(rotations[i]) + " degrees";
                 return check;
             }
-            if (!contentDecodes(pdf, page, &contentWarnings))
+            // Both ways of writing copy stream data byte for byte, so without a key
+            // decoding could only find what the input already had; it would cost a
+            // third of the check on a text-heavy file.
+            if (encrypted && !contentDecodes(pdf, page, &contentWarnings))
                 check.undecodable.push_back(i);
         }
         if (pdf.numWarnings() > contentWarnings)

@@ -2,8 +2,8 @@
 // was written: it is read back from the file itself, strictly (no repair, no
 // warning), with the password the input was read with (none), so the encryption
 // dictionary must describe the key really used; it has the expected number of pages,
-// every page carries its target rotation as an explicit /Rotate, and every page's
-// content streams decode.
+// every page carries its target rotation as an explicit /Rotate, and, where the file is
+// encrypted, every page's content streams decode (a wrong key shows there).
 //
 // Content that did not decode in the input cannot decode in its copy either; that is
 // the input's damage, not the output's, so those pages are reported separately for

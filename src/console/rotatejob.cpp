@@ -183,17 +183,28 @@ RotateResult RotateJob::run()
                 doc = turnPages(input, path, m_options.degrees, true);
                 rewrites(*doc->pdf, output, true, input, path);
             }
-            m_documents.push_back(doc->pdf);
-            // Taken before the check, which may decode the document's content again.
             const bool clean = doc->clean();
+            const bool recovered = doc->recovered;
             warnings = doc->pdf->getWarnings();
-            problem = problemWith(output, doc->targets, [&]() -> QPDF & { return *doc->pdf; }, m_documents);
+            const std::vector<int> targets = std::move(doc->targets);
+            // The written document is done with; freeing it before the read-back keeps
+            // the peak memory at one parsed document. Should the check need the input
+            // again, it is read again the same way.
+            doc.reset();
+            std::shared_ptr<QPDF> source;
+            problem = problemWith(output, targets, [&]() -> QPDF & {
+                source = std::make_shared<QPDF>();
+                m_documents.push_back(source);
+                openPdf(*source, input, "input file", recovered);
+                return *source;
+            }, m_documents);
             if (problem.empty()) {
                 result.written = WriteMethod::fullRewrite;
             } else if (!updateTried && clean && m_options.method == WriteMethod::automatic) {
                 // The rewrite failed its check; the update has not been tried yet (the
                 // size rule preferred the rewrite) and the file allows one.
-                if (appendsUpdate(doc, input, output, true, problem, m_documents))
+                doc = turnPagesStrictly(input, path, m_options.degrees);
+                if (doc && doc->clean() && appendsUpdate(doc, input, output, true, problem, m_documents))
                     result.written = WriteMethod::incremental;
             }
         }

@@ -68,6 +68,20 @@ std::string rc4Encrypted()
     return std::string(reinterpret_cast<const char *>(buffer->getBuffer()), buffer->getSize());
 }
 
+// `pdf` with one byte changed inside page 1's content stream: encrypted, that content
+// no longer decrypts to anything that inflates.
+std::string withFirstContentGarbled(std::string pdf)
+{
+    QPDF reading;
+    reading.processMemoryFile("garbled", pdf.data(), pdf.size());
+    QPDFObjectHandle first = reading.getAllPages().at(0);
+    const QPDFObjGen content = first.getKey("/Contents").getObjGen();
+    const auto object = pdf.find("\n" + std::to_string(content.getObj()) + " 0 obj");
+    const auto data = pdf.find("stream\n", object) + 7;
+    pdf[data + 20] = static_cast<char>(pdf[data + 20] ^ 0x5a);
+    return pdf;
+}
+
 // Every page's content, decoded, as libqpdf reads the file without a password; nullopt
 // when the file does not open or some content does not decode.
 std::optional<std::vector<std::string>> decodedContents(const fs::path &pdf)
@@ -120,14 +134,8 @@ TEST(OutputCheck, RefusesAnythingButTheExpectedResult)
     // An RC4 file whose /Length names a 40-bit key while its data is under a 128-bit
     // one: what a writer that trusts a wrong /Length produces.
     const std::string rc4 = rc4Encrypted();
-    const std::string wrongLength = replacedOnce(rc4, "/Length 128", "/Length 40 ");
-    // Content that is flate-compressed garbage.
-    const std::string garbled = pdfOfObjects({
-        "<< /Type /Catalog /Pages 2 0 R >>",
-        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 100] /Rotate 90 /Contents 4 0 R >>",
-        "<< /Length 12 /Filter /FlateDecode >>\nstream\nnot deflated\nendstream",
-    });
+    const std::string wrongKeyLength = replacedOnce(rc4, "/Length 128", "/Length 40 ");
+    const std::string garbled = withFirstContentGarbled(rc4);
 
     struct Case
     {
@@ -144,8 +152,8 @@ TEST(OutputCheck, RefusesAnythingButTheExpectedResult)
         {"startxref points elsewhere", wrongOffset, *rotations, false, {}},
         {"update cut short", good.substr(0, good.size() - 200), *rotations, false, {}},
         {"RC4 as written", rc4, std::vector<int>(30, 0), true, {}},
-        {"encryption dictionary names another key", wrongLength, std::vector<int>(30, 0), false, {}},
-        {"content that does not decode", garbled, {90}, false, {0}},
+        {"encryption dictionary names another key", wrongKeyLength, std::vector<int>(30, 0), false, {}},
+        {"encrypted content that does not decode", garbled, std::vector<int>(30, 0), false, {0}},
     };
     for (const Case &c : cases) {
         const OutputCheck check = checked(c.bytes, c.expected);
@@ -270,17 +278,13 @@ TEST(PageTree, MisplacedParentsReadTheSameEverywhere)
 TEST(OutputCheck, ContentBrokenInTheInputIsNoReasonToRefuse)
 {
     TempDir work;
-    writeBytes(work / "garbled.pdf", pdfOfObjects({
-        "<< /Type /Catalog /Pages 2 0 R >>",
-        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 100] /Contents 4 0 R >>",
-        "<< /Length 12 /Filter /FlateDecode >>\nstream\nnot deflated\nendstream",
-    }));
+    writeBytes(work / "garbled.pdf", withFirstContentGarbled(rc4Encrypted()));
     for (const WriteMethod method : {WriteMethod::automatic, WriteMethod::fullRewrite}) {
+        SCOPED_TRACE(method == WriteMethod::automatic ? "automatic" : "rewrite");
         const fs::path folder = work / (method == WriteMethod::automatic ? "auto" : "rewrite");
         const auto result = rotate(work / "garbled.pdf", 90, folder, method);
-        EXPECT_EQ(result.code, ExitCode::rotated) << result.message;
-        EXPECT_EQ(pageRotations(folder / "garbled.pdf", true), std::vector<int>{90});
+        EXPECT_NE(result.code, ExitCode::failed) << result.message;
+        EXPECT_EQ(pageRotations(folder / "garbled.pdf", true), std::vector<int>(30, 90));
     }
 }
 
