@@ -31,7 +31,12 @@ QImage programIcon(int size)
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(size / 256.0, size / 256.0);
+    drawProgramIcon(p);
+    return image;
+}
 
+void drawProgramIcon(QPainter &p)
+{
     // Tile.
     QLinearGradient tile(0, 0, 0, 256);
     tile.setColorAt(0, QColor(0x3a, 0x7b, 0xc8));
@@ -90,7 +95,6 @@ QImage programIcon(int size)
         p.drawRoundedRect(QRectF(page.left() + 14, page.top() + 22 + line * 16, width, 7), 3, 3);
     }
     p.restore();
-    return image;
 }
 
 QImage handPointer()

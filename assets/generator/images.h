@@ -4,8 +4,12 @@
 #include <QImage>
 #include <QPoint>
 
+class QPainter;
+
 // The program icon: a page turning under a circular arrow.
 QImage programIcon(int size);
+// The same picture on any paint device, in a 256 x 256 square (for the scalable icon).
+void drawProgramIcon(QPainter &painter);
 
 // The hand over push buttons, 32 x 32, pointing with the tip of its index finger.
 QImage handPointer();

@@ -1,5 +1,6 @@
-// Orbivane: rotates every page of many PDF files in one batch. One window; no
-// command-line arguments of its own.
+// Orbivane: rotates every page of many PDF files in one batch. One window; the files
+// and folders named on the command line go into its list as if dropped onto it.
+#include "app/commandline.h"
 #include "app/stylesheetskin.h"
 #include "core/places.h"
 #include "core/qtdialogs.h"
@@ -7,10 +8,24 @@
 #include "ui/form1.h"
 
 #include <QApplication>
+#include <QTimer>
+
+#include <memory>
 
 int main(int argc, char **argv)
 {
+    // --help and --version answer on the terminal, also where there is no display.
+    if (orbivane::AsksOnlyForText(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        orbivane::DescribeApplication();
+        orbivane::ParseCommandLine(app, argc, argv);
+        return 0;
+    }
+
     QApplication app(argc, argv);
+    orbivane::DescribeApplication();
+    const QList<QUrl> items = orbivane::ParseCommandLine(app, argc, argv);
+
     orbivane::QtDialogs dialogs;
     orbivane::SettingsStore settings = orbivane::SettingsStore::forCurrentUser();
     orbivane::StyleSheetSkin skin;
@@ -20,5 +35,8 @@ int main(int argc, char **argv)
     dialogs.setOwner(&form);
     form.Form_Load();
     form.show();
+    // Added once the window is up, so a large folder fills a list the user can see.
+    if (!items.isEmpty())
+        QTimer::singleShot(0, &form, [&form, &items] { form.AddItemsAsDropped(items); });
     return app.exec();
 }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace orbivane {
 
@@ -16,8 +17,13 @@ QString withoutTrailingSeparator(QString path)
 
 QString programFolder()
 {
-    if (QCoreApplication::instance())
-        return withoutTrailingSeparator(QCoreApplication::applicationDirPath());
+    if (QCoreApplication::instance()) {
+        // The real file's folder: started through a link (bin/orbivane), the program
+        // still finds java/ and Samples/ beside itself.
+        const QString real = QFileInfo(QCoreApplication::applicationFilePath()).canonicalPath();
+        return withoutTrailingSeparator(real.isEmpty() ? QCoreApplication::applicationDirPath()
+                                                       : real);
+    }
     return withoutTrailingSeparator(QDir::currentPath());
 }
 

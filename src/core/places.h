@@ -6,7 +6,8 @@
 
 namespace orbivane {
 
-// The folder holding the program file, without trailing separator ("/" for the root).
+// The folder holding the program file, without trailing separator ("/" for the root);
+// links to the program are followed to the real file.
 QString programFolder();
 
 // TEMP, else TMPDIR, else /tmp; read again at every call, without trailing separator.

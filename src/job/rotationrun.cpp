@@ -263,19 +263,28 @@ QString failureReason(const ToolOutcome &outcome, bool toolSucceeded, const QStr
 }
 
 // Waits, letting window events run, while a run of another copy of the program holds
-// the work folder. Without a lock file (no folder, or one nobody can write) there is
-// nothing to share, and the run's own steps report what is wrong.
-void takeWorkFolderTurn(WorkFolderLock &lock, RunWindow &window)
+// the work folder; a stop ends the wait (false: the turn was not taken). Without a
+// lock file (no folder, or one nobody can write) there is nothing to share, and the
+// run's own steps report what is wrong.
+bool takeWorkFolderTurn(WorkFolderLock &lock, RunWindow &window, const bool &stopRequested)
 {
     const QString folder = workFolder();
     if (lock.tryTake(folder) != WorkFolderLock::Attempt::Busy)
-        return;
+        return true;
     window.SetBusyPointer(true);
     window.SetProgressText(text(kWaitingText));
     do {
         PumpEvents();
+        if (stopRequested)
+            return false;
         QThread::msleep(kLockPassMs);
     } while (lock.tryTake(folder) == WorkFolderLock::Attempt::Busy);
+    return true;
+}
+
+QString filesCount(int count)
+{
+    return count == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(count);
 }
 
 } // namespace
@@ -310,6 +319,18 @@ QString RunSummaryText(const std::vector<FailedFile> &failures)
     return summary;
 }
 
+QString StoppedRunSummaryText(int rotated, int notStarted, const std::vector<FailedFile> &failures)
+{
+    QString summary = QStringLiteral("Stopped. %1 %2 rotated, %3 %4 not started.")
+                          .arg(filesCount(rotated), rotated == 1 ? u"was" : u"were")
+                          .arg(notStarted)
+                          .arg(notStarted == 1 ? u"was" : u"were");
+    // The failures read as they do after a whole run, without its "Done.".
+    if (!failures.empty())
+        summary += RunSummaryText(failures).mid(qsizetype(std::char_traits<char16_t>::length(kDoneText)));
+    return summary;
+}
+
 RotationRun::RotationRun(ConsoleToolCall tool)
     : m_tool(std::move(tool))
 {
@@ -322,8 +343,18 @@ void RotationRun::Start(RunWindow &window)
     if (m_inProgress)
         return;
     m_inProgress = true;
-    const auto finished = qScopeGuard([this] { m_inProgress = false; });
+    m_stopRequested = false;
+    const auto finished = qScopeGuard([this] {
+        m_inProgress = false;
+        m_stopRequested = false;
+    });
     Run(window);
+}
+
+void RotationRun::RequestStop()
+{
+    if (m_inProgress)
+        m_stopRequested = true;
 }
 
 void RotationRun::Run(RunWindow &window)
@@ -331,6 +362,8 @@ void RotationRun::Run(RunWindow &window)
     ErrorTrap trap{window.dialogs(), procedureLocation(QStringLiteral("Form1"),
                                                        QStringLiteral("PushButton2_Click"))};
     m_failures.clear();
+    m_rotated = 0;
+    m_notStarted = 0;
     Snapshot job;
 
     if (!trap.test(100, [&] {
@@ -349,12 +382,18 @@ void RotationRun::Run(RunWindow &window)
         return;
     }
 
+    // From here the run goes, and may be stopped, until its files are done.
+    window.ShowRunning(true);
+    auto runningShown = qScopeGuard([&] { window.ShowRunning(false); });
+
     WorkFolderLock lock;
-    takeWorkFolderTurn(lock, window);
+    const bool haveTurn = takeWorkFolderTurn(lock, window, m_stopRequested);
 
     const QString shippedTools = inFolder(job.programFolder, text(kToolFolderName));
     const QString toolCopy = inFolder(workFolder(), text(kToolFolderName));
-    if (trap.test(106, [&] { return !PathExists(toolCopy); }))
+    if (!haveTurn) {
+        // Stopped while waiting for its turn: not one file started, nothing to prepare.
+    } else if (trap.test(106, [&] { return !PathExists(toolCopy); }))
         trap.run(108, [&] { CopyFolderOver(shippedTools, toolCopy); });
     else if (trap.test(110, [&] {
                  return !PathExists(inFolder(toolCopy, text(kConsoleToolMarker)))
@@ -371,6 +410,11 @@ void RotationRun::Run(RunWindow &window)
     };
 
     for (int i = 1; i <= count; ++i) {
+        // A stop takes effect between two files, never inside one.
+        if (!haveTurn || m_stopRequested) {
+            m_notStarted = count - i + 1;
+            break;
+        }
         QString source;
         QString fileName;
         QString outputPath;
@@ -466,6 +510,8 @@ void RotationRun::Run(RunWindow &window)
                     reason += QStringLiteral(" (the original is kept at %1)").arg(workCopy);
             }
             fail(source, reason);
+        } else {
+            ++m_rotated;
         }
 
         trap.run(166, [&] {
@@ -475,12 +521,19 @@ void RotationRun::Run(RunWindow &window)
         });
     }
     lock.release();
+    runningShown.dismiss();
+    window.ShowRunning(false);
 
     trap.run(170, [&] { window.SetBusyPointer(false); });
     trap.run(172, [&] { window.SetProgressValue(0); });
     trap.run(174, [&] { window.SetProgressText(text(kProgressBarText)); });
     trap.run(182, [&] {
-        if (m_failures.empty())
+        if (m_notStarted > 0)
+            window.dialogs().message(StoppedRunSummaryText(m_rotated, m_notStarted, m_failures),
+                                     MessageButtons::Ok,
+                                     m_failures.empty() ? MessageIcon::None : MessageIcon::Warning,
+                                     applicationTitle());
+        else if (m_failures.empty())
             window.dialogs().show(text(kDoneText));
         else
             window.dialogs().message(RunSummaryText(m_failures), MessageButtons::Ok,

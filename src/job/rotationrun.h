@@ -22,6 +22,9 @@
 //    where it writes, and a second start while it runs does nothing.
 //  - Runs of several copies of the program that share a work folder take turns (a lock
 //    in the work folder), so they never mix their batch files and work copies.
+//  - A run can be stopped: it then ends after the file that is being rotated, never in
+//    the middle of one, and its final message says how many files were rotated and how
+//    many were not started, besides the failures.
 #pragma once
 
 #include <QString>
@@ -59,6 +62,9 @@ public:
     virtual void SetProgressText(const QString &text) = 0;
     // The hourglass (true) or the default pointer (false).
     virtual void SetBusyPointer(bool busy) = 0;
+    // True once the run has passed its checks and goes, false when its files are done
+    // (before its final message): meanwhile the window offers to stop it.
+    virtual void ShowRunning(bool running) { (void)running; }
 
     virtual Dialogs &dialogs() = 0;
 };
@@ -105,6 +111,10 @@ struct FailedFile
 // many files could not be rotated and which (the first few, when there are many).
 QString RunSummaryText(const std::vector<FailedFile> &failures);
 
+// The final message of a stopped run that left files not started: how many were
+// rotated and how many not started, then the failures as RunSummaryText lists them.
+QString StoppedRunSummaryText(int rotated, int notStarted, const std::vector<FailedFile> &failures);
+
 class RotationRun
 {
 public:
@@ -118,15 +128,26 @@ public:
     void Start(RunWindow &window);
 
     bool InProgress() const { return m_inProgress; }
+    // Asks the run in progress to end after the file that is being rotated; no file
+    // after it is started. Nothing happens when no run is in progress.
+    void RequestStop();
+    bool StopRequested() const { return m_stopRequested; }
     // The files the last completed run could not rotate.
     const std::vector<FailedFile> &LastFailures() const { return m_failures; }
+    // How many files the last run rotated, and how many it did not start because it
+    // was stopped.
+    int LastRotatedCount() const { return m_rotated; }
+    int LastNotStartedCount() const { return m_notStarted; }
 
 private:
     void Run(RunWindow &window);
 
     ConsoleToolCall m_tool;
     bool m_inProgress = false;
+    bool m_stopRequested = false;
     std::vector<FailedFile> m_failures;
+    int m_rotated = 0;
+    int m_notStarted = 0;
 };
 
 } // namespace orbivane

@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPalette>
@@ -83,6 +84,8 @@ Form1::Form1(Form1Context context, QWidget *parent)
     BuildControls();
     SetTabOrder();
     WireHandlers();
+    SetUpAccessibility();
+    SetUpKeyboard();
     SetUpListColumn();
     ShowPointer();
 }
@@ -139,7 +142,7 @@ void Form1::BuildControls()
         new QRadioButton(QStringLiteral("Save results in folder of original file"), m_frame5),
         "Option7", 17, 240, 1410, 3615, 255);
 
-    m_pushButton2 = place(pushButton(this, QStringLiteral("Start Rotating")), "PushButton2", 11,
+    m_pushButton2 = place(pushButton(this, QString::fromUtf16(kStartRotatingText)), "PushButton2", 11,
                           120, 7670, 7800, 405);
     m_progressBar1 = place(new FloatProgressBar(this), "ProgressBar1", 8, 120, 8190, 7800, 375);
     m_progressBar1->SetText(QString::fromUtf16(kProgressIdleText));
@@ -235,6 +238,8 @@ void Form1::WireHandlers()
 
 bool Form1::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::KeyPress && HandleKeyboard(watched, static_cast<QKeyEvent *>(event)))
+        return true;
     if (event->type() == QEvent::MouseMove) {
         const std::pair<QObject *, void (Form1::*)()> moves[] = {
             {m_pushButton1, &Form1::PushButton1_MouseMove},

@@ -21,11 +21,14 @@
 class QCloseEvent;
 class QDragMoveEvent;
 class QDropEvent;
+class QKeyEvent;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QShortcut;
 class QTreeWidgetItem;
+class QUrl;
 
 namespace orbivane {
 
@@ -73,6 +76,12 @@ inline constexpr char16_t kListToolTip[] =
     u"Drag and drop files here. Double-click item to remove it. Move | line to right and out of "
     u"window to reveal full names.";
 inline constexpr char16_t kProgressIdleText[] = u"Progress Bar";
+inline constexpr char16_t kStartRotatingText[] = u"Start Rotating";
+inline constexpr char16_t kStopRotatingText[] = u"Stop Rotating";
+inline constexpr char16_t kStartRotatingDescription[] =
+    u"Rotates every page of every file in the list";
+inline constexpr char16_t kStopRotatingDescription[] =
+    u"Stops the run after the file that is being rotated (Esc)";
 
 class Form1 final : public QWidget
 {
@@ -150,8 +159,14 @@ public:
     void PushButton4_Click();
     void ListView1_OLEDragOver(QDragMoveEvent *event);
     void ListView1_OLEDragDrop(QDropEvent *event);
-    // The rotation run.
+    // Adds files and folders exactly as a drop of them onto the list does (the items
+    // named on the command line come this way).
+    void AddItemsAsDropped(const QList<QUrl> &items);
+    // The rotation run. While one goes, "Start Rotating" reads "Stop Rotating", and a
+    // click on it or Esc stops the run after the file that is being rotated.
     void PushButton2_Click();
+    bool IsRotating() const;
+    void StopRotating();
     // Sample files.
     void PushButton3_Click();
     // Help and the pointer feedback over buttons, frames and the window.
@@ -223,10 +238,21 @@ private:
     // Start-up's skin step (form1_startup.cpp).
     void ApplySkin();
 
+    // "Start Rotating" while a run goes and after it (form1_run.cpp).
+    void ShowRunState(bool running);
+
+    // Names and descriptions for screen readers, and the keyboard's ways to what the
+    // mouse does: Enter on a button, Ctrl+O, moving a row (form1_accessibility.cpp).
+    void SetUpAccessibility();
+    void SetUpKeyboard();
+    bool HandleKeyboard(QObject *watched, QKeyEvent *event);
+    void MoveSelectedRow(int by);
+
     Form1Context m_context;
     // The rotation run behind "Start Rotating", kept so a second click while it runs
     // can see it (form1_run.cpp).
     std::shared_ptr<RotationRun> m_rotationRun;
+    QShortcut *m_stopShortcut = nullptr;
     int m_mousePointer = Pointer::Default;
     QCursor m_mouseIcon;
     bool m_hasMouseIcon = false;

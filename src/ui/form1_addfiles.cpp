@@ -122,10 +122,14 @@ void Form1::ListView1_OLEDragDrop(QDropEvent *event)
 {
     if (!IsLocalFileDrop(event->mimeData()) || !acceptAsCopy(event))
         return;
+    AddItemsAsDropped(event->mimeData()->urls());
+}
+
+void Form1::AddItemsAsDropped(const QList<QUrl> &items)
+{
     // Whatever one item does, the program goes on with the next and tells the user
     // at the end which items could not be added.
     try {
-        const QList<QUrl> items = event->mimeData()->urls();
         const QList<DropFailure> failures = AddDroppedItems(
             items, [this](const QString &path) { AddRow(path); }, dialogs());
         if (!failures.isEmpty())

@@ -5,6 +5,8 @@
 #include "progressbar.h"
 
 #include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
 #include <QRadioButton>
 
 namespace orbivane {
@@ -14,8 +16,9 @@ namespace {
 class Form1RunWindow final : public RunWindow
 {
 public:
-    explicit Form1RunWindow(Form1 &form)
+    Form1RunWindow(Form1 &form, std::function<void(bool)> showRunning)
         : m_form(form)
+        , m_running(std::move(showRunning))
     {
     }
 
@@ -32,20 +35,51 @@ public:
     {
         m_form.SetMousePointer(busy ? Pointer::Hourglass : Pointer::Default);
     }
+    void ShowRunning(bool running) override { m_running(running); }
     Dialogs &dialogs() override { return m_form.dialogs(); }
 
 private:
     Form1 &m_form;
+    std::function<void(bool)> m_running;
 };
 
 } // namespace
 
 void Form1::PushButton2_Click()
 {
+    // While a run goes this is "Stop Rotating" (the run lets window events in while it
+    // waits for the tool, so this click arrives inside it).
+    if (IsRotating()) {
+        StopRotating();
+        return;
+    }
     if (!m_rotationRun)
         m_rotationRun = std::make_shared<RotationRun>();
-    Form1RunWindow window(*this);
+    Form1RunWindow window(*this, [this](bool running) { ShowRunState(running); });
     m_rotationRun->Start(window);
+}
+
+bool Form1::IsRotating() const
+{
+    return m_rotationRun && m_rotationRun->InProgress();
+}
+
+void Form1::StopRotating()
+{
+    if (!IsRotating())
+        return;
+    m_rotationRun->RequestStop();
+    // Taken: the button says so by refusing further clicks until the run is over.
+    m_pushButton2->setEnabled(false);
+}
+
+void Form1::ShowRunState(bool running)
+{
+    m_pushButton2->setText(QString::fromUtf16(running ? kStopRotatingText : kStartRotatingText));
+    m_pushButton2->setAccessibleDescription(
+        QString::fromUtf16(running ? kStopRotatingDescription : kStartRotatingDescription));
+    m_pushButton2->setEnabled(true);
+    m_stopShortcut->setEnabled(running);
 }
 
 } // namespace orbivane

@@ -75,8 +75,8 @@ TEST_F(RunWindowTest, WhatTheUserDoesDuringARunChangesNothing)
     form().Option7()->click();
     form().Option3()->click(); // 180 degrees
 
-    // While the run waits for the tool: press "Start Rotating" again, press Delete on a
-    // selected row, choose the other destination and angle, empty the folder box.
+    // While the run waits for the tool: press Delete on a selected row, choose the other
+    // destination and angle, empty the folder box.
     bool acted = false;
     int pointerDuringRun = -1;
     QTimer user;
@@ -85,7 +85,6 @@ TEST_F(RunWindowTest, WhatTheUserDoesDuringARunChangesNothing)
             return;
         acted = true;
         pointerDuringRun = form().MousePointer();
-        QTest::mouseClick(form().PushButton2(), Qt::LeftButton);
         form().ListView1()->setCurrentItem(form().ListView1()->topLevelItem(2));
         QTest::keyClick(form().ListView1(), Qt::Key_Delete);
         form().Option6()->click();
@@ -106,6 +105,59 @@ TEST_F(RunWindowTest, WhatTheUserDoesDuringARunChangesNothing)
     EXPECT_EQ(form().ProgressBar1()->Value(), 0.0);
     EXPECT_EQ(form().ProgressBar1()->Text(), "Progress Bar");
     EXPECT_EQ(form().MousePointer(), Pointer::Default);
+}
+
+// "Start Rotating" reads "Stop Rotating" while a run goes; a click on it or Esc stops
+// the run after the file being rotated, and the button is itself again afterwards.
+TEST_F(RunWindowTest, StopRotatingByClickOrEsc)
+{
+    form().Option7()->click(); // in place: files after the stop must stay untouched
+    form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+    for (const bool byEscape : {false, true}) {
+        form().PushButton5()->click();
+        dialogs.shown.clear();
+        const QString prefix = byEscape ? "esc-" : "click-";
+        const QStringList sources{addFile(prefix + "1.pdf"), addFile(prefix + "2.pdf"),
+                                  addFile(prefix + "3.pdf")};
+
+        QString captionDuringRun;
+        QString descriptionDuringRun;
+        bool enabledAfterStop = true;
+        bool acted = false;
+        QTimer user;
+        QObject::connect(&user, &QTimer::timeout, [&] {
+            if (acted || form().ProgressBar1()->Text() != "Processing: " + prefix + "1.pdf")
+                return;
+            acted = true;
+            captionDuringRun = form().PushButton2()->text();
+            descriptionDuringRun = form().PushButton2()->accessibleDescription();
+            if (byEscape)
+                QTest::keyClick(form().ListView1(), Qt::Key_Escape);
+            else
+                QTest::mouseClick(form().PushButton2(), Qt::LeftButton);
+            enabledAfterStop = form().PushButton2()->isEnabled();
+        });
+        user.start(0);
+        QTest::mouseClick(form().PushButton2(), Qt::LeftButton);
+        user.stop();
+
+        ASSERT_TRUE(acted) << byEscape;
+        EXPECT_EQ(captionDuringRun, "Stop Rotating");
+        EXPECT_TRUE(descriptionDuringRun.startsWith("Stops the run"));
+        EXPECT_FALSE(enabledAfterStop) << "a stop, once asked for, is shown as taken";
+        EXPECT_EQ(dialogs.messageTexts(),
+                  QStringList{"Stopped. 1 file was rotated, 2 were not started."});
+        EXPECT_EQ(firstPageRotation(sources[0]), 90);
+        for (const QString &later : {sources[1], sources[2]})
+            EXPECT_EQ(readBytes(later), readBytes(corpusFile("minimal.pdf")));
+        EXPECT_EQ(form().PushButton2()->text(), "Start Rotating");
+        EXPECT_TRUE(form().PushButton2()->isEnabled());
+    }
+    // Esc with no run going does nothing at all.
+    QTest::keyClick(form().ListView1(), Qt::Key_Escape);
+    EXPECT_EQ(form().RowCount(), 3);
+    EXPECT_EQ(dialogs.messageTexts().size(), 1);
 }
 
 TEST_F(RunWindowTest, ClosingTheWindowDuringARunEndsTheProgramAtOnce)

@@ -100,9 +100,9 @@ xdotool type --delay 5 "$TREE"
 sleep 0.3
 xdotool key Return
 # Return may only open the typed folder in the picker (when its name completer had
-# it); then a second Return chooses the folder that is open.
-sleep 1
-wait_for_no_dialog 0 || xdotool key Return
+# it); then a second Return chooses the folder that is open. Only then: Return on the
+# main window presses its focused button.
+wait_for_no_dialog 2 || xdotool key Return
 wait_for_no_dialog 10 || fail "the folder picker did not close"
 sleep 1
 import -window root "$SHOTS/1-added.png"

@@ -64,7 +64,10 @@ public:
             onText(text);
     }
     void SetBusyPointer(bool on) override { busy.push_back(on); }
+    // Each change of the offer to stop, with the number of dialogs shown by then.
+    void ShowRunning(bool on) override { running.push_back({on, shown.shown.size()}); }
     Dialogs &dialogs() override { return shown; }
+    std::vector<std::pair<bool, size_t>> running;
 
     // Step numbers of the error boxes shown, in order.
     std::vector<int> reportedSteps() const
@@ -571,6 +574,96 @@ TEST_F(RunTest, AFailingStepIsReportedAndTheSameFileGoesOn)
     EXPECT_EQ(pageRotations(out() + "/b.pdf"), QList<int>{90});
 }
 
+// A stop asked for while a file is being rotated ends the run after that file: the
+// file is finished, later ones are not touched, and the message counts both.
+TEST_F(RunTest, AStopEndsTheRunAfterTheFileBeingRotated)
+{
+    const QString bad = in() + "/bad.pdf";
+    writeBytes(bad, "not a PDF at all");
+    window.rows = {put("to-rotate.pdf", "a.pdf"), bad, put("minimal.pdf", "c.pdf"),
+                   put("inherited-rotate.pdf", "d.pdf"), put("minimal.pdf", "e.pdf")};
+    window.option6 = false;
+    window.option7 = true; // in place: a stop must never leave a source half-replaced
+    window.onText = [&](const QString &text) {
+        if (text == QLatin1String("Processing: c.pdf"))
+            run.RequestStop();
+    };
+
+    start();
+
+    EXPECT_EQ(pageRotations(window.rows[0]), turned(pageRotations(corpusFile("to-rotate.pdf")), 90));
+    EXPECT_EQ(readBytes(bad), "not a PDF at all");
+    EXPECT_EQ(pageRotations(window.rows[2]), QList<int>{90}) << "the file being rotated is finished";
+    EXPECT_EQ(readBytes(window.rows[3]), readBytes(corpusFile("inherited-rotate.pdf")));
+    EXPECT_EQ(readBytes(window.rows[4]), readBytes(corpusFile("minimal.pdf")));
+    EXPECT_FALSE(window.texts.contains("Processing: d.pdf"));
+
+    EXPECT_EQ(run.LastRotatedCount(), 2);
+    EXPECT_EQ(run.LastNotStartedCount(), 2);
+    ASSERT_EQ(run.LastFailures().size(), 1u);
+    ASSERT_EQ(window.messages().size(), 1);
+    EXPECT_TRUE(window.messages()[0].startsWith(
+        "Stopped. 2 files were rotated, 2 were not started.\r\n\r\n1 file could not be rotated:\r\n"
+        + bad + ": "));
+    EXPECT_EQ(window.shown.last().icon, MessageIcon::Warning);
+    // The window is back to idle before the message shows.
+    EXPECT_EQ(window.running, (std::vector<std::pair<bool, size_t>>{{true, 0}, {false, 0}}));
+    EXPECT_EQ(window.values.back(), 0.0);
+    EXPECT_EQ(window.texts.back(), "Progress Bar");
+    EXPECT_EQ(window.busy.back(), false);
+    EXPECT_TRUE(workFolderFiles() == QStringList{"orbivane-run.lock"}) << "no work copy left";
+    EXPECT_FALSE(run.InProgress());
+    EXPECT_FALSE(run.StopRequested());
+}
+
+TEST_F(RunTest, WhenAStopTakesEffect)
+{
+    const struct
+    {
+        const char *stopAt; // the bar text at which the user stops
+        int rotated;
+        int notStarted;
+        const char *message;
+    } cases[] = {
+        {"Processing: a.pdf", 1, 2, "Stopped. 1 file was rotated, 2 were not started."},
+        {"Processing: b.pdf", 2, 1, "Stopped. 2 files were rotated, 1 was not started."},
+        // During the last file nothing is left to stop: the run ends as always.
+        {"Processing: c.pdf", 3, 0, "Done."},
+        // While waiting for another program's run: no file is started at all.
+        {"Waiting for another rotation run to finish...", 0, 3,
+         "Stopped. 0 files were rotated, 3 were not started."},
+    };
+    for (const auto &c : cases) {
+        FakeWindow stopped;
+        stopped.folder = out();
+        stopped.rows = {put("minimal.pdf", "a.pdf"), put("minimal.pdf", "b.pdf"),
+                        put("minimal.pdf", "c.pdf")};
+        for (const QString &name : QDir(out()).entryList(QDir::Files))
+            QFile::remove(out() + '/' + name);
+        WorkFolderLock other;
+        if (QByteArray(c.stopAt).startsWith("Waiting")) {
+            ASSERT_EQ(other.tryTake(work()), WorkFolderLock::Attempt::Taken);
+        }
+        stopped.onText = [&](const QString &text) {
+            if (text == QLatin1String(c.stopAt))
+                run.RequestStop();
+        };
+
+        run.Start(stopped);
+
+        EXPECT_EQ(stopped.messages(), QStringList{c.message}) << c.stopAt;
+        EXPECT_EQ(stopped.shown.last().icon, MessageIcon::None) << c.stopAt;
+        EXPECT_EQ(run.LastRotatedCount(), c.rotated) << c.stopAt;
+        EXPECT_EQ(run.LastNotStartedCount(), c.notStarted) << c.stopAt;
+        EXPECT_EQ(QDir(out()).entryList(QDir::Files).size(), c.rotated) << c.stopAt;
+    }
+    // Asked for with no run going, a stop is forgotten, not kept for the next run.
+    run.RequestStop();
+    window.rows = {put("minimal.pdf", "z.pdf")};
+    start();
+    EXPECT_EQ(window.messages(), QStringList{"Done."});
+}
+
 TEST(RunSummaryText, CountsAndListsTheFailures)
 {
     EXPECT_EQ(RunSummaryText({}), "Done.");
@@ -584,6 +677,11 @@ TEST(RunSummaryText, CountsAndListsTheFailures)
     EXPECT_TRUE(summary.contains("/f15.pdf: gone"));
     EXPECT_FALSE(summary.contains("/f16.pdf"));
     EXPECT_TRUE(summary.endsWith("\r\n... and 5 more."));
+
+    EXPECT_EQ(StoppedRunSummaryText(0, 1, {}), "Stopped. 0 files were rotated, 1 was not started.");
+    EXPECT_EQ(StoppedRunSummaryText(1, 7, {{"/a.pdf", "not a PDF"}}),
+              "Stopped. 1 file was rotated, 7 were not started."
+              "\r\n\r\n1 file could not be rotated:\r\n/a.pdf: not a PDF");
 }
 
 } // namespace

@@ -1,0 +1,125 @@
+// What a screen reader announces for each control, and the keyboard's ways to what
+// the mouse does: Enter on a focused button clicks it, Ctrl+O adds files, Alt+Up and
+// Alt+Down move the selected row as dragging it does, Esc stops a run. The list's
+// Delete key, Tab and Space are the controls' own.
+#include "form1.h"
+
+#include "filelistview.h"
+#include "progressbar.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+
+namespace orbivane {
+
+void Form1::SetUpAccessibility()
+{
+    // Controls that show a caption are announced by it; those whose caption says
+    // nothing out of context ("...", a frame without one) or that have none get a name.
+    struct Announcement
+    {
+        QWidget *control;
+        const char *name; // nullptr: the caption
+        const char *description;
+    };
+    const Announcement announcements[] = {
+        {this, nullptr, "Rotates every page of many PDF files in one batch"},
+        {m_pushButton16, nullptr, "Tells which PDF files the program cannot process"},
+        {m_listView1, "Files to rotate",
+         "The files the next run rotates, one per row. Delete removes the selected row, "
+         "Alt+Up and Alt+Down move it, Ctrl+O adds files"},
+        {m_pushButton1, nullptr, "Chooses PDF files to add to the list (Ctrl+O)"},
+        {m_pushButton4, nullptr,
+         "Asks for a file extension and a folder, and adds every matching file of the "
+         "folder and its subfolders"},
+        {m_pushButton5, nullptr, "Removes every file from the list"},
+        {m_pushButton3, nullptr, "Adds the sample files that come with the program"},
+        {m_frame3, nullptr, "How far every page turns"},
+        {m_option4, nullptr, "Turns every page by a quarter turn"},
+        {m_option3, nullptr, "Turns every page upside down"},
+        {m_option5, nullptr, "Turns every page by three quarter turns"},
+        {m_frame2, nullptr, "Which way every page turns"},
+        {m_option1, nullptr, "Pages turn clockwise"},
+        {m_option2, nullptr, "Pages turn counterclockwise"},
+        {m_frame5, nullptr, "Where the rotated files are saved"},
+        {m_option6, nullptr, "Saves the rotated files into the output folder"},
+        {m_frame1, "Output folder", "The folder the rotated files are saved in"},
+        {m_text1, "Output folder",
+         "The folder the rotated files are saved in; type it, or choose it with the button "
+         "beside it"},
+        {m_pushButton7, "Choose output folder", "Opens a folder picker for the output folder"},
+        {m_option7, nullptr, "Replaces each original file with its rotated version"},
+        {m_pushButton2, nullptr, nullptr}, // described by its state (ShowRunState)
+        {m_progressBar1, "Progress", "How far the run has got, and the file being rotated"},
+    };
+    for (const Announcement &announcement : announcements) {
+        if (announcement.name)
+            announcement.control->setAccessibleName(QString::fromUtf8(announcement.name));
+        if (announcement.description)
+            announcement.control->setAccessibleDescription(
+                QString::fromUtf8(announcement.description));
+    }
+    m_pushButton2->setAccessibleDescription(QString::fromUtf16(kStartRotatingDescription));
+}
+
+void Form1::SetUpKeyboard()
+{
+    // Esc means "Stop Rotating", and only while a run goes.
+    m_stopShortcut = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    m_stopShortcut->setEnabled(false);
+    connect(m_stopShortcut, &QShortcut::activated, this, [this] { StopRotating(); });
+
+    // The usual key for opening files: "Add PDF File(s)", as if clicked.
+    auto *open = new QShortcut(QKeySequence::Open, this);
+    connect(open, &QShortcut::activated, this, [this] { m_pushButton1->click(); });
+
+    // The buttons already report their mouse moves to the window; the list's keys
+    // come the same way.
+    m_listView1->installEventFilter(this);
+}
+
+bool Form1::HandleKeyboard(QObject *watched, QKeyEvent *event)
+{
+    const int key = event->key();
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (watched == m_listView1) {
+        if (modifiers == Qt::AltModifier && (key == Qt::Key_Up || key == Qt::Key_Down)) {
+            MoveSelectedRow(key == Qt::Key_Up ? -1 : 1);
+            return true;
+        }
+        return false;
+    }
+    // Enter on a focused button clicks it, as Space does; the window has no default
+    // button that Enter would otherwise reach.
+    auto *button = qobject_cast<QPushButton *>(watched);
+    if (button && button->window() == this && modifiers == Qt::NoModifier
+        && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        button->click();
+        return true;
+    }
+    return false;
+}
+
+void Form1::MoveSelectedRow(int by)
+{
+    // As a drag past one row does: the two rows exchange their paths, and the
+    // selection follows the moved path.
+    QTreeWidgetItem *selected = m_listView1->selectedItems().value(0);
+    if (!selected)
+        return;
+    QTreeWidgetItem *neighbour =
+        m_listView1->topLevelItem(m_listView1->indexOfTopLevelItem(selected) + by);
+    if (!neighbour)
+        return;
+    const QString moved = selected->text(0);
+    selected->setText(0, neighbour->text(0));
+    neighbour->setText(0, moved);
+    m_listView1->setCurrentItem(neighbour);
+    m_listView1->scrollToItem(neighbour);
+}
+
+} // namespace orbivane
