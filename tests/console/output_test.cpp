@@ -289,9 +289,7 @@ TEST(Output, LeftoversOfKilledRunsGoOnceTheirMakerIsGone)
 // make such a namespace.
 std::optional<std::vector<std::string>> withoutProc(const std::vector<std::string> &argv)
 {
-    // LeakSanitizer needs /proc, so a sanitized tool runs here without it.
-    const std::string script = "mount -t tmpfs none /proc && test ! -e /proc/self"
-        " && export ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" && exec "
+    const std::string script = "mount -t tmpfs none /proc && test ! -e /proc/self && exec "
         + std::string(::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "") + "\"$@\"";
     std::vector<std::string> wrapped{"unshare", ::geteuid() == 0 ? "-m" : "-rm", "sh", "-c", script, "sh"};
     if (runProgram(wrapped + std::vector<std::string>{"true"}).exitCode != 0)
@@ -321,6 +319,9 @@ TEST(Output, WithoutProcTheResultIsRightAndAKillLeavesNothing)
     writeBytes(work / "out" / "big.pdf", oldResult);
     fs::permissions(work / "out" / "big.pdf", fs::perms(0666));
 
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizers' own runtime cannot do without /proc";
+#endif
     const auto rotated = withoutProc({script, "-f", (work / "to-rotate.pdf").string(), "-r", "all:90", "-o",
                                       (work / "out").string(), "rotate"});
     if (!rotated)
