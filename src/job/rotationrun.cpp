@@ -165,7 +165,7 @@ bool sameBytes(const QString &a, const QString &b)
         return false;
     if (first.size() != second.size())
         return false;
-    constexpr qint64 kChunk = 256 * 1024;
+    constexpr qint64 kChunk = qint64{256} * 1024;
     for (;;) {
         const QByteArray x = first.read(kChunk);
         const QByteArray y = second.read(kChunk);
