@@ -39,21 +39,21 @@ class HeadlessWindow final : public RunWindow
 {
 public:
     QStringList rows;
-    QString programFolder;
+    QString program;
     QString outputFolder; // empty: in place
     QString degrees;
     PrintedDialogs shown;
 
-    int RowCount() const override { return int(rows.size()); }
-    QString RowText(int index) const override { return rows.at(index - 1); }
-    bool Option6Selected() const override { return !outputFolder.isEmpty(); }
-    bool Option7Selected() const override { return outputFolder.isEmpty(); }
-    QString Text1Text() const override { return outputFolder; }
-    QString SignedDegrees() const override { return degrees; }
-    QString ProgramFolder() const override { return programFolder; }
-    void SetProgressValue(double) override {}
-    void SetProgressText(const QString &) override {}
-    void SetBusyPointer(bool) override {}
+    int rowCount() const override { return int(rows.size()); }
+    QString rowText(int index) const override { return rows.at(index - 1); }
+    bool saveToChosenFolder() const override { return !outputFolder.isEmpty(); }
+    bool saveBesideOriginal() const override { return outputFolder.isEmpty(); }
+    QString destinationFolder() const override { return outputFolder; }
+    QString signedDegrees() const override { return degrees; }
+    QString programFolder() const override { return program; }
+    void setProgressValue(double) override {}
+    void setProgressText(const QString &) override {}
+    void setBusyPointer(bool) override {}
     Dialogs &dialogs() override { return shown; }
 };
 
@@ -68,7 +68,7 @@ int main(int argc, char **argv)
         return 2;
     }
     HeadlessWindow window;
-    window.programFolder = QStringLiteral(ORBIVANE_PROGRAM_DIR);
+    window.program = QStringLiteral(ORBIVANE_PROGRAM_DIR);
     const QDir input(QDir(arguments[1]).absolutePath());
     for (const QString &name : input.entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name))
         window.rows.append(input.filePath(name));

@@ -67,7 +67,7 @@ int main(int argc, char **argv)
     orbivane::Form1 form({.dialogs = dialogs, .settings = settings,
                           .programFolder = QCoreApplication::applicationDirPath()});
     form.show();
-    form.PushButton4()->click();
+    form.addAllButton()->click();
     std::printf("%d\n", form.RowCount());
     return 0;
 }

@@ -1,17 +1,22 @@
-# orbivane_add_library(<name> [DEPS <targets...>])
+# orbivane_add_library(<name> [DEPS <targets...>] [PUBLIC_DEPS <targets...>]
+#                      [POSIX <files...>] [WIN32 <files...>])
 # One static library per subsystem folder, made of every .cpp/.h in it, so several
-# people can add units to a subsystem without touching its build file.
+# people can add units to a subsystem without touching its build file. Platform seam
+# files are the exception: named <unit>_posix.cpp (later <unit>_win.cpp), they are
+# left out of the glob and listed by name per platform. DEPS link PRIVATE;
+# PUBLIC_DEPS are those the folder's public headers need.
 function(orbivane_add_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;PUBLIC_DEPS;POSIX;WIN32" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-  # Platform seams: posix*.cpp here; a Windows twin would sit beside each one.
-  if(NOT UNIX)
-    list(FILTER sources EXCLUDE REGEX "/posix[^/]*\\.cpp$")
+  list(FILTER sources EXCLUDE REGEX "/(main|[^/]*_posix|[^/]*_win)\\.cpp$")
+  if(UNIX)
+    list(APPEND sources ${ARG_POSIX})
+  elseif(WIN32)
+    list(APPEND sources ${ARG_WIN32})
   endif()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
-  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_DEPS})
 endfunction()
 
 # orbivane_add_test_suite(<name> LIBS <targets...>)

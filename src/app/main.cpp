@@ -3,7 +3,7 @@
 #include "app/commandline.h"
 #include "app/stylesheetskin.h"
 #include "core/places.h"
-#include "core/qtdialogs.h"
+#include "qtdialogs.h"
 #include "core/settings.h"
 #include "ui/form1.h"
 

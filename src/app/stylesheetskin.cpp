@@ -14,7 +14,7 @@ namespace {
 
 AppError invalidFormat()
 {
-    return AppError(321, QStringLiteral("Invalid file format"));
+    return AppError(ErrorNumber::InvalidFileFormat);
 }
 
 // Whether braces open and close in order outside comments and quoted strings: the

@@ -3,28 +3,14 @@
 // their caller throw it; trapped procedures catch it and report it.
 #pragma once
 
+#include "errornumbers.h"
+
 #include <QString>
 
 #include <stdexcept>
 
 namespace orbivane {
 
-// Error numbers the program raises or maps to. They keep the classic values so the
-// error box reads as users and support staff know it.
-namespace ErrorNumber {
-constexpr int OutOfMemory = 7;
-constexpr int Overflow = 6;
-constexpr int TypeMismatch = 13;
-constexpr int InvalidProcedureCall = 5;
-constexpr int FileNotFound = 53;
-constexpr int FileAlreadyExists = 58;
-constexpr int DiskFull = 61;
-constexpr int PermissionDenied = 70;
-constexpr int PathFileAccessError = 75;
-constexpr int PathNotFound = 76;
-constexpr int DllNotFound = 48;
-constexpr int BufferTooSmall = 20476;
-} // namespace ErrorNumber
 
 class AppError : public std::runtime_error
 {
@@ -37,6 +23,8 @@ public:
 
     // An error with its usual description ("Overflow", "File not found" ...).
     static AppError standard(int number, const QString &source = {});
+    // An error of the table in errornumbers.h, with its description.
+    explicit AppError(const ErrorCode &code, const QString &source = {});
 
 private:
     int m_number;

@@ -12,6 +12,12 @@ QString procedureLocation(const QString &module, const QString &procedure, const
            + procedure + u' ';
 }
 
+QString procedureLocation(const ProcedureName &name)
+{
+    return procedureLocation(QString::fromUtf16(name.module), QString::fromUtf16(name.procedure),
+                             QString::fromUtf16(name.product));
+}
+
 QString errorReportText(const QString &description, const QString &location, int step)
 {
     return description + QStringLiteral("\r\n") + location + QStringLiteral("at line ")
@@ -31,8 +37,13 @@ QString describeException(std::exception_ptr error)
     } catch (const std::exception &e) {
         return QString::fromLocal8Bit(e.what());
     } catch (...) {
-        return standardErrorDescription(0);
+        return QString::fromUtf16(ErrorNumber::ApplicationDefined.description);
     }
+}
+
+ErrorTrap::ErrorTrap(Dialogs &dialogs, const ProcedureName &procedure)
+    : ErrorTrap(dialogs, procedureLocation(procedure))
+{
 }
 
 ErrorTrap::ErrorTrap(Dialogs &dialogs, QString location)

@@ -5,16 +5,20 @@
 // on: after a failed statement with the next one, after a failed test as if the test
 // had succeeded, after a failed last statement it simply ends.
 //
-//     ErrorTrap trap{dialogs, procedureLocation("Form1", "PushButton5_Click")};
-//     if (trap.test(100, [&] { return !busy(); }))
+//     ErrorTrap trap{dialogs, Procedure::ClearList};
+//     if (trap.test(ClearListStep::CheckNotBusy, [&] { return !busy(); }))
 //         trap.run([&] { list.clear(); });
+//
+// Steps are the named enumerators of core/procedures.h, never bare numbers.
 #pragma once
 
 #include "dialogs.h"
+#include "procedures.h"
 
 #include <QString>
 
 #include <exception>
+#include <concepts>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -28,26 +32,32 @@ inline constexpr char16_t kSupportAddress[] = u"support@orbivane.app";
 QString procedureLocation(const QString &module, const QString &procedure,
                           const QString &product = QStringLiteral("Orbivane"));
 
+QString procedureLocation(const ProcedureName &name);
 // The full text of the error box.
 QString errorReportText(const QString &description, const QString &location, int step);
 
 // The description to show for whatever a step threw.
 QString describeException(std::exception_ptr error);
 
+// A step number of some procedure: one of the enumerations of core/procedures.h.
+template<class Step>
+concept ProcedureStep = std::is_enum_v<Step> && std::same_as<std::underlying_type_t<Step>, int>;
+
 class ErrorTrap
 {
 public:
     ErrorTrap(Dialogs &dialogs, QString location);
+    ErrorTrap(Dialogs &dialogs, const ProcedureName &procedure);
 
     ErrorTrap(const ErrorTrap &) = delete;
     ErrorTrap &operator=(const ErrorTrap &) = delete;
 
     // A numbered statement. True when it completed; false when it failed and the
     // failure has been reported.
-    template<class Statement>
-    bool run(int step, Statement &&statement)
+    template<ProcedureStep Step, class Statement>
+    bool run(Step step, Statement &&statement)
     {
-        m_step = step;
+        m_step = static_cast<int>(step);
         return run(std::forward<Statement>(statement));
     }
 
@@ -66,10 +76,10 @@ public:
 
     // A numbered test: its answer, or true when evaluating it failed (reported),
     // so that the procedure goes on under the test as if it had passed.
-    template<class Condition>
-    bool test(int step, Condition &&condition)
+    template<ProcedureStep Step, class Condition>
+    bool test(Step step, Condition &&condition)
     {
-        m_step = step;
+        m_step = static_cast<int>(step);
         return test(std::forward<Condition>(condition));
     }
 
@@ -85,11 +95,11 @@ public:
     }
 
     // A numbered statement that yields a value; nothing when it failed (reported).
-    template<class Expression>
-    auto value(int step, Expression &&expression)
+    template<ProcedureStep Step, class Expression>
+    auto value(Step step, Expression &&expression)
         -> std::optional<std::decay_t<std::invoke_result_t<Expression>>>
     {
-        m_step = step;
+        m_step = static_cast<int>(step);
         try {
             return std::forward<Expression>(expression)();
         } catch (...) {
@@ -98,8 +108,6 @@ public:
         }
     }
 
-    // Marks a step begun without running anything through the trap.
-    void begin(int step) { m_step = step; }
     int step() const { return m_step; }
     int reportsShown() const { return m_reports; }
 

@@ -1,6 +1,6 @@
 // The file-system seam: attributes of a path and the few file operations the path
 // and file routines are built on. Everything platform-specific about files lives
-// behind this header (posixfileattributes.cpp on POSIX); nothing above it assumes a
+// behind this header (fileattributes_posix.cpp on POSIX); nothing above it assumes a
 // platform.
 //
 // Attributes keep the classic bit values so that rules written against them read the

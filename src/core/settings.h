@@ -7,6 +7,7 @@
 // shows it. Numbers and truth values are written in their canonical text.
 #pragma once
 
+#include "settingkeys.h"
 #include "settingsbackend.h"
 
 #include <QString>
@@ -14,20 +15,6 @@
 #include <memory>
 
 namespace orbivane {
-
-// The complete set of keys the program reads or writes, spelled exactly as stored.
-namespace SettingKey {
-inline const QString Direction = QStringLiteral("Direction");
-inline const QString RotationDegrees = QStringLiteral("Rotation Degrees");
-inline const QString Degrees = QStringLiteral("Degrees");
-inline const QString OutputFolder = QStringLiteral("Output Folder");
-inline const QString Option6 = QStringLiteral("Option6");
-inline const QString Option7 = QStringLiteral("Option7");
-inline const QString Extension = QStringLiteral("Extension");
-inline const QString LastFolder = QStringLiteral("LastFolder");
-inline const QString LastFolderDot = QStringLiteral("LastFolderDot");
-inline const QString Snapshot = QStringLiteral("Snapshot");
-} // namespace SettingKey
 
 class SettingsStore
 {

@@ -21,7 +21,7 @@ namespace {
 // A statement of AddFilesFromFolder: through the caller's trap when there is one,
 // otherwise plainly, so that its failure reaches the caller.
 template<class Statement>
-void step(ErrorTrap *trap, int number, Statement &&statement)
+void step(ErrorTrap *trap, AddAllInFolderStep number, Statement &&statement)
 {
     if (trap)
         trap->run(number, statement);
@@ -30,7 +30,7 @@ void step(ErrorTrap *trap, int number, Statement &&statement)
 }
 
 template<class Condition>
-bool check(ErrorTrap *trap, int number, Condition &&condition)
+bool check(ErrorTrap *trap, AddAllInFolderStep number, Condition &&condition)
 {
     return trap ? trap->test(number, condition) : static_cast<bool>(condition());
 }
@@ -114,34 +114,28 @@ void AddFilesFromFolder(const QString &folder, const QString &pattern,
                         const AddRowFunction &addRow, Dialogs &dialogs, ErrorTrap *trap)
 {
     QStringList work;
-    step(trap, 112, [&] { work = {folder.endsWith(u'/') ? folder : QString(folder + u'/')}; });
-    step(trap, 114, [&] { GetSubDirectories2016(work, true, dialogs); });
+    step(trap, AddAllInFolderStep::StartFolderList, [&] { work = {folder.endsWith(u'/') ? folder : QString(folder + u'/')}; });
+    step(trap, AddAllInFolderStep::WalkFolders, [&] { GetSubDirectories2016(work, true, dialogs); });
 
     for (const QString &entry : std::as_const(work)) {
-        if (trap)
-            trap->begin(116);
         QString folderPath;
-        step(trap, 118, [&] { folderPath = IsRootFolder(entry) ? entry : entry.chopped(1); });
+        step(trap, AddAllInFolderStep::TakeFolderPath, [&] { folderPath = IsRootFolder(entry) ? entry : entry.chopped(1); });
         QStringList names;
-        step(trap, 120, [&] { names = ListFolderFiles(folderPath, pattern); });
+        step(trap, AddAllInFolderStep::ListFiles, [&] { names = ListFolderFiles(folderPath, pattern); });
         for (const QString &name : std::as_const(names)) {
-            if (trap)
-                trap->begin(122);
-            if (!check(trap, 124, [&] { return !name.startsWith(u'~'); }))
+            if (!check(trap, AddAllInFolderStep::CheckNotTemporary, [&] { return !name.startsWith(u'~'); }))
                 continue;
             QString path;
-            step(trap, 126, [&] { path = joinPath(folderPath, name); });
+            step(trap, AddAllInFolderStep::JoinPath, [&] { path = joinPath(folderPath, name); });
             // The file test (IsExistingFile) was passed by every name ListFolderFiles
             // gave a moment ago; asking again would double the walk's cost per file.
             // A file gone since then has no attributes and is left out.
-            if (check(trap, 128, [&] {
+            if (check(trap, AddAllInFolderStep::AddFile, [&] {
                     const std::optional<int> attributes = FileAttributesOf(path);
                     return attributes && *attributes != kHiddenArchive;
                 }))
-                step(trap, 128, [&] { addRow(NormalizeSlashes(path)); });
+                step(trap, AddAllInFolderStep::AddFile, [&] { addRow(NormalizeSlashes(path)); });
         }
-        if (trap)
-            trap->begin(130);
     }
 }
 

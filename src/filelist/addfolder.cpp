@@ -117,80 +117,61 @@ void removeFirst(QStringList &folders, const QString &folder)
 
 void walkLevel(QStringList &folders, bool recursive, Dialogs &dialogs, SeenFolders &seen)
 {
-    ErrorTrap trap{dialogs, folderWalkLocation()};
-    trap.begin(100);
+    ErrorTrap trap{dialogs, Procedure::FolderWalk};
     QStringList found;
 
-    trap.begin(106);
     // Each starting entry is walked once, even when the unreadable-folder rule below
     // removes entries from `folders` meanwhile.
     const QStringList entries = folders;
     for (const QString &d : entries) {
-        if (!trap.test(108, [&] { return FolderExists(d); }))
+        if (!trap.test(FolderWalkStep::CheckExists, [&] { return FolderExists(d); }))
             continue;
-        if (!trap.test(110, [&] { return d.size() < kLengthLimit; }))
+        if (!trap.test(FolderWalkStep::CheckLength, [&] { return d.size() < kLengthLimit; }))
             continue;
-        const std::optional<FolderObject> folder = trap.value(112, [&] { return folderObjectOf(d); });
-        trap.begin(114);
+        const std::optional<FolderObject> folder = trap.value(FolderWalkStep::OpenFolder, [&] { return folderObjectOf(d); });
         PumpEvents();
         // Without a folder object (it vanished just now, reported above) there is
         // nothing to walk.
-        if (!trap.test(116, [&] { return folder && walkable(*folder); }))
+        if (!trap.test(FolderWalkStep::CheckWalkable, [&] { return folder && walkable(*folder); }))
             continue;
 
         // The unreadable-folder rule: a folder that may not be read or has vanished
         // is dropped from the list quietly; any other failure only ends its walk.
         try {
-            trap.begin(118);
             const std::vector<FolderEntry> children = ReadFolderEntries(d, EntryKinds::Folders);
             for (const FolderEntry &child : children) {
-                trap.begin(120);
                 PumpEvents();
-                trap.begin(122);
                 const QString &name = child.name;
-                trap.begin(124);
                 if (name.size() >= kLengthLimit)
                     continue;
-                trap.begin(126);
                 if (!child.nameIsText || HasUnsafeCharacters(name))
                     continue;
-                trap.begin(128);
                 if (name.contains(u'?'))
                     continue;
-                trap.begin(130);
                 if (name == u"." || name == u"..")
                     continue;
-                trap.begin(132);
                 const QString subfolder = d + name + u'/';
-                trap.begin(134);
                 if (seen.firstVisit(subfolder))
                     found.append(subfolder);
-                trap.begin(136);
             }
         } catch (const AppError &error) {
-            trap.begin(138);
             if (error.number() == ErrorNumber::PermissionDenied
                 || error.number() == ErrorNumber::PathNotFound) {
-                trap.begin(142);
                 removeFirst(folders, d);
             }
         } catch (...) {
-            trap.begin(138);
         }
-        trap.begin(148);
     }
 
     if (recursive && !found.isEmpty())
-        trap.run(150, [&] { walkLevel(found, true, dialogs, seen); });
+        trap.run(FolderWalkStep::WalkDeeper, [&] { walkLevel(found, true, dialogs, seen); });
 
-    trap.begin(152);
     for (const QString &f : std::as_const(found)) {
-        if (!trap.test(154, [&] { return FolderExists(f); }))
+        if (!trap.test(FolderWalkStep::CheckFoundExists, [&] { return FolderExists(f); }))
             continue;
-        trap.begin(156);
         PumpEvents();
-        if (trap.test(158, [&] { return walkable(folderObjectOf(f)); }))
-            trap.run(160, [&] { folders.append(f); });
+        if (trap.test(FolderWalkStep::CheckFoundWalkable, [&] { return walkable(folderObjectOf(f)); }))
+            trap.run(FolderWalkStep::KeepFound, [&] { folders.append(f); });
     }
 }
 
@@ -198,8 +179,7 @@ void walkLevel(QStringList &folders, bool recursive, Dialogs &dialogs, SeenFolde
 
 QString folderWalkLocation()
 {
-    return procedureLocation(QStringLiteral("AddFolder"), QStringLiteral("GetSubDirectories2016"),
-                             QStringLiteral("TalvioTitle"));
+    return procedureLocation(Procedure::FolderWalk);
 }
 
 void GetSubDirectories2016(QStringList &folders, bool recursive, Dialogs &dialogs)

@@ -1,6 +1,6 @@
 // The folder-listing seam: the entries of one folder, as the folder walk and the file
 // listing need them. Everything platform-specific about reading a folder lives behind
-// this header (posixfolderlisting.cpp on POSIX); nothing above it assumes a platform.
+// this header (folderlisting_posix.cpp on POSIX); nothing above it assumes a platform.
 #pragma once
 
 #include <QString>

@@ -46,22 +46,22 @@ std::optional<qint32> InvokeConsoleTool(const QString &inputPath, const QString 
                                         const QString &errorOutputFile)
 {
     QString commandLine;
-    trap.run(156, [&] { commandLine = startScriptPiece(workFolder()); });
-    trap.run(158, [&] {
+    trap.run(StartRotatingStep::ToolStartScript, [&] { commandLine = startScriptPiece(workFolder()); });
+    trap.run(StartRotatingStep::ToolCommandLine, [&] {
         commandLine = ConsoleToolCommandLine(workFolder(), inputPath, outputFolder, rotationValue);
     });
-    trap.run(160, [&] { DeleteFileQuietly(batchFilePath()); });
+    trap.run(StartRotatingStep::DeleteBatchFile, [&] { DeleteFileQuietly(batchFilePath()); });
     // The batch line only matters until the tool has started: it is never flushed to disk.
-    const bool written = trap.run(162, [&] {
+    const bool written = trap.run(StartRotatingStep::WriteBatchFile, [&] {
         WriteTextFile(commandLine, batchFilePath(), Durability::Scratch);
     });
     if (!written) {
         // The batch file may still hold an earlier file's line; running it would rotate
-        // that file again. Step 164 goes on as a launch of a missing batch file.
-        trap.begin(164);
-        return LaunchFailureResult(ErrorNumber::FileNotFound);
+        // that file again. The launch step goes on as a launch of a missing batch file.
+        return trap.value(StartRotatingStep::RunTool,
+                          [] { return LaunchFailureResult(ErrorNumber::FileNotFound); });
     }
-    return trap.value(164, [&] {
+    return trap.value(StartRotatingStep::RunTool, [&] {
         qint32 showCommand = ShowCommand::Hide;
         return RunAndWait(batchFilePath(), showCommand, toolFolder(), errorOutputFile);
     });

@@ -35,16 +35,16 @@ QString ConsoleToolCommandLine(const QString &workFolder, const QString &inputPa
                                const QString &outputFolder, const QString &rotationValue);
 
 // Rotates inputPath by rotationValue into outputFolder: composes the batch line (steps
-// 156, 158), deletes work folder + "/java/executor.bat" quietly (160), writes the line
+// ToolStartScript, ToolCommandLine), deletes work folder + "/java/executor.bat" quietly (DeleteBatchFile), writes the line
 // as its whole content with no terminator (162) and runs it hidden with the work copy
-// as working folder, waiting until it ends (164). Each step runs under trap, so a
+// as working folder, waiting until it ends (RunTool). Each step runs under trap, so a
 // failure is reported with its step number and the next step goes on.
 //
 // Returns RunAndWait's result: the tool's exit code (ConsoleToolExit), 128 + signal for
 // a tool ended by a signal, or a negative launch-failure result (-2147221451 when the
 // batch file is missing). When the batch file could not be written at 162, a batch
 // file left from before is never run: the result is that of a missing batch file.
-// Nothing when step 164 itself failed (reported).
+// Nothing when the RunTool step itself failed (reported).
 //
 // errorOutputFile, when set, takes the tool's error output (its one-line reason) instead
 // of the null device; the batch line stays exactly as above.

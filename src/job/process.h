@@ -3,7 +3,7 @@
 // A program is started with its arguments exactly as given: no shell sees them, so no
 // character of a file name is ever interpreted. Failures come back as the shell's
 // classic result codes, so that the shell-open layer above can turn them into its
-// numbered errors without knowing the platform. posixprocess.cpp implements this on
+// numbered errors without knowing the platform. process_posix.cpp implements this on
 // POSIX (posix_spawn, pidfd).
 #pragma once
 

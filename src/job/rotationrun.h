@@ -3,8 +3,8 @@
 // listed file to the console tool, one after the other, showing progress, and ends
 // with "Done.".
 //
-// The run is a list of numbered steps (100 to 188) under the error report of
-// Form1.PushButton2_Click: a step that fails is reported with its number and the run
+// The run is a list of numbered steps (StartRotatingStep) under the error report of
+// Procedure::StartRotating: a step that fails is reported with its number and the run
 // goes on with the next one (after a failed test, as if it had passed).
 //
 // What the run guarantees beyond the bare steps:
@@ -44,27 +44,27 @@ class RunWindow
 public:
     virtual ~RunWindow() = default;
 
-    virtual int RowCount() const = 0;
+    virtual int rowCount() const = 0;
     // The text of row index, 1-based: the full path of one source file.
-    virtual QString RowText(int index) const = 0;
+    virtual QString rowText(int index) const = 0;
     // "Save results to this folder:" and "Save results in folder of original file".
-    virtual bool Option6Selected() const = 0;
-    virtual bool Option7Selected() const = 0;
-    // The destination folder as typed.
-    virtual QString Text1Text() const = 0;
+    virtual bool saveToChosenFolder() const = 0;
+    virtual bool saveBesideOriginal() const = 0;
+    // The destination folder as typed in the folder box.
+    virtual QString destinationFolder() const = 0;
     // The signed angle ("90" ... "-270"); empty when no angle is chosen.
-    virtual QString SignedDegrees() const = 0;
+    virtual QString signedDegrees() const = 0;
     // The program's own folder, which holds the shipped java folder.
-    virtual QString ProgramFolder() const = 0;
+    virtual QString programFolder() const = 0;
 
     // The progress bar: the exact percentage and the text shown on it.
-    virtual void SetProgressValue(double percent) = 0;
-    virtual void SetProgressText(const QString &text) = 0;
+    virtual void setProgressValue(double percent) = 0;
+    virtual void setProgressText(const QString &text) = 0;
     // The hourglass (true) or the default pointer (false).
-    virtual void SetBusyPointer(bool busy) = 0;
+    virtual void setBusyPointer(bool busy) = 0;
     // True once the run has passed its checks and goes, false when its files are done
     // (before its final message): meanwhile the window offers to stop it.
-    virtual void ShowRunning(bool running) { (void)running; }
+    virtual void showRunning(bool running) { (void)running; }
 
     virtual Dialogs &dialogs() = 0;
 };
@@ -89,8 +89,8 @@ struct ToolOutcome
     QString reason;
 };
 
-// Rotates input by rotation into outputFolder through the console tool (steps 156 to
-// 164, under trap) and waits until the tool has ended.
+// Rotates input by rotation into outputFolder through the console tool (the steps from
+// ToolStartScript to RunTool, under trap) and waits until the tool has ended.
 using ConsoleToolCall = std::function<ToolOutcome(const QString &input,
                                                   const QString &outputFolder,
                                                   const QString &rotation, ErrorTrap &trap)>;

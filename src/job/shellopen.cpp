@@ -12,7 +12,6 @@ namespace orbivane {
 
 namespace {
 
-constexpr qint32 kErrorBase = -2147221504; // the base of the shell's own error numbers
 
 // Starts what file names and gives the shell's result code.
 int openFile(const QString &file, int showCommand, const QString &parameters,
@@ -76,34 +75,16 @@ QString ShellErrorSource()
 
 AppError ShellOpenError(qint32 code)
 {
-    const auto error = [](qint32 number, const char *text) {
-        return AppError(number, QString::fromUtf8(text), ShellErrorSource());
-    };
-    const qint32 unlisted = kErrorBase + 1048 + code;
-    switch (code) {
-    case 0: return error(7, "Out of memory");
-    case 2: return error(53, "File not found");
-    case 3: return error(76, "Path not found");
-    case 5: return error(75, "Path/file access error");
-    case 8: return error(7, "Out of memory");
-    case 11: return error(unlisted, "The executable file is invalid or corrupt");
-    case 26: return error(75, "A sharing violation occurred.");
-    case 27: return error(unlisted, "This file type does not have a valid file association.");
-    case 28:
-        return error(286, "The file could not be opened due to time out. Please try again in a "
-                          "moment.");
-    case 29:
-        return error(285, "The file could not be opened because the DDE transaction failed. "
-                          "Please try again in a moment.");
-    case 30:
-        return error(285, "The file could not be opened because the target application is busy. "
-                          "Please try again in a moment.");
-    case 31: return error(unlisted, "No application is associated with this file type.");
-    case 32: return error(48, "The specified dynamic-link library was not found.");
-    default:
-        return error(unlisted,
-                     "An error occurred occurred whilst trying to open or print the selected file.");
+    for (const ShellError &known : kShellErrors) {
+        if (known.shellCode == code) {
+            const qint32 number = known.number == kUnlistedShellError
+                                      ? kShellErrorBase + 1048 + code
+                                      : known.number;
+            return AppError(number, QString::fromUtf16(known.description), ShellErrorSource());
+        }
     }
+    return AppError(kShellErrorBase + 1048 + code, QString::fromUtf16(kShellErrorOtherText),
+                    ShellErrorSource());
 }
 
 ShellOpenResult ShellOpen(const QString &file, qint32 showCommand, const QString &parameters,

@@ -3,7 +3,7 @@
 // test that a file or folder there is the user's own, so that nothing another account
 // put into a shared folder (such as /tmp) is ever run or read as ours.
 //
-// This is the seam: posixworkfolder.cpp implements it with flock and lstat.
+// This is the seam: workfolder_posix.cpp implements it with flock and lstat.
 #pragma once
 
 #include <QString>

@@ -7,7 +7,7 @@
 // form1_<feature>.cpp; the constructor wires every signal to them.
 #pragma once
 
-#include "core/desktopshell.h"
+#include "desktopshell.h"
 
 #include <QCursor>
 #include <QPersistentModelIndex>
@@ -91,27 +91,27 @@ public:
     ~Form1() override;
 
     // ---- Controls, by their layout names -------------------------------------
-    QPushButton *PushButton1() const { return m_pushButton1; }
-    QPushButton *PushButton2() const { return m_pushButton2; }
-    QPushButton *PushButton3() const { return m_pushButton3; }
-    QPushButton *PushButton4() const { return m_pushButton4; }
-    QPushButton *PushButton5() const { return m_pushButton5; }
-    QPushButton *PushButton7() const { return m_pushButton7; }
-    QPushButton *PushButton16() const { return m_pushButton16; }
-    FileListView *ListView1() const { return m_listView1; }
-    QGroupBox *Frame1() const { return m_frame1; }
-    QGroupBox *Frame2() const { return m_frame2; }
-    QGroupBox *Frame3() const { return m_frame3; }
-    QGroupBox *Frame5() const { return m_frame5; }
-    QRadioButton *Option1() const { return m_option1; }
-    QRadioButton *Option2() const { return m_option2; }
-    QRadioButton *Option3() const { return m_option3; }
-    QRadioButton *Option4() const { return m_option4; }
-    QRadioButton *Option5() const { return m_option5; }
-    QRadioButton *Option6() const { return m_option6; }
-    QRadioButton *Option7() const { return m_option7; }
-    QLineEdit *Text1() const { return m_text1; }
-    FloatProgressBar *ProgressBar1() const { return m_progressBar1; }
+    QPushButton *addFilesButton() const { return m_addFilesButton; }
+    QPushButton *startButton() const { return m_startButton; }
+    QPushButton *samplesButton() const { return m_samplesButton; }
+    QPushButton *addAllButton() const { return m_addAllButton; }
+    QPushButton *clearButton() const { return m_clearButton; }
+    QPushButton *pickFolderButton() const { return m_pickFolderButton; }
+    QPushButton *helpButton() const { return m_helpButton; }
+    FileListView *fileList() const { return m_fileList; }
+    QGroupBox *folderFrame() const { return m_folderFrame; }
+    QGroupBox *directionFrame() const { return m_directionFrame; }
+    QGroupBox *angleFrame() const { return m_angleFrame; }
+    QGroupBox *destinationFrame() const { return m_destinationFrame; }
+    QRadioButton *clockwiseOption() const { return m_clockwiseOption; }
+    QRadioButton *counterClockwiseOption() const { return m_counterClockwiseOption; }
+    QRadioButton *angle180Option() const { return m_angle180Option; }
+    QRadioButton *angle90Option() const { return m_angle90Option; }
+    QRadioButton *angle270Option() const { return m_angle270Option; }
+    QRadioButton *saveToFolderOption() const { return m_saveToFolderOption; }
+    QRadioButton *saveBesideOriginalOption() const { return m_saveBesideOriginalOption; }
+    QLineEdit *folderBox() const { return m_folderBox; }
+    FloatProgressBar *progressBar() const { return m_progressBar; }
 
     // ---- What the window was given ---------------------------------------------
     Dialogs &dialogs() const { return m_context.dialogs; }
@@ -169,20 +169,8 @@ public:
     void StopRotating();
     // Sample files.
     void PushButton3_Click();
-    // Help and the pointer feedback over buttons, frames and the window.
+    // Help.
     void PushButton16_Click();
-    void Form_MouseMove();
-    void Frame1_MouseMove();
-    void Frame2_MouseMove();
-    void Frame3_MouseMove();
-    void Frame5_MouseMove();
-    void PushButton1_MouseMove();
-    void PushButton2_MouseMove();
-    void PushButton3_MouseMove();
-    void PushButton4_MouseMove();
-    void PushButton5_MouseMove();
-    void PushButton7_MouseMove();
-    void PushButton16_MouseMove();
     // Row reordering by drag; positions in the list's viewport coordinates.
     void ListView1_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
     void ListView1_ItemClick(QTreeWidgetItem *item);
@@ -231,6 +219,9 @@ private:
     // The window's pointer over every control, and the list's drag pointer
     // (form1_pointer.cpp).
     void ShowPointerOverControls();
+    // The pointer a move over watched asks for (the hand over push buttons, the arrow
+    // over frames), shown unless the window is busy; false when watched asks for none.
+    bool ShowPointerFeedback(QObject *watched);
     // Row reordering by drag (form1_reorder.cpp).
     void SetUpRowReordering();
     void ShowListDragPointer(bool show);
@@ -264,27 +255,27 @@ private:
     bool m_listShowsDragPointer = false;
     QCursor m_listDragPointer;
 
-    QPushButton *m_pushButton1 = nullptr;
-    QPushButton *m_pushButton2 = nullptr;
-    QPushButton *m_pushButton3 = nullptr;
-    QPushButton *m_pushButton4 = nullptr;
-    QPushButton *m_pushButton5 = nullptr;
-    QPushButton *m_pushButton7 = nullptr;
-    QPushButton *m_pushButton16 = nullptr;
-    FileListView *m_listView1 = nullptr;
-    QGroupBox *m_frame1 = nullptr;
-    QGroupBox *m_frame2 = nullptr;
-    QGroupBox *m_frame3 = nullptr;
-    QGroupBox *m_frame5 = nullptr;
-    QRadioButton *m_option1 = nullptr;
-    QRadioButton *m_option2 = nullptr;
-    QRadioButton *m_option3 = nullptr;
-    QRadioButton *m_option4 = nullptr;
-    QRadioButton *m_option5 = nullptr;
-    QRadioButton *m_option6 = nullptr;
-    QRadioButton *m_option7 = nullptr;
-    QLineEdit *m_text1 = nullptr;
-    FloatProgressBar *m_progressBar1 = nullptr;
+    QPushButton *m_addFilesButton = nullptr;
+    QPushButton *m_startButton = nullptr;
+    QPushButton *m_samplesButton = nullptr;
+    QPushButton *m_addAllButton = nullptr;
+    QPushButton *m_clearButton = nullptr;
+    QPushButton *m_pickFolderButton = nullptr;
+    QPushButton *m_helpButton = nullptr;
+    FileListView *m_fileList = nullptr;
+    QGroupBox *m_folderFrame = nullptr;
+    QGroupBox *m_directionFrame = nullptr;
+    QGroupBox *m_angleFrame = nullptr;
+    QGroupBox *m_destinationFrame = nullptr;
+    QRadioButton *m_clockwiseOption = nullptr;
+    QRadioButton *m_counterClockwiseOption = nullptr;
+    QRadioButton *m_angle180Option = nullptr;
+    QRadioButton *m_angle90Option = nullptr;
+    QRadioButton *m_angle270Option = nullptr;
+    QRadioButton *m_saveToFolderOption = nullptr;
+    QRadioButton *m_saveBesideOriginalOption = nullptr;
+    QLineEdit *m_folderBox = nullptr;
+    FloatProgressBar *m_progressBar = nullptr;
 };
 
 } // namespace orbivane

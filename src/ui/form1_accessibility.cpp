@@ -28,33 +28,33 @@ void Form1::SetUpAccessibility()
     };
     const Announcement announcements[] = {
         {this, nullptr, "Rotates every page of many PDF files in one batch"},
-        {m_pushButton16, nullptr, "Tells which PDF files the program cannot process"},
-        {m_listView1, "Files to rotate",
+        {m_helpButton, nullptr, "Tells which PDF files the program cannot process"},
+        {m_fileList, "Files to rotate",
          "The files the next run rotates, one per row. Delete removes the selected row, "
          "Alt+Up and Alt+Down move it, Ctrl+O adds files"},
-        {m_pushButton1, nullptr, "Chooses PDF files to add to the list (Ctrl+O)"},
-        {m_pushButton4, nullptr,
+        {m_addFilesButton, nullptr, "Chooses PDF files to add to the list (Ctrl+O)"},
+        {m_addAllButton, nullptr,
          "Asks for a file extension and a folder, and adds every matching file of the "
          "folder and its subfolders"},
-        {m_pushButton5, nullptr, "Removes every file from the list"},
-        {m_pushButton3, nullptr, "Adds the sample files that come with the program"},
-        {m_frame3, nullptr, "How far every page turns"},
-        {m_option4, nullptr, "Turns every page by a quarter turn"},
-        {m_option3, nullptr, "Turns every page upside down"},
-        {m_option5, nullptr, "Turns every page by three quarter turns"},
-        {m_frame2, nullptr, "Which way every page turns"},
-        {m_option1, nullptr, "Pages turn clockwise"},
-        {m_option2, nullptr, "Pages turn counterclockwise"},
-        {m_frame5, nullptr, "Where the rotated files are saved"},
-        {m_option6, nullptr, "Saves the rotated files into the output folder"},
-        {m_frame1, "Output folder", "The folder the rotated files are saved in"},
-        {m_text1, "Output folder",
+        {m_clearButton, nullptr, "Removes every file from the list"},
+        {m_samplesButton, nullptr, "Adds the sample files that come with the program"},
+        {m_angleFrame, nullptr, "How far every page turns"},
+        {m_angle90Option, nullptr, "Turns every page by a quarter turn"},
+        {m_angle180Option, nullptr, "Turns every page upside down"},
+        {m_angle270Option, nullptr, "Turns every page by three quarter turns"},
+        {m_directionFrame, nullptr, "Which way every page turns"},
+        {m_clockwiseOption, nullptr, "Pages turn clockwise"},
+        {m_counterClockwiseOption, nullptr, "Pages turn counterclockwise"},
+        {m_destinationFrame, nullptr, "Where the rotated files are saved"},
+        {m_saveToFolderOption, nullptr, "Saves the rotated files into the output folder"},
+        {m_folderFrame, "Output folder", "The folder the rotated files are saved in"},
+        {m_folderBox, "Output folder",
          "The folder the rotated files are saved in; type it, or choose it with the button "
          "beside it"},
-        {m_pushButton7, "Choose output folder", "Opens a folder picker for the output folder"},
-        {m_option7, nullptr, "Replaces each original file with its rotated version"},
-        {m_pushButton2, nullptr, nullptr}, // described by its state (ShowRunState)
-        {m_progressBar1, "Progress", "How far the run has got, and the file being rotated"},
+        {m_pickFolderButton, "Choose output folder", "Opens a folder picker for the output folder"},
+        {m_saveBesideOriginalOption, nullptr, "Replaces each original file with its rotated version"},
+        {m_startButton, nullptr, nullptr}, // described by its state (ShowRunState)
+        {m_progressBar, "Progress", "How far the run has got, and the file being rotated"},
     };
     for (const Announcement &announcement : announcements) {
         if (announcement.name)
@@ -63,7 +63,7 @@ void Form1::SetUpAccessibility()
             announcement.control->setAccessibleDescription(
                 QString::fromUtf8(announcement.description));
     }
-    m_pushButton2->setAccessibleDescription(QString::fromUtf16(kStartRotatingDescription));
+    m_startButton->setAccessibleDescription(QString::fromUtf16(kStartRotatingDescription));
 }
 
 void Form1::SetUpKeyboard()
@@ -75,18 +75,18 @@ void Form1::SetUpKeyboard()
 
     // The usual key for opening files: "Add PDF File(s)", as if clicked.
     auto *open = new QShortcut(QKeySequence::Open, this);
-    connect(open, &QShortcut::activated, this, [this] { m_pushButton1->click(); });
+    connect(open, &QShortcut::activated, this, [this] { m_addFilesButton->click(); });
 
     // The buttons already report their mouse moves to the window; the list's keys
     // come the same way.
-    m_listView1->installEventFilter(this);
+    m_fileList->installEventFilter(this);
 }
 
 bool Form1::HandleKeyboard(QObject *watched, QKeyEvent *event)
 {
     const int key = event->key();
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    if (watched == m_listView1) {
+    if (watched == m_fileList) {
         if (modifiers == Qt::AltModifier && (key == Qt::Key_Up || key == Qt::Key_Down)) {
             MoveSelectedRow(key == Qt::Key_Up ? -1 : 1);
             return true;
@@ -108,18 +108,18 @@ void Form1::MoveSelectedRow(int by)
 {
     // As a drag past one row does: the two rows exchange their paths, and the
     // selection follows the moved path.
-    QTreeWidgetItem *selected = m_listView1->selectedItems().value(0);
+    QTreeWidgetItem *selected = m_fileList->selectedItems().value(0);
     if (!selected)
         return;
     QTreeWidgetItem *neighbour =
-        m_listView1->topLevelItem(m_listView1->indexOfTopLevelItem(selected) + by);
+        m_fileList->topLevelItem(m_fileList->indexOfTopLevelItem(selected) + by);
     if (!neighbour)
         return;
     const QString moved = selected->text(0);
     selected->setText(0, neighbour->text(0));
     neighbour->setText(0, moved);
-    m_listView1->setCurrentItem(neighbour);
-    m_listView1->scrollToItem(neighbour);
+    m_fileList->setCurrentItem(neighbour);
+    m_fileList->scrollToItem(neighbour);
 }
 
 } // namespace orbivane

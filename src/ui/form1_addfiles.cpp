@@ -40,11 +40,10 @@ bool acceptAsCopy(QDropEvent *event)
 
 void Form1::PushButton1_Click()
 {
-    ErrorTrap trap{dialogs(), procedureLocation(QStringLiteral("Form1"), QStringLiteral("PushButton1_Click"))};
+    ErrorTrap trap{dialogs(), Procedure::AddFiles};
     // [100-106] The dialog starts afresh on every click: no file name, several files
     // allowed, its title and its one filter.
-    trap.begin(106);
-    const std::optional<QStringList> chosen = trap.value(108, [&] {
+    const std::optional<QStringList> chosen = trap.value(AddFilesStep::OpenDialog, [&] {
         return dialogs().openFiles(QString::fromUtf16(kAddFilesTitle),
                                    QString::fromUtf16(kAddFilesFilter));
     });
@@ -54,56 +53,49 @@ void Form1::PushButton1_Click()
         trap.run([&] { dialogs().show(tooManyFilesMessage()); });
         return;
     }
-    trap.begin(110);
     if (!chosen || chosen->isEmpty())
         return;
-    trap.begin(112);
-    if (trap.test(114, [&] { return chosen->size() == 1; })) {
+    if (trap.test(AddFilesStep::CheckOneFile, [&] { return chosen->size() == 1; })) {
         QString path;
-        trap.run(116, [&] { path = chosen->first(); });
-        trap.run(118, [&] { AddRow(path); });
+        trap.run(AddFilesStep::TakeOneFile, [&] { path = chosen->first(); });
+        trap.run(AddFilesStep::AddOneFile, [&] { AddRow(path); });
         return;
     }
-    trap.begin(120);
     for (const QString &chosenPath : *chosen) {
-        trap.begin(126);
         QString path;
-        trap.run(128, [&] { path = chosenPath; });
-        trap.run(130, [&] { path = NormalizeSlashes(path); });
-        trap.run(132, [&] { AddRow(path); });
+        trap.run(AddFilesStep::TakeFile, [&] { path = chosenPath; });
+        trap.run(AddFilesStep::NormalizeFile, [&] { path = NormalizeSlashes(path); });
+        trap.run(AddFilesStep::AddFile, [&] { AddRow(path); });
     }
 }
 
 void Form1::PushButton4_Click()
 {
-    ErrorTrap trap{dialogs(), procedureLocation(QStringLiteral("Form1"), QStringLiteral("PushButton4_Click"))};
+    ErrorTrap trap{dialogs(), Procedure::AddAllInFolder};
     QString answer;
-    trap.run(100, [&] {
+    trap.run(AddAllInFolderStep::AskExtension, [&] {
         answer = dialogs().inputBox(addAllPrompt(), applicationTitle(),
-                                    settings().ReadSetting(SettingKey::Extension, QStringLiteral("pdf")));
+                                    settings().ReadSetting(SettingKey::AddAllExtension, QStringLiteral("pdf")));
         if (!answer.isEmpty())
-            settings().WriteSetting(SettingKey::Extension, answer);
+            settings().WriteSetting(SettingKey::AddAllExtension, answer);
     });
-    trap.begin(102);
     if (answer.isEmpty())
         return;
-    trap.run(104, [&] { settings().WriteSetting(SettingKey::Extension, answer); });
+    trap.run(AddAllInFolderStep::StoreExtension, [&] { settings().WriteSetting(SettingKey::AddAllExtension, answer); });
 
     QString folder;
-    trap.run(106, [&] {
-        const QString lastFolder = settings().ReadSetting(SettingKey::LastFolder, QString());
+    trap.run(AddAllInFolderStep::PickFolder, [&] {
+        const QString lastFolder = settings().ReadSetting(SettingKey::AddAllFolder, QString());
         folder = PickFolder(dialogs(), QStringLiteral("Please select folder:"), lastFolder);
     });
-    trap.begin(108);
     if (folder.isEmpty())
         return;
-    trap.begin(333);
-    trap.run(334, [&] { settings().WriteSetting(SettingKey::LastFolder, folder); });
+    trap.run(AddAllInFolderStep::StoreLastFolder, [&] { settings().WriteSetting(SettingKey::AddAllFolder, folder); });
 
-    trap.run(110, [&] { SetMousePointer(Pointer::Hourglass); });
+    trap.run(AddAllInFolderStep::ShowBusyPointer, [&] { SetMousePointer(Pointer::Hourglass); });
     AddFilesFromFolder(folder, addAllPattern(answer), [this](const QString &path) { AddRow(path); },
                        dialogs(), &trap);
-    trap.run(132, [&] { SetMousePointer(Pointer::Default); });
+    trap.run(AddAllInFolderStep::ShowDefaultPointer, [&] { SetMousePointer(Pointer::Default); });
 }
 
 void Form1::ListView1_OLEDragOver(QDragMoveEvent *event)

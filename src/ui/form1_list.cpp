@@ -14,26 +14,25 @@ namespace orbivane {
 
 namespace {
 // The list control's own error for a row index it does not have.
-constexpr int kIndexOutOfBounds = 35600;
 } // namespace
 
 void Form1::SetUpListColumn()
 {
-    m_listView1->setHeaderLabels({QString::fromUtf16(kListColumnHeader)});
-    m_listView1->header()->resizeSection(0, twipsToPixels(kListColumnWidthTwips));
+    m_fileList->setHeaderLabels({QString::fromUtf16(kListColumnHeader)});
+    m_fileList->header()->resizeSection(0, twipsToPixels(kListColumnWidthTwips));
 }
 
 void Form1::AddRow(const QString &path)
 {
-    m_listView1->addTopLevelItem(new QTreeWidgetItem(QStringList{path}));
+    m_fileList->addTopLevelItem(new QTreeWidgetItem(QStringList{path}));
 }
 
 bool Form1::ListContains(const QString &path) const
 {
     bool found = false;
-    const int rows = m_listView1->topLevelItemCount();
+    const int rows = m_fileList->topLevelItemCount();
     for (int row = 0; row < rows; ++row) {
-        if (m_listView1->topLevelItem(row)->text(0) == path)
+        if (m_fileList->topLevelItem(row)->text(0) == path)
             found = true;
     }
     return found;
@@ -41,22 +40,21 @@ bool Form1::ListContains(const QString &path) const
 
 int Form1::RowCount() const
 {
-    return m_listView1->topLevelItemCount();
+    return m_fileList->topLevelItemCount();
 }
 
 QString Form1::RowText(int index) const
 {
-    if (index < 1 || index > m_listView1->topLevelItemCount())
-        throw AppError(kIndexOutOfBounds, QStringLiteral("Index out of bounds"));
-    return m_listView1->topLevelItem(index - 1)->text(0);
+    if (index < 1 || index > m_fileList->topLevelItemCount())
+        throw AppError(ErrorNumber::IndexOutOfBounds);
+    return m_fileList->topLevelItem(index - 1)->text(0);
 }
 
 void Form1::PushButton5_Click()
 {
-    ErrorTrap trap{dialogs(), procedureLocation(QStringLiteral("Form1"),
-                                                QStringLiteral("PushButton5_Click"))};
-    if (trap.test(100, [&] { return !IsBusy(); }))
-        trap.run([&] { m_listView1->clear(); });
+    ErrorTrap trap{dialogs(), Procedure::ClearList};
+    if (trap.test(ClearListStep::CheckNotBusy, [&] { return !IsBusy(); }))
+        trap.run([&] { m_fileList->clear(); });
 }
 
 void Form1::ListView1_KeyDown(int key, Qt::KeyboardModifiers)
@@ -72,9 +70,9 @@ void Form1::ListView1_DblClick()
 
 void Form1::RemoveSelectedRow()
 {
-    if (IsBusy() || m_listView1->topLevelItemCount() == 0)
+    if (IsBusy() || m_fileList->topLevelItemCount() == 0)
         return;
-    const QList<QTreeWidgetItem *> selected = m_listView1->selectedItems();
+    const QList<QTreeWidgetItem *> selected = m_fileList->selectedItems();
     if (selected.isEmpty())
         return;
     delete selected.first();

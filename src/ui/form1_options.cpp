@@ -46,7 +46,7 @@ void Form1::ApplyDirection(bool clockwise)
     m_signedDegrees = clockwise ? size : QStringLiteral("-") + size;
     settings().WriteSetting(SettingKey::Direction,
                             clockwise ? QStringLiteral("1") : QStringLiteral("2"));
-    settings().WriteSetting(SettingKey::Degrees, m_signedDegrees);
+    settings().WriteSetting(SettingKey::SignedAngle, m_signedDegrees);
 }
 
 // The click handlers have no error report of their own: a choice that could not be
@@ -71,9 +71,9 @@ void Form1::Option2_Click()
 
 void Form1::ApplyAngle(int degrees, const QString &optionDigit)
 {
-    m_signedDegrees = QString::number(m_option1->isChecked() ? degrees : -degrees);
-    settings().WriteSetting(SettingKey::RotationDegrees, optionDigit);
-    settings().WriteSetting(SettingKey::Degrees, m_signedDegrees);
+    m_signedDegrees = QString::number(m_clockwiseOption->isChecked() ? degrees : -degrees);
+    settings().WriteSetting(SettingKey::AngleOption, optionDigit);
+    settings().WriteSetting(SettingKey::SignedAngle, m_signedDegrees);
 }
 
 void Form1::Option3_Click()
@@ -104,8 +104,8 @@ void Form1::Option5_Click()
 
 void Form1::StoreOutputOption()
 {
-    settings().WriteSetting(SettingKey::Option6, BooleanSettingText(m_option6->isChecked()));
-    settings().WriteSetting(SettingKey::Option7, BooleanSettingText(m_option7->isChecked()));
+    settings().WriteSetting(SettingKey::SaveToChosenFolder, BooleanSettingText(m_saveToFolderOption->isChecked()));
+    settings().WriteSetting(SettingKey::SaveBesideOriginal, BooleanSettingText(m_saveBesideOriginalOption->isChecked()));
 }
 
 void Form1::Option6_Click()
@@ -115,7 +115,7 @@ void Form1::Option6_Click()
     } catch (const AppError &) {
     }
     // The folder box follows the choice even when it could not be stored.
-    m_frame1->setEnabled(m_option6->isChecked());
+    m_folderFrame->setEnabled(m_saveToFolderOption->isChecked());
 }
 
 void Form1::Option7_Click()
@@ -125,7 +125,7 @@ void Form1::Option7_Click()
 
 void Form1::StoreOutputFolder()
 {
-    settings().WriteSetting(SettingKey::OutputFolder, m_text1->text());
+    settings().WriteSetting(SettingKey::DestinationFolder, m_folderBox->text());
 }
 
 void Form1::Text1_Change()
@@ -138,32 +138,31 @@ void Form1::Text1_Change()
 
 void Form1::PushButton7_Click()
 {
-    ErrorTrap trap{dialogs(), procedureLocation(QStringLiteral("Form1"),
-                                                QStringLiteral("PushButton7_Click"))};
+    ErrorTrap trap{dialogs(), Procedure::ChooseFolder};
     QString folder;
-    trap.run(100, [&] {
-        const QString start = settings().ReadSetting(SettingKey::LastFolderDot, QString());
+    trap.run(ChooseFolderStep::PickFolder, [&] {
+        const QString start = settings().ReadSetting(SettingKey::DestinationPickerFolder, QString());
         folder = PickFolder(dialogs(), QStringLiteral("Please select folder:"), start);
     });
-    if (trap.test(102, [&] { return folder.isEmpty(); }))
+    if (trap.test(ChooseFolderStep::CheckNoFolder, [&] { return folder.isEmpty(); }))
         return;
-    trap.run(104, [&] { settings().WriteSetting(SettingKey::LastFolderDot, folder); });
+    trap.run(ChooseFolderStep::StoreFolder, [&] { settings().WriteSetting(SettingKey::DestinationPickerFolder, folder); });
     // The box shows the folder with its trailing separator; the root already has it.
     if (trap.test([&] { return !folder.endsWith(u'/'); }))
-        trap.run(106, [&] { SetFolderText(folder + u'/'); });
+        trap.run(ChooseFolderStep::ShowFolderWithSeparator, [&] { SetFolderText(folder + u'/'); });
     else
-        trap.run(108, [&] { SetFolderText(folder); });
+        trap.run(ChooseFolderStep::ShowFolder, [&] { SetFolderText(folder); });
 }
 
 void Form1::SetFolderText(const QString &text)
 {
-    if (m_text1->text() == text)
+    if (m_folderBox->text() == text)
         return; // an unchanged text raises no change
     {
         // The change rule runs here rather than from the signal, so that a failure
         // to store reaches the caller's error report.
-        const QSignalBlocker quiet(m_text1);
-        m_text1->setText(text);
+        const QSignalBlocker quiet(m_folderBox);
+        m_folderBox->setText(text);
     }
     StoreOutputFolder();
 }
@@ -188,24 +187,24 @@ void Form1::RestoreJobOptions(ErrorTrap &trap, const std::function<QString()> &d
 {
     // Direction first: the angle rule reads it to give the angle its sign.
     const QString direction = settings().ReadSetting(SettingKey::Direction, QStringLiteral("1"));
-    if (trap.test(132, [&] { return SettingToInteger(direction) == 1; }))
-        trap.run(134, [&] { SelectOption(m_option1, [&] { ApplyDirection(true); }); });
-    else if (trap.test(136, [&] { return SettingToInteger(direction) == 2; }))
-        trap.run(138, [&] { SelectOption(m_option2, [&] { ApplyDirection(false); }); });
+    if (trap.test(StartupStep::CheckClockwise, [&] { return SettingToInteger(direction) == 1; }))
+        trap.run(StartupStep::SelectClockwise, [&] { SelectOption(m_clockwiseOption, [&] { ApplyDirection(true); }); });
+    else if (trap.test(StartupStep::CheckCounterClockwise, [&] { return SettingToInteger(direction) == 2; }))
+        trap.run(StartupStep::SelectCounterClockwise, [&] { SelectOption(m_counterClockwiseOption, [&] { ApplyDirection(false); }); });
 
-    const QString angle = settings().ReadSetting(SettingKey::RotationDegrees, QStringLiteral("4"));
+    const QString angle = settings().ReadSetting(SettingKey::AngleOption, QStringLiteral("4"));
     bool angleRuleRan = true;
-    if (trap.test(140, [&] { return SettingToInteger(angle) == 4; }))
-        trap.run(142, [&] {
-            SelectOption(m_option4, [&] { ApplyAngle(90, QStringLiteral("4")); }, true);
+    if (trap.test(StartupStep::Check90, [&] { return SettingToInteger(angle) == 4; }))
+        trap.run(StartupStep::Select90, [&] {
+            SelectOption(m_angle90Option, [&] { ApplyAngle(90, QStringLiteral("4")); }, true);
         });
-    else if (trap.test(144, [&] { return SettingToInteger(angle) == 3; }))
-        trap.run(146, [&] {
-            SelectOption(m_option3, [&] { ApplyAngle(180, QStringLiteral("3")); }, true);
+    else if (trap.test(StartupStep::Check180, [&] { return SettingToInteger(angle) == 3; }))
+        trap.run(StartupStep::Select180, [&] {
+            SelectOption(m_angle180Option, [&] { ApplyAngle(180, QStringLiteral("3")); }, true);
         });
-    else if (trap.test(148, [&] { return SettingToInteger(angle) == 5; }))
-        trap.run(150, [&] {
-            SelectOption(m_option5, [&] { ApplyAngle(270, QStringLiteral("5")); }, true);
+    else if (trap.test(StartupStep::Check270, [&] { return SettingToInteger(angle) == 5; }))
+        trap.run(StartupStep::Select270, [&] {
+            SelectOption(m_angle270Option, [&] { ApplyAngle(270, QStringLiteral("5")); }, true);
         });
     else
         angleRuleRan = false;
@@ -214,42 +213,42 @@ void Form1::RestoreJobOptions(ErrorTrap &trap, const std::function<QString()> &d
     // run would refuse with an angle on screen (or rotate by "-0").
     if (!angleRuleRan) {
         trap.run([&] {
-            if (m_option3->isChecked())
+            if (m_angle180Option->isChecked())
                 ApplyAngle(180, QStringLiteral("3"));
-            else if (m_option5->isChecked())
+            else if (m_angle270Option->isChecked())
                 ApplyAngle(270, QStringLiteral("5"));
             else
-                SelectOption(m_option4, [&] { ApplyAngle(90, QStringLiteral("4")); }, true);
+                SelectOption(m_angle90Option, [&] { ApplyAngle(90, QStringLiteral("4")); }, true);
         });
     }
 
-    trap.run(152, [&] {
+    trap.run(StartupStep::RestoreFolder, [&] {
         const QString fallback = desktopFolder(); // worked out before the setting is read
-        SetFolderText(settings().ReadSetting(SettingKey::OutputFolder, fallback));
+        SetFolderText(settings().ReadSetting(SettingKey::DestinationFolder, fallback));
     });
 
     // Both pairs read true: the later one wins, as two options of one frame do.
-    if (const auto save = trap.value(154, [&] {
-            return SettingToBoolean(settings().ReadSetting(SettingKey::Option6,
+    if (const auto save = trap.value(StartupStep::RestoreSaveToChosenFolder, [&] {
+            return SettingToBoolean(settings().ReadSetting(SettingKey::SaveToChosenFolder,
                                                            QStringLiteral("1")));
         })) {
         if (*save)
-            trap.run(154, [&] { SelectOption(m_option6, [&] { StoreOutputOption(); }); });
+            trap.run(StartupStep::RestoreSaveToChosenFolder, [&] { SelectOption(m_saveToFolderOption, [&] { StoreOutputOption(); }); });
     }
-    if (const auto inPlace = trap.value(156, [&] {
-            return SettingToBoolean(settings().ReadSetting(SettingKey::Option7,
+    if (const auto inPlace = trap.value(StartupStep::RestoreSaveBesideOriginal, [&] {
+            return SettingToBoolean(settings().ReadSetting(SettingKey::SaveBesideOriginal,
                                                            QStringLiteral("0")));
         })) {
         if (*inPlace)
-            trap.run(156, [&] { SelectOption(m_option7, [&] { StoreOutputOption(); }); });
+            trap.run(StartupStep::RestoreSaveBesideOriginal, [&] { SelectOption(m_saveBesideOriginalOption, [&] { StoreOutputOption(); }); });
     }
     // A stored "False" cannot leave the frame without a selection: one of the two
     // stays selected, so the run always has a destination.
 
-    if (trap.test(158, [&] { return m_option6->isChecked(); }))
-        trap.run(160, [&] { m_frame1->setEnabled(true); });
+    if (trap.test(StartupStep::CheckFolderFrameEnabled, [&] { return m_saveToFolderOption->isChecked(); }))
+        trap.run(StartupStep::EnableFolderFrame, [&] { m_folderFrame->setEnabled(true); });
     else
-        trap.run(162, [&] { m_frame1->setEnabled(false); });
+        trap.run(StartupStep::DisableFolderFrame, [&] { m_folderFrame->setEnabled(false); });
 }
 
 } // namespace orbivane

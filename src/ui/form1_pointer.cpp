@@ -9,65 +9,64 @@
 #include "core/dialogs.h"
 #include "core/errortrap.h"
 
+#include <QGroupBox>
 #include <QLineEdit>
+
+#include <utility>
+#include <QPushButton>
 
 namespace orbivane {
 
-namespace {
-
-void showHandUnlessBusy(Form1 &form)
+bool Form1::ShowPointerFeedback(QObject *watched)
 {
-    if (!form.IsBusy())
-        form.SetMousePointer(Pointer::Custom);
+    const std::pair<QObject *, int> feedback[] = {
+        {this, Pointer::Default},
+        {m_addFilesButton, Pointer::Custom},
+        {m_startButton, Pointer::Custom},
+        {m_samplesButton, Pointer::Custom},
+        {m_addAllButton, Pointer::Custom},
+        {m_clearButton, Pointer::Custom},
+        {m_pickFolderButton, Pointer::Custom},
+        {m_helpButton, Pointer::Custom},
+        {m_folderFrame, Pointer::Default},
+        {m_directionFrame, Pointer::Default},
+        {m_angleFrame, Pointer::Default},
+        {m_destinationFrame, Pointer::Default},
+    };
+    for (const auto &[control, pointer] : feedback) {
+        if (control == watched) {
+            if (!IsBusy())
+                SetMousePointer(pointer);
+            return true;
+        }
+    }
+    return false;
 }
-
-void showArrowUnlessBusy(Form1 &form)
-{
-    if (!form.IsBusy())
-        form.SetMousePointer(Pointer::Default);
-}
-
-} // namespace
-
-void Form1::PushButton1_MouseMove() { showHandUnlessBusy(*this); }
-void Form1::PushButton2_MouseMove() { showHandUnlessBusy(*this); }
-void Form1::PushButton3_MouseMove() { showHandUnlessBusy(*this); }
-void Form1::PushButton4_MouseMove() { showHandUnlessBusy(*this); }
-void Form1::PushButton5_MouseMove() { showHandUnlessBusy(*this); }
-void Form1::PushButton7_MouseMove() { showHandUnlessBusy(*this); }
-void Form1::PushButton16_MouseMove() { showHandUnlessBusy(*this); }
-
-void Form1::Form_MouseMove() { showArrowUnlessBusy(*this); }
-void Form1::Frame1_MouseMove() { showArrowUnlessBusy(*this); }
-void Form1::Frame2_MouseMove() { showArrowUnlessBusy(*this); }
-void Form1::Frame3_MouseMove() { showArrowUnlessBusy(*this); }
-void Form1::Frame5_MouseMove() { showArrowUnlessBusy(*this); }
 
 void Form1::ShowPointerOverControls()
 {
     // Controls inherit the window's pointer; the folder box brings an I-beam of its
     // own, which would hide the hand or the hourglass over it.
-    if (m_text1)
-        m_text1->unsetCursor();
+    if (m_folderBox)
+        m_folderBox->unsetCursor();
     // The list shows the drag pointer while a row is dragged, but never instead of
     // the hourglass.
-    if (m_listView1) {
+    if (m_fileList) {
         if (m_listShowsDragPointer && !IsBusy())
-            m_listView1->viewport()->setCursor(m_listDragPointer);
+            m_fileList->viewport()->setCursor(m_listDragPointer);
         else
-            m_listView1->viewport()->unsetCursor();
+            m_fileList->viewport()->unsetCursor();
     }
 }
 
 void Form1::PushButton16_Click()
 {
-    ErrorTrap trap{dialogs(), procedureLocation(QStringLiteral("Form1"),
-                                                QStringLiteral("PushButton16_Click"))};
+    ErrorTrap trap{dialogs(), Procedure::Help};
     QString text;
-    trap.run(100, [&] {
+    trap.run(HelpStep::TakeText, [&] {
         text = QStringLiteral("This program does not handle password encrypted PDF files.");
     });
-    trap.run(102, [&] {
+    trap.run(HelpStep::ShowText, [&] {
         dialogs().show(text + QStringLiteral("\r\r"));
     });
 }

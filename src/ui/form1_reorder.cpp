@@ -48,8 +48,8 @@ void Form1::SetUpRowReordering()
     // While a row is dragged its moves belong to the exchange alone: the list's own
     // drag-selection would select rows the path never reached, and its edge
     // auto-scroll would scroll on top of the drag's own scrolling.
-    m_listView1->setAutoScroll(false);
-    m_listView1->viewport()->installEventFilter(new MoveHook(this, [this](QMouseEvent *event) {
+    m_fileList->setAutoScroll(false);
+    m_fileList->viewport()->installEventFilter(new MoveHook(this, [this](QMouseEvent *event) {
         if (!m_dragActive)
             return false;
         if (event->buttons() == Qt::NoButton) {
@@ -83,8 +83,8 @@ void Form1::ListView1_ItemClick(QTreeWidgetItem *item)
     ShowListDragPointer(true);
     // The list never starts a drag of its own (its items are not draggable), so a
     // row drag can never arrive as a drop of files.
-    QTreeWidgetItem *selected = m_listView1->selectedItems().value(0, item);
-    m_dragItem = selected ? QPersistentModelIndex(m_listView1->indexFromItem(selected))
+    QTreeWidgetItem *selected = m_fileList->selectedItems().value(0, item);
+    m_dragItem = selected ? QPersistentModelIndex(m_fileList->indexFromItem(selected))
                           : QPersistentModelIndex();
 }
 
@@ -95,27 +95,27 @@ void Form1::ListView1_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, QPoint 
     if (!m_dragActive)
         return;
 
-    QTreeWidgetItem *hitItem = m_listView1->itemAt(pos);
+    QTreeWidgetItem *hitItem = m_fileList->itemAt(pos);
     // A row removed since it was armed is no row any more.
     QTreeWidgetItem *dragItem =
-        m_dragItem.isValid() ? m_listView1->itemFromIndex(m_dragItem) : nullptr;
+        m_dragItem.isValid() ? m_fileList->itemFromIndex(m_dragItem) : nullptr;
     if (!hitItem || !dragItem || hitItem->text(0) == dragItem->text(0))
         return;
 
     const QString dragged = dragItem->text(0);
     dragItem->setText(0, hitItem->text(0));
     hitItem->setText(0, dragged);
-    m_listView1->setCurrentItem(hitItem);
-    m_dragItem = QPersistentModelIndex(m_listView1->indexFromItem(hitItem));
+    m_fileList->setCurrentItem(hitItem);
+    m_dragItem = QPersistentModelIndex(m_fileList->indexFromItem(hitItem));
 
     const int screenY = m_context.cursorPosition().y();
-    const int hitRow = m_listView1->indexOfTopLevelItem(hitItem);
+    const int hitRow = m_fileList->indexOfTopLevelItem(hitItem);
     if (screenY < kScrollUpBelowY) {
         if (hitRow > 0)
-            m_listView1->scrollToItem(m_listView1->topLevelItem(hitRow - 1));
+            m_fileList->scrollToItem(m_fileList->topLevelItem(hitRow - 1));
     } else if (screenY >= kScrollDownFromY) {
-        if (hitRow + 1 < m_listView1->topLevelItemCount())
-            m_listView1->scrollToItem(m_listView1->topLevelItem(hitRow + 1));
+        if (hitRow + 1 < m_fileList->topLevelItemCount())
+            m_fileList->scrollToItem(m_fileList->topLevelItem(hitRow + 1));
     }
 }
 

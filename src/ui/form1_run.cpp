@@ -22,20 +22,20 @@ public:
     {
     }
 
-    int RowCount() const override { return m_form.RowCount(); }
-    QString RowText(int index) const override { return m_form.RowText(index); }
-    bool Option6Selected() const override { return m_form.Option6()->isChecked(); }
-    bool Option7Selected() const override { return m_form.Option7()->isChecked(); }
-    QString Text1Text() const override { return m_form.Text1()->text(); }
-    QString SignedDegrees() const override { return m_form.SignedDegrees(); }
-    QString ProgramFolder() const override { return m_form.programFolder(); }
-    void SetProgressValue(double percent) override { m_form.ProgressBar1()->SetValue(percent); }
-    void SetProgressText(const QString &text) override { m_form.ProgressBar1()->SetText(text); }
-    void SetBusyPointer(bool busy) override
+    int rowCount() const override { return m_form.RowCount(); }
+    QString rowText(int index) const override { return m_form.RowText(index); }
+    bool saveToChosenFolder() const override { return m_form.saveToFolderOption()->isChecked(); }
+    bool saveBesideOriginal() const override { return m_form.saveBesideOriginalOption()->isChecked(); }
+    QString destinationFolder() const override { return m_form.folderBox()->text(); }
+    QString signedDegrees() const override { return m_form.SignedDegrees(); }
+    QString programFolder() const override { return m_form.programFolder(); }
+    void setProgressValue(double percent) override { m_form.progressBar()->SetValue(percent); }
+    void setProgressText(const QString &text) override { m_form.progressBar()->SetText(text); }
+    void setBusyPointer(bool busy) override
     {
         m_form.SetMousePointer(busy ? Pointer::Hourglass : Pointer::Default);
     }
-    void ShowRunning(bool running) override { m_running(running); }
+    void showRunning(bool running) override { m_running(running); }
     Dialogs &dialogs() override { return m_form.dialogs(); }
 
 private:
@@ -70,15 +70,15 @@ void Form1::StopRotating()
         return;
     m_rotationRun->RequestStop();
     // Taken: the button says so by refusing further clicks until the run is over.
-    m_pushButton2->setEnabled(false);
+    m_startButton->setEnabled(false);
 }
 
 void Form1::ShowRunState(bool running)
 {
-    m_pushButton2->setText(QString::fromUtf16(running ? kStopRotatingText : kStartRotatingText));
-    m_pushButton2->setAccessibleDescription(
+    m_startButton->setText(QString::fromUtf16(running ? kStopRotatingText : kStartRotatingText));
+    m_startButton->setAccessibleDescription(
         QString::fromUtf16(running ? kStopRotatingDescription : kStartRotatingDescription));
-    m_pushButton2->setEnabled(true);
+    m_startButton->setEnabled(true);
     m_stopShortcut->setEnabled(running);
 }
 

@@ -9,9 +9,8 @@ namespace orbivane {
 
 void Form1::PushButton3_Click()
 {
-    ErrorTrap trap{dialogs(), procedureLocation(QStringLiteral("Form1"),
-                                                QStringLiteral("PushButton3_Click"))};
-    trap.run(100, [&] { LoadSampleFiles(*this); });
+    ErrorTrap trap{dialogs(), Procedure::LoadSamples};
+    trap.run(LoadSamplesStep::LoadSamples, [&] { LoadSampleFiles(*this); });
 }
 
 } // namespace orbivane

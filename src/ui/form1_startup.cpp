@@ -48,7 +48,7 @@ bool isNormalFile(const QString &path)
 
 AppError invalidPicture()
 {
-    return AppError(481, QStringLiteral("Invalid picture"));
+    return AppError(ErrorNumber::InvalidPicture);
 }
 
 } // namespace
@@ -103,7 +103,7 @@ void Form1::ApplySkin()
     }
 
     if (!m_context.skin)
-        throw AppError(429, QStringLiteral("ActiveX component can't create object"));
+        throw AppError(ErrorNumber::ComponentNotCreated);
     SkinEngine &skin = *m_context.skin;
     skin.LoadSkin(skinFile, QString());
     skin.SetOptions(skin.Options() | SkinOption::Dialogs);
@@ -114,14 +114,13 @@ void Form1::ApplySkin()
 
 void Form1::Form_Load()
 {
-    ErrorTrap trap{dialogs(),
-                   procedureLocation(QStringLiteral("Form1"), QStringLiteral("Form_Load"))};
+    ErrorTrap trap{dialogs(), Procedure::Startup};
 
-    trap.run(100, [&] { ApplySkin(); });
+    trap.run(StartupStep::ApplySkin, [&] { ApplySkin(); });
 
     const QString handPointer = programFolder() + QString::fromUtf16(kHandPointerFile);
-    if (trap.test(102, [&] { return PathExists(handPointer); })) {
-        trap.run(104, [&] {
+    if (trap.test(StartupStep::CheckHandPointer, [&] { return PathExists(handPointer); })) {
+        trap.run(StartupStep::LoadHandPointer, [&] {
             const std::optional<QCursor> hand = LoadPointerFile(handPointer);
             if (!hand)
                 throw invalidPicture();
@@ -130,13 +129,13 @@ void Form1::Form_Load()
     }
 
     // [106] sample record: on every start until a sample file has been recorded.
-    if (trap.test(106, [&] {
-            return settings().ReadSetting(SettingKey::Snapshot, QString()).isEmpty();
+    if (trap.test(StartupStep::CheckSampleRecord, [&] {
+            return settings().ReadSetting(SettingKey::SampleRecord, QString()).isEmpty();
         })) {
         trap.run([&] { RecordSampleFiles(settings(), programFolder()); });
     }
 
-    trap.run(126, [&] {
+    trap.run(StartupStep::SetTitleAndIcon, [&] {
         setWindowTitle(QString::fromUtf16(kProductTitle));
         for (const char16_t *name : kIconFiles) {
             const QString iconFile = programFolder() + QString::fromUtf16(name);
@@ -151,9 +150,9 @@ void Form1::Form_Load()
         SetApplicationTitle();
     });
 
-    trap.run(128, [&] { ListView1()->setHeaderLabels({QString::fromUtf16(kListColumnHeader)}); });
-    trap.run(130, [&] {
-        ListView1()->header()->resizeSection(0, twipsToPixels(kListColumnWidthTwips));
+    trap.run(StartupStep::SetListHeader, [&] { fileList()->setHeaderLabels({QString::fromUtf16(kListColumnHeader)}); });
+    trap.run(StartupStep::SetListColumnWidth, [&] {
+        fileList()->header()->resizeSection(0, twipsToPixels(kListColumnWidthTwips));
     });
 
     RestoreJobOptions(trap, [this] { return DesktopFolder(m_context.desktopLocation); });

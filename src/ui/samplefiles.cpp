@@ -4,7 +4,7 @@
 
 #include "core/dialogs.h"
 #include "core/pathfiles.h"
-#include "core/scramble.h"
+#include "scramble.h"
 #include "core/settings.h"
 #include "filelist/addfolder.h"
 
@@ -32,13 +32,13 @@ void RecordSampleFiles(SettingsStore &settings, const QString &programFolder)
     for (const QString &name : ListFolderFiles(folder, QStringLiteral("*.*")))
         paths.append(inFolder(folder, name));
     const QByteArray plain = paths.join(u'|').toUtf8();
-    settings.WriteSetting(SettingKey::Snapshot,
+    settings.WriteSetting(SettingKey::SampleRecord,
                           ScrambledBytesToText(ScrambleText(plain, kSampleRecordKey)));
 }
 
 QStringList RecordedSamplePaths(const SettingsStore &settings)
 {
-    const QByteArray scrambled = TextToScrambledBytes(settings.ReadSetting(SettingKey::Snapshot));
+    const QByteArray scrambled = TextToScrambledBytes(settings.ReadSetting(SettingKey::SampleRecord));
     const QString plain = QString::fromUtf8(UnscrambleText(scrambled, kSampleRecordKey));
     if (plain.isEmpty())
         return {};

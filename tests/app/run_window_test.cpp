@@ -72,8 +72,8 @@ protected:
 TEST_F(RunWindowTest, WhatTheUserDoesDuringARunChangesNothing)
 {
     const QStringList sources{addFile("a.pdf"), addFile("b c.pdf"), addFile("d.pdf")};
-    form().Option7()->click();
-    form().Option3()->click(); // 180 degrees
+    form().saveBesideOriginalOption()->click();
+    form().angle180Option()->click(); // 180 degrees
 
     // While the run waits for the tool: press Delete on a selected row, choose the other
     // destination and angle, empty the folder box.
@@ -85,15 +85,15 @@ TEST_F(RunWindowTest, WhatTheUserDoesDuringARunChangesNothing)
             return;
         acted = true;
         pointerDuringRun = form().MousePointer();
-        form().ListView1()->setCurrentItem(form().ListView1()->topLevelItem(2));
-        QTest::keyClick(form().ListView1(), Qt::Key_Delete);
-        form().Option6()->click();
-        form().Option4()->click();
-        form().Text1()->clear();
+        form().fileList()->setCurrentItem(form().fileList()->topLevelItem(2));
+        QTest::keyClick(form().fileList(), Qt::Key_Delete);
+        form().saveToFolderOption()->click();
+        form().angle90Option()->click();
+        form().folderBox()->clear();
     });
     user.start(0);
 
-    QTest::mouseClick(form().PushButton2(), Qt::LeftButton);
+    QTest::mouseClick(form().startButton(), Qt::LeftButton);
     user.stop();
 
     ASSERT_TRUE(acted);
@@ -102,8 +102,8 @@ TEST_F(RunWindowTest, WhatTheUserDoesDuringARunChangesNothing)
     EXPECT_EQ(form().RowCount(), 3) << "no removal while busy";
     for (const QString &source : sources)
         EXPECT_EQ(firstPageRotation(source), 180) << source.toStdString();
-    EXPECT_EQ(form().ProgressBar1()->Value(), 0.0);
-    EXPECT_EQ(form().ProgressBar1()->Text(), "Progress Bar");
+    EXPECT_EQ(form().progressBar()->Value(), 0.0);
+    EXPECT_EQ(form().progressBar()->Text(), "Progress Bar");
     EXPECT_EQ(form().MousePointer(), Pointer::Default);
 }
 
@@ -111,11 +111,11 @@ TEST_F(RunWindowTest, WhatTheUserDoesDuringARunChangesNothing)
 // the run after the file being rotated, and the button is itself again afterwards.
 TEST_F(RunWindowTest, StopRotatingByClickOrEsc)
 {
-    form().Option7()->click(); // in place: files after the stop must stay untouched
+    form().saveBesideOriginalOption()->click(); // in place: files after the stop must stay untouched
     form().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
     for (const bool byEscape : {false, true}) {
-        form().PushButton5()->click();
+        form().clearButton()->click();
         dialogs.shown.clear();
         const QString prefix = byEscape ? "esc-" : "click-";
         const QStringList sources{addFile(prefix + "1.pdf"), addFile(prefix + "2.pdf"),
@@ -127,19 +127,19 @@ TEST_F(RunWindowTest, StopRotatingByClickOrEsc)
         bool acted = false;
         QTimer user;
         QObject::connect(&user, &QTimer::timeout, [&] {
-            if (acted || form().ProgressBar1()->Text() != "Processing: " + prefix + "1.pdf")
+            if (acted || form().progressBar()->Text() != "Processing: " + prefix + "1.pdf")
                 return;
             acted = true;
-            captionDuringRun = form().PushButton2()->text();
-            descriptionDuringRun = form().PushButton2()->accessibleDescription();
+            captionDuringRun = form().startButton()->text();
+            descriptionDuringRun = form().startButton()->accessibleDescription();
             if (byEscape)
-                QTest::keyClick(form().ListView1(), Qt::Key_Escape);
+                QTest::keyClick(form().fileList(), Qt::Key_Escape);
             else
-                QTest::mouseClick(form().PushButton2(), Qt::LeftButton);
-            enabledAfterStop = form().PushButton2()->isEnabled();
+                QTest::mouseClick(form().startButton(), Qt::LeftButton);
+            enabledAfterStop = form().startButton()->isEnabled();
         });
         user.start(0);
-        QTest::mouseClick(form().PushButton2(), Qt::LeftButton);
+        QTest::mouseClick(form().startButton(), Qt::LeftButton);
         user.stop();
 
         ASSERT_TRUE(acted) << byEscape;
@@ -151,11 +151,11 @@ TEST_F(RunWindowTest, StopRotatingByClickOrEsc)
         EXPECT_EQ(firstPageRotation(sources[0]), 90);
         for (const QString &later : {sources[1], sources[2]})
             EXPECT_EQ(readBytes(later), readBytes(corpusFile("minimal.pdf")));
-        EXPECT_EQ(form().PushButton2()->text(), "Start Rotating");
-        EXPECT_TRUE(form().PushButton2()->isEnabled());
+        EXPECT_EQ(form().startButton()->text(), "Start Rotating");
+        EXPECT_TRUE(form().startButton()->isEnabled());
     }
     // Esc with no run going does nothing at all.
-    QTest::keyClick(form().ListView1(), Qt::Key_Escape);
+    QTest::keyClick(form().fileList(), Qt::Key_Escape);
     EXPECT_EQ(form().RowCount(), 3);
     EXPECT_EQ(dialogs.messageTexts().size(), 1);
 }
@@ -164,7 +164,7 @@ TEST_F(RunWindowTest, ClosingTheWindowDuringARunEndsTheProgramAtOnce)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     addFile("a.pdf");
-    form().Option7()->click();
+    form().saveBesideOriginalOption()->click();
     EXPECT_EXIT(
         {
             // Another copy of the program holds the work folder, so the run waits.
@@ -172,7 +172,7 @@ TEST_F(RunWindowTest, ClosingTheWindowDuringARunEndsTheProgramAtOnce)
             other.tryTake(m_work.path());
             QTimer::singleShot(200, [&] { form().close(); });
             QTimer::singleShot(3000, [&] { other.release(); });
-            QTest::mouseClick(form().PushButton2(), Qt::LeftButton);
+            QTest::mouseClick(form().startButton(), Qt::LeftButton);
             std::exit(3); // the run came back: the program did not end
         },
         ::testing::ExitedWithCode(0), "");

@@ -37,20 +37,20 @@ TEST_F(AppTest, FirstStartWithSkinAndPointer)
     EXPECT_EQ(recording.calls, (QStringList{"2 " + program() + "/x/o.cjs|", "1 read", "1 5", "5 1",
                                             "10 1", "3 Form1"}));
     EXPECT_EQ(form().palette().color(QPalette::Window), buttonFace());
-    EXPECT_EQ(form().Option1()->palette().color(QPalette::Window),
+    EXPECT_EQ(form().clockwiseOption()->palette().color(QPalette::Window),
               buttonFace());
     EXPECT_TRUE(form().HasMouseIcon());
     EXPECT_EQ(form().windowTitle(), "Orbivane");
     EXPECT_FALSE(form().windowIcon().isNull());
     EXPECT_EQ(applicationTitle(), "Orbivane");
-    EXPECT_EQ(form().ListView1()->headerItem()->text(0), "PDF File(s)");
-    EXPECT_EQ(form().ListView1()->header()->sectionSize(0), twipsToPixels(7000));
-    EXPECT_TRUE(form().Option1()->isChecked());
-    EXPECT_TRUE(form().Option4()->isChecked());
-    EXPECT_TRUE(form().Option6()->isChecked());
+    EXPECT_EQ(form().fileList()->headerItem()->text(0), "PDF File(s)");
+    EXPECT_EQ(form().fileList()->header()->sectionSize(0), twipsToPixels(7000));
+    EXPECT_TRUE(form().clockwiseOption()->isChecked());
+    EXPECT_TRUE(form().angle90Option()->isChecked());
+    EXPECT_TRUE(form().saveToFolderOption()->isChecked());
     EXPECT_EQ(form().SignedDegrees(), "90");
-    EXPECT_EQ(form().Text1()->text(), "/home/ann/Desktop/");
-    EXPECT_TRUE(form().Frame1()->isEnabled());
+    EXPECT_EQ(form().folderBox()->text(), "/home/ann/Desktop/");
+    EXPECT_TRUE(form().folderFrame()->isEnabled());
     EXPECT_EQ(stored("Rotation Degrees"), "4");
     EXPECT_EQ(stored("Degrees"), "90");
     EXPECT_EQ(stored("Output Folder"), "/home/ann/Desktop/");
@@ -138,15 +138,15 @@ TEST_F(AppTest, StoredChoicesAreRestored)
         bool frameEnabled;
         const char *folder;
     } cases[] = {
-        {"counterclockwise 270", {{"Direction", "2"}, {"Rotation Degrees", "5"}}, &Form1::Option2,
-         &Form1::Option5, &Form1::Option6, "-270", true, "/home/ann/Desktop/"},
+        {"counterclockwise 270", {{"Direction", "2"}, {"Rotation Degrees", "5"}}, &Form1::counterClockwiseOption,
+         &Form1::angle270Option, &Form1::saveToFolderOption, "-270", true, "/home/ann/Desktop/"},
         {"in place, own folder",
-         {{"Output Folder", "/d/Out/"}, {"Option6", "False"}, {"Option7", "True"}}, &Form1::Option1,
-         &Form1::Option4, &Form1::Option7, "90", false, "/d/Out/"},
-        {"both options true", {{"Option6", "True"}, {"Option7", "True"}}, &Form1::Option1,
-         &Form1::Option4, &Form1::Option7, "90", false, "/home/ann/Desktop/"},
+         {{"Output Folder", "/d/Out/"}, {"Option6", "False"}, {"Option7", "True"}}, &Form1::clockwiseOption,
+         &Form1::angle90Option, &Form1::saveBesideOriginalOption, "90", false, "/d/Out/"},
+        {"both options true", {{"Option6", "True"}, {"Option7", "True"}}, &Form1::clockwiseOption,
+         &Form1::angle90Option, &Form1::saveBesideOriginalOption, "90", false, "/home/ann/Desktop/"},
         {"an emptied folder box stays empty", {{"Output Folder", ""}, {"Rotation Degrees", "3"}},
-         &Form1::Option1, &Form1::Option3, &Form1::Option6, "180", true, ""},
+         &Form1::clockwiseOption, &Form1::angle180Option, &Form1::saveToFolderOption, "180", true, ""},
     };
     for (const auto &c : cases) {
         QTemporaryDir config;
@@ -164,8 +164,8 @@ TEST_F(AppTest, StoredChoicesAreRestored)
         EXPECT_TRUE((window.*c.angle)()->isChecked()) << c.name;
         EXPECT_TRUE((window.*c.destination)()->isChecked()) << c.name;
         EXPECT_EQ(window.SignedDegrees(), QString::fromUtf8(c.degrees)) << c.name;
-        EXPECT_EQ(window.Frame1()->isEnabled(), c.frameEnabled) << c.name;
-        EXPECT_EQ(window.Text1()->text(), QString::fromUtf8(c.folder)) << c.name;
+        EXPECT_EQ(window.folderFrame()->isEnabled(), c.frameEnabled) << c.name;
+        EXPECT_EQ(window.folderBox()->text(), QString::fromUtf8(c.folder)) << c.name;
     }
 }
 
@@ -181,11 +181,11 @@ TEST_F(AppTest, GarbageSettingsAreReportedWithTheirLines)
     form().Form_Load();
 
     EXPECT_EQ(reportedLines(), (std::vector<int>{132, 140, 154, 156}));
-    EXPECT_TRUE(form().Option1()->isChecked());
-    EXPECT_TRUE(form().Option4()->isChecked());
+    EXPECT_TRUE(form().clockwiseOption()->isChecked());
+    EXPECT_TRUE(form().angle90Option()->isChecked());
     EXPECT_EQ(form().SignedDegrees(), "90");
-    EXPECT_TRUE(form().Option6()->isChecked()) << "the options keep their state";
-    EXPECT_EQ(form().Text1()->text(), "/d/Out/");
+    EXPECT_TRUE(form().saveToFolderOption()->isChecked()) << "the options keep their state";
+    EXPECT_EQ(form().folderBox()->text(), "/d/Out/");
 }
 
 TEST_F(AppTest, WithoutADesktopFolderTheFolderStepIsSkipped)
@@ -197,9 +197,9 @@ TEST_F(AppTest, WithoutADesktopFolderTheFolderStepIsSkipped)
 
     EXPECT_EQ(reportedLines(), std::vector<int>{152});
     EXPECT_TRUE(dialogs.last().text.startsWith("Invalid procedure call or argument\r\n"));
-    EXPECT_EQ(form().Text1()->text(), "") << "neither the desktop nor the stored folder";
+    EXPECT_EQ(form().folderBox()->text(), "") << "neither the desktop nor the stored folder";
     EXPECT_EQ(stored("Output Folder"), "/d/Out/");
-    EXPECT_TRUE(form().Option6()->isChecked());
+    EXPECT_TRUE(form().saveToFolderOption()->isChecked());
 }
 
 TEST(ApplicationTitleFrom, CutsWordsFromTheEnd)

@@ -11,6 +11,18 @@ using orbivane::testing::ScriptedDialogs;
 
 namespace {
 
+// Step numbers of some procedure, as core/procedures.h names them.
+enum class Step {
+    First = 100,
+    Second = 102,
+    Third = 104,
+    Before = 122,
+    Failing = 124,
+    Yielding = 126,
+    Check = 146,
+    OtherCheck = 148,
+};
+
 const QString kLocation = QStringLiteral("in Orbivane2021/08/31.Form1.PushButton2_Click ");
 
 void fail(int number = ErrorNumber::FileNotFound)
@@ -38,9 +50,9 @@ TEST(ErrorReport, FailedStatementIsReportedOnceAndTheProcedureGoesOn)
     ErrorTrap trap{dialogs, kLocation};
     std::vector<int> done;
 
-    trap.run(100, [&] { done.push_back(100); });
-    EXPECT_FALSE(trap.run(102, [&] { fail(ErrorNumber::PathNotFound); }));
-    trap.run(104, [&] { done.push_back(104); });
+    trap.run(Step::First, [&] { done.push_back(100); });
+    EXPECT_FALSE(trap.run(Step::Second, [&] { fail(ErrorNumber::PathNotFound); }));
+    trap.run(Step::Third, [&] { done.push_back(104); });
 
     EXPECT_EQ(done, (std::vector<int>{100, 104}));
     ASSERT_EQ(dialogs.shown.size(), 1u);
@@ -56,9 +68,9 @@ TEST(ErrorReport, FailedTestCountsAsPassed)
 {
     ScriptedDialogs dialogs;
     ErrorTrap trap{dialogs, kLocation};
-    bool passed = trap.test(146, []() -> bool { fail(); return false; });
+    bool passed = trap.test(Step::Check, []() -> bool { fail(); return false; });
     EXPECT_TRUE(passed);
-    EXPECT_FALSE(trap.test(148, [] { return false; }));
+    EXPECT_FALSE(trap.test(Step::OtherCheck, [] { return false; }));
     EXPECT_EQ(dialogs.shown.size(), 1u);
     EXPECT_TRUE(dialogs.shown.front().text.contains(QStringLiteral("at line 146\r\r")));
 }
@@ -67,10 +79,10 @@ TEST(ErrorReport, UnnumberedStatementReportsTheStepBeforeIt)
 {
     ScriptedDialogs dialogs;
     ErrorTrap trap{dialogs, kLocation};
-    trap.run(122, [] {});
+    trap.run(Step::Before, [] {});
     trap.run([] { fail(); });
-    auto missing = trap.value(124, []() -> int { fail(); return 1; });
-    auto present = trap.value(126, [] { return 7; });
+    auto missing = trap.value(Step::Failing, []() -> int { fail(); return 1; });
+    auto present = trap.value(Step::Yielding, [] { return 7; });
     EXPECT_FALSE(missing.has_value());
     EXPECT_EQ(present, 7);
     ASSERT_EQ(dialogs.shown.size(), 2u);

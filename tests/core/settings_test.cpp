@@ -120,21 +120,21 @@ TEST(SettingsStore, AbsentKeyGivesTheDefaultAndReadingWritesNothing)
     TempStore temp;
     const SettingsStore store = temp.open();
     EXPECT_EQ(store.ReadSetting(SettingKey::Direction, QStringLiteral("1")), QStringLiteral("1"));
-    EXPECT_EQ(store.ReadSetting(SettingKey::Snapshot), QString());
+    EXPECT_EQ(store.ReadSetting(SettingKey::SampleRecord), QString());
     EXPECT_FALSE(QFile::exists(temp.file));
 
     // A fresh user has no configuration folder yet: the first write makes it.
     SettingsStore nested(temp.dir.filePath(QStringLiteral("config/deeper/Quillmark.ini")));
-    nested.WriteSetting(SettingKey::Extension, QStringLiteral("pdf"));
-    EXPECT_EQ(nested.ReadSetting(SettingKey::Extension), QStringLiteral("pdf"));
+    nested.WriteSetting(SettingKey::AddAllExtension, QStringLiteral("pdf"));
+    EXPECT_EQ(nested.ReadSetting(SettingKey::AddAllExtension), QStringLiteral("pdf"));
 }
 
 TEST(SettingsStore, KeysLiveInTheProgramsSectionSpelledExactly)
 {
     TempStore temp;
     SettingsStore store = temp.open();
-    store.WriteSetting(SettingKey::RotationDegrees, QStringLiteral("3"));
-    store.WriteSetting(SettingKey::OutputFolder, QStringLiteral("/out/"));
+    store.WriteSetting(SettingKey::AngleOption, QStringLiteral("3"));
+    store.WriteSetting(SettingKey::DestinationFolder, QStringLiteral("/out/"));
     QSettings raw(temp.file, QSettings::IniFormat);
     EXPECT_EQ(raw.childGroups(), QStringList{QStringLiteral("Orbivane")});
     EXPECT_EQ(raw.value(QStringLiteral("Orbivane/Rotation Degrees")).toString(), QStringLiteral("3"));
@@ -150,9 +150,9 @@ TEST(SettingsStore, TwoStoresOnOneFileSeeEachOthersWrites)
     SettingsStore first = temp.open();
     SettingsStore second = temp.open();
     first.WriteSetting(SettingKey::Direction, QStringLiteral("2"));
-    second.WriteSetting(SettingKey::Extension, QStringLiteral("*"));
+    second.WriteSetting(SettingKey::AddAllExtension, QStringLiteral("*"));
     EXPECT_EQ(second.ReadSetting(SettingKey::Direction, QStringLiteral("1")), QStringLiteral("2"));
-    EXPECT_EQ(first.ReadSetting(SettingKey::Extension, QStringLiteral("pdf")), QStringLiteral("*"));
+    EXPECT_EQ(first.ReadSetting(SettingKey::AddAllExtension, QStringLiteral("pdf")), QStringLiteral("*"));
     first.WriteSetting(SettingKey::Direction, QStringLiteral("1"));
     EXPECT_EQ(second.ReadSetting(SettingKey::Direction), QStringLiteral("1"));
 }
@@ -172,17 +172,17 @@ TEST(SettingsStore, GarbageFileIsReadWithoutHarmAndWritingKeepsTheOtherKeys)
 
     SettingsStore store = temp.open();
     EXPECT_EQ(store.ReadSetting(SettingKey::Direction), QStringLiteral("left"));
-    EXPECT_EQ(store.ReadSetting(SettingKey::Option6), QStringLiteral("Maybe"));
-    EXPECT_EQ(store.ReadSetting(SettingKey::OutputFolder).size(), 40000);
-    EXPECT_EQ(store.ReadSetting(SettingKey::Extension), QStringLiteral("pdf, txt"));
-    EXPECT_FALSE(store.ReadSetting(SettingKey::Snapshot).isEmpty());
+    EXPECT_EQ(store.ReadSetting(SettingKey::SaveToChosenFolder), QStringLiteral("Maybe"));
+    EXPECT_EQ(store.ReadSetting(SettingKey::DestinationFolder).size(), 40000);
+    EXPECT_EQ(store.ReadSetting(SettingKey::AddAllExtension), QStringLiteral("pdf, txt"));
+    EXPECT_FALSE(store.ReadSetting(SettingKey::SampleRecord).isEmpty());
 
-    store.WriteSetting(SettingKey::RotationDegrees, QStringLiteral("5"));
+    store.WriteSetting(SettingKey::AngleOption, QStringLiteral("5"));
     const SettingsStore restarted = temp.open();
-    EXPECT_EQ(restarted.ReadSetting(SettingKey::RotationDegrees), QStringLiteral("5"));
+    EXPECT_EQ(restarted.ReadSetting(SettingKey::AngleOption), QStringLiteral("5"));
     EXPECT_EQ(restarted.ReadSetting(SettingKey::Direction), QStringLiteral("left"));
-    EXPECT_EQ(restarted.ReadSetting(SettingKey::Option6), QStringLiteral("Maybe"));
-    EXPECT_EQ(restarted.ReadSetting(SettingKey::OutputFolder).size(), 40000);
+    EXPECT_EQ(restarted.ReadSetting(SettingKey::SaveToChosenFolder), QStringLiteral("Maybe"));
+    EXPECT_EQ(restarted.ReadSetting(SettingKey::DestinationFolder).size(), 40000);
     QSettings raw(temp.file, QSettings::IniFormat);
     EXPECT_EQ(raw.value(QStringLiteral("Elsewhere/Kept")).toString(), QStringLiteral("yes"));
 }
@@ -193,7 +193,7 @@ TEST(SettingsStore, FailedWriteIsRaisedAndTheStoredTextStays)
     {
         SettingsStore store = temp.open();
         store.WriteSetting(SettingKey::Direction, QStringLiteral("2"));
-        store.WriteSetting(SettingKey::OutputFolder, QStringLiteral("/kept/"));
+        store.WriteSetting(SettingKey::DestinationFolder, QStringLiteral("/kept/"));
     }
     const QByteArray before = readBytes(temp.file);
     {
@@ -207,21 +207,21 @@ TEST(SettingsStore, FailedWriteIsRaisedAndTheStoredTextStays)
         } catch (const AppError &error) {
             EXPECT_EQ(error.number(), ErrorNumber::PathFileAccessError);
         }
-        EXPECT_THROW(store.WriteSetting(SettingKey::Extension, QStringLiteral("txt")), AppError);
+        EXPECT_THROW(store.WriteSetting(SettingKey::AddAllExtension, QStringLiteral("txt")), AppError);
         // This process goes on reading what is really stored.
         EXPECT_EQ(store.ReadSetting(SettingKey::Direction), QStringLiteral("2"));
-        EXPECT_EQ(store.ReadSetting(SettingKey::Extension, QStringLiteral("pdf")),
+        EXPECT_EQ(store.ReadSetting(SettingKey::AddAllExtension, QStringLiteral("pdf")),
                   QStringLiteral("pdf"));
         EXPECT_EQ(readBytes(temp.file), before);
     }
     // Once writable again, the failed values do not sneak in with the next write.
     SettingsStore store = temp.open();
-    store.WriteSetting(SettingKey::Option6, QStringLiteral("True"));
+    store.WriteSetting(SettingKey::SaveToChosenFolder, QStringLiteral("True"));
     const SettingsStore restarted = temp.open();
     EXPECT_EQ(restarted.ReadSetting(SettingKey::Direction), QStringLiteral("2"));
-    EXPECT_EQ(restarted.ReadSetting(SettingKey::Extension, QStringLiteral("pdf")),
+    EXPECT_EQ(restarted.ReadSetting(SettingKey::AddAllExtension, QStringLiteral("pdf")),
               QStringLiteral("pdf"));
-    EXPECT_EQ(restarted.ReadSetting(SettingKey::OutputFolder), QStringLiteral("/kept/"));
+    EXPECT_EQ(restarted.ReadSetting(SettingKey::DestinationFolder), QStringLiteral("/kept/"));
 }
 
 TEST(SettingsStore, StoreThatCannotExistReadsDefaultsAndRefusesWrites)
@@ -231,9 +231,9 @@ TEST(SettingsStore, StoreThatCannotExistReadsDefaultsAndRefusesWrites)
     const QString blocker = dir.filePath(QStringLiteral("config"));
     writeBytes(blocker, "not a folder");
     SettingsStore store(blocker + QStringLiteral("/Quillmark.ini"));
-    EXPECT_EQ(store.ReadSetting(SettingKey::Extension, QStringLiteral("pdf")), QStringLiteral("pdf"));
-    EXPECT_THROW(store.WriteSetting(SettingKey::Extension, QStringLiteral("txt")), AppError);
-    EXPECT_EQ(store.ReadSetting(SettingKey::Extension, QStringLiteral("pdf")), QStringLiteral("pdf"));
+    EXPECT_EQ(store.ReadSetting(SettingKey::AddAllExtension, QStringLiteral("pdf")), QStringLiteral("pdf"));
+    EXPECT_THROW(store.WriteSetting(SettingKey::AddAllExtension, QStringLiteral("txt")), AppError);
+    EXPECT_EQ(store.ReadSetting(SettingKey::AddAllExtension, QStringLiteral("pdf")), QStringLiteral("pdf"));
 
     // A folder where the settings file should be.
     QDir(dir.path()).mkpath(QStringLiteral("asdir/Quillmark.ini"));

@@ -37,7 +37,7 @@ public:
     bool option7 = false;
     QString folder;
     QString degrees = QStringLiteral("90");
-    QString programFolder = kProgramFolder;
+    QString program = kProgramFolder;
 
     // What the window showed, in order.
     std::vector<double> values;
@@ -49,23 +49,23 @@ public:
 
     ScriptedDialogs shown;
 
-    int RowCount() const override { return int(rows.size()); }
-    QString RowText(int index) const override { return rows.at(index - 1); }
-    bool Option6Selected() const override { return option6; }
-    bool Option7Selected() const override { return option7; }
-    QString Text1Text() const override { return folder; }
-    QString SignedDegrees() const override { return degrees; }
-    QString ProgramFolder() const override { return programFolder; }
-    void SetProgressValue(double percent) override { values.push_back(percent); }
-    void SetProgressText(const QString &text) override
+    int rowCount() const override { return int(rows.size()); }
+    QString rowText(int index) const override { return rows.at(index - 1); }
+    bool saveToChosenFolder() const override { return option6; }
+    bool saveBesideOriginal() const override { return option7; }
+    QString destinationFolder() const override { return folder; }
+    QString signedDegrees() const override { return degrees; }
+    QString programFolder() const override { return program; }
+    void setProgressValue(double percent) override { values.push_back(percent); }
+    void setProgressText(const QString &text) override
     {
         texts.append(text);
         if (onText)
             onText(text);
     }
-    void SetBusyPointer(bool on) override { busy.push_back(on); }
+    void setBusyPointer(bool on) override { busy.push_back(on); }
     // Each change of the offer to stop, with the number of dialogs shown by then.
-    void ShowRunning(bool on) override { running.push_back({on, shown.shown.size()}); }
+    void showRunning(bool on) override { running.push_back({on, shown.shown.size()}); }
     Dialogs &dialogs() override { return shown; }
     std::vector<std::pair<bool, size_t>> running;
 
@@ -386,7 +386,7 @@ TEST_F(RunTest, WithoutAUsableToolEveryFileIsReportedAndKept)
         broken.rows = {put("minimal.pdf", "a.pdf"), put("to-rotate.pdf", "b.pdf")};
         broken.option6 = false;
         broken.option7 = true;
-        broken.programFolder = c.programFolder;
+        broken.program = c.programFolder;
         run.Start(broken);
 
         EXPECT_EQ(broken.reportedSteps(), c.steps) << c.name;
@@ -408,7 +408,7 @@ TEST_F(RunTest, ToolFolderIsCopiedOnlyWhenMissingWithoutTheToolOrOutdated)
         ASSERT_TRUE(QFile::copy(from, to));
         QFile::setPermissions(to, QFile::permissions(from));
     }
-    window.programFolder = program.path();
+    window.program = program.path();
     window.rows = {put("minimal.pdf", "a.pdf")};
     const QString added = program.path() + "/java/added later.txt";
     const QString copied = work() + "/java/added later.txt";

@@ -81,7 +81,7 @@ TEST_F(Accessibility, EveryControlHasANameAndADescription)
 
 TEST_F(Accessibility, TheProgressBarAnnouncesItsValueAndText)
 {
-    FloatProgressBar *bar = form().ProgressBar1();
+    FloatProgressBar *bar = form().progressBar();
     bar->SetValue(100.0 / 3.0);
     bar->SetText(QStringLiteral("Processing: a.pdf"));
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(bar);
@@ -107,7 +107,7 @@ TEST_F(Accessibility, EveryMouseActionHasAKey)
           std::tuple{Qt::Key_Enter, Qt::KeypadModifier, true},
           std::tuple{Qt::Key_Space, Qt::NoModifier, true}}) {
         dialogs.openFilesAnswers.push_back({chosen});
-        QWidget *target = onButton ? static_cast<QWidget *>(form().PushButton1()) : form().ListView1();
+        QWidget *target = onButton ? static_cast<QWidget *>(form().addFilesButton()) : form().fileList();
         target->setFocus();
         QTest::keyClick(target, key, modifiers);
         EXPECT_EQ(dialogs.last().kind, ShownDialog::Kind::OpenFiles) << key;
@@ -115,20 +115,20 @@ TEST_F(Accessibility, EveryMouseActionHasAKey)
     EXPECT_EQ(form().RowCount(), 4);
 
     // Enter on "..." opens the folder picker.
-    form().PushButton7()->setFocus();
-    QTest::keyClick(form().PushButton7(), Qt::Key_Return);
+    form().pickFolderButton()->setFocus();
+    QTest::keyClick(form().pickFolderButton(), Qt::Key_Return);
     EXPECT_EQ(dialogs.last().kind, ShownDialog::Kind::BrowseForFolder);
 
     // Space selects an option; arrows move within its group.
-    form().Option2()->setFocus();
-    QTest::keyClick(form().Option2(), Qt::Key_Space);
+    form().counterClockwiseOption()->setFocus();
+    QTest::keyClick(form().counterClockwiseOption(), Qt::Key_Space);
     EXPECT_EQ(form().SignedDegrees(), "-90");
 
     // Alt+Up and Alt+Down move the selected row as a drag does; Delete removes it.
-    form().PushButton5()->click();
+    form().clearButton()->click();
     for (const char *path : {"/a.pdf", "/b.pdf", "/c.pdf"})
         form().AddRow(QString::fromLatin1(path));
-    FileListView *list = form().ListView1();
+    FileListView *list = form().fileList();
     list->setFocus();
     list->setCurrentItem(list->topLevelItem(0));
     QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);

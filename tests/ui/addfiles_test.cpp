@@ -109,7 +109,7 @@ TEST_F(AddFiles, DialogRowsFollowTheOneAndManyFileRules)
     QStringList expected;
     for (const auto &c : cases) {
         dialogs.openFilesAnswers.push_back(c.chosen);
-        form.PushButton1()->click();
+        form.addFilesButton()->click();
         expected += c.added;
         EXPECT_EQ(rows(), expected);
         ASSERT_FALSE(dialogs.shown.empty());
@@ -133,12 +133,12 @@ TEST_F(AddFiles, NamesBeyondTheDialogsRoomAreRefusedWithTheMessage)
     ASSERT_EQ(explorerResultLength(chosen), kFileNameBufferSize);
 
     dialogs.openFilesAnswers.push_back(chosen);
-    form.PushButton1()->click();
+    form.addFilesButton()->click();
     EXPECT_EQ(form.RowCount(), chosen.size()) << "exactly full still fits";
 
     chosen.last() += u'n';
     dialogs.openFilesAnswers.push_back(chosen);
-    form.PushButton1()->click();
+    form.addFilesButton()->click();
     EXPECT_EQ(form.RowCount(), chosen.size()) << "nothing of the second choice was added";
     ASSERT_EQ(dialogs.messageTexts().size(), 1);
     const ShownDialog &message = dialogs.last();
@@ -188,7 +188,7 @@ TEST_F(AddFiles, AddAllAsksStoresWalksAndShowsTheHourglassMeanwhile)
     dialogs.folderAnswers.push_back(top);
     bool busyDuringWalk = false;
     atEventPump(1, [&] { busyDuringWalk = form.IsBusy(); });
-    form.PushButton4()->click();
+    form.addAllButton()->click();
 
     ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_EQ(dialogs.shown[0].kind, ShownDialog::Kind::InputBox);
@@ -204,8 +204,8 @@ TEST_F(AddFiles, AddAllAsksStoresWalksAndShowsTheHourglassMeanwhile)
                                    top + "/sub/deeper/d.pdf"}));
     EXPECT_TRUE(busyDuringWalk);
     EXPECT_EQ(form.MousePointer(), Pointer::Default);
-    EXPECT_EQ(settings.ReadSetting(SettingKey::Extension), QStringLiteral("pdf"));
-    EXPECT_EQ(settings.ReadSetting(SettingKey::LastFolder), top);
+    EXPECT_EQ(settings.ReadSetting(SettingKey::AddAllExtension), QStringLiteral("pdf"));
+    EXPECT_EQ(settings.ReadSetting(SettingKey::AddAllFolder), top);
 
     // The next start offers the last answer and opens the picker on the last folder.
     ScriptedDialogs nextDialogs;
@@ -215,11 +215,11 @@ TEST_F(AddFiles, AddAllAsksStoresWalksAndShowsTheHourglassMeanwhile)
                  .programFolder = QStringLiteral(ORBIVANE_PROGRAM_DIR)}};
     nextDialogs.inputAnswers.push_back(QStringLiteral("*"));
     nextDialogs.folderAnswers.push_back(tree.path(QStringLiteral("top/sub")));
-    next.PushButton4()->click();
+    next.addAllButton()->click();
     EXPECT_EQ(nextDialogs.shown[0].defaultText, QStringLiteral("pdf"));
     EXPECT_EQ(nextDialogs.shown[1].defaultText, top);
     EXPECT_EQ(next.RowCount(), 2); // "*": every file, of any type
-    EXPECT_EQ(nextSettings.ReadSetting(SettingKey::Extension), QStringLiteral("*"));
+    EXPECT_EQ(nextSettings.ReadSetting(SettingKey::AddAllExtension), QStringLiteral("*"));
 }
 
 TEST_F(AddFiles, AddAllExtensionAnswers)
@@ -246,12 +246,12 @@ TEST_F(AddFiles, AddAllExtensionAnswers)
         {QString(500, u'p'), {}},
     };
     for (const auto &c : cases) {
-        form.PushButton5()->click(); // Clear List
+        form.clearButton()->click(); // Clear List
         dialogs.inputAnswers.push_back(c.answer);
         dialogs.folderAnswers.push_back(top);
-        form.PushButton4()->click();
+        form.addAllButton()->click();
         EXPECT_EQ(rows(), c.added) << c.answer.left(20).toStdString();
-        EXPECT_EQ(settings.ReadSetting(SettingKey::Extension), c.answer);
+        EXPECT_EQ(settings.ReadSetting(SettingKey::AddAllExtension), c.answer);
     }
     EXPECT_TRUE(dialogs.messageTexts().isEmpty());
 }
@@ -266,8 +266,8 @@ TEST_F(AddFiles, AnAddAllStartedDuringAnotherOneLeavesBothWhole)
     dialogs.inputAnswers = {QStringLiteral("pdf"), QStringLiteral("pdf")};
     dialogs.folderAnswers = {top, tree.path(QStringLiteral("other"))};
     // While the first walk lets window events run, the user clicks the button again.
-    atEventPump(2, [&] { form.PushButton4()->click(); });
-    form.PushButton4()->click();
+    atEventPump(2, [&] { form.addAllButton()->click(); });
+    form.addAllButton()->click();
 
     EXPECT_EQ(rows(), QStringList({tree.path(QStringLiteral("other/o.pdf")), top + "/.kept.pdf",
                                    top + "/a.pdf", top + "/B.PDF", top + "/sub/c.pdf",
@@ -278,21 +278,21 @@ TEST_F(AddFiles, AnAddAllStartedDuringAnotherOneLeavesBothWhole)
 
 TEST_F(AddFiles, CancellingAddAllChangesNothing)
 {
-    settings.WriteSetting(SettingKey::Extension, QStringLiteral("txt"));
-    settings.WriteSetting(SettingKey::LastFolder, QStringLiteral("/before"));
+    settings.WriteSetting(SettingKey::AddAllExtension, QStringLiteral("txt"));
+    settings.WriteSetting(SettingKey::AddAllFolder, QStringLiteral("/before"));
 
     dialogs.inputAnswers.push_back(QString()); // cancelled input box
-    form.PushButton4()->click();
+    form.addAllButton()->click();
     EXPECT_EQ(dialogs.shown.size(), 1u) << "no folder picker after a cancelled input box";
-    EXPECT_EQ(settings.ReadSetting(SettingKey::Extension), QStringLiteral("txt"));
+    EXPECT_EQ(settings.ReadSetting(SettingKey::AddAllExtension), QStringLiteral("txt"));
 
     dialogs.inputAnswers.push_back(QStringLiteral("pdf"));
     dialogs.folderAnswers.push_back(QString()); // cancelled picker
-    form.PushButton4()->click();
+    form.addAllButton()->click();
     EXPECT_EQ(dialogs.shown.size(), 3u);
     EXPECT_EQ(dialogs.shown[2].defaultText, QStringLiteral("/before"));
-    EXPECT_EQ(settings.ReadSetting(SettingKey::Extension), QStringLiteral("pdf"));
-    EXPECT_EQ(settings.ReadSetting(SettingKey::LastFolder), QStringLiteral("/before"));
+    EXPECT_EQ(settings.ReadSetting(SettingKey::AddAllExtension), QStringLiteral("pdf"));
+    EXPECT_EQ(settings.ReadSetting(SettingKey::AddAllFolder), QStringLiteral("/before"));
     EXPECT_EQ(form.RowCount(), 0);
     EXPECT_EQ(form.MousePointer(), Pointer::Default);
     EXPECT_TRUE(dialogs.messageTexts().isEmpty());
@@ -310,7 +310,7 @@ TEST(AddAllErrors, AreReportedWithTheirLineAndTheWorkGoesOn)
 
     dialogs.inputAnswers.push_back(QStringLiteral("pdf"));
     dialogs.folderAnswers.push_back(tree.path(QStringLiteral("top")));
-    form.PushButton4()->click();
+    form.addAllButton()->click();
 
     const QString location = QStringLiteral("in Orbivane2021/08/31.Form1.PushButton4_Click at line ");
     const QString tail = QStringLiteral("\r\rPlease email screenshot of this message to support@orbivane.app");
@@ -345,7 +345,7 @@ QList<QUrl> localUrls(const QStringList &paths)
 // IgnoreAction when it refused.
 Qt::DropAction dragOver(Form1 &form, QMimeData *data, Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction)
 {
-    QWidget *viewport = form.ListView1()->viewport();
+    QWidget *viewport = form.fileList()->viewport();
     QDragEnterEvent enter(QPoint(10, 10), offered, data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(viewport, &enter);
     return enter.isAccepted() ? enter.dropAction() : Qt::IgnoreAction;
@@ -357,7 +357,7 @@ void drop(Form1 &form, QMimeData *data)
     dragOver(form, data);
     QDropEvent event(QPointF(10, 10), Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton,
                      Qt::NoModifier);
-    QApplication::sendEvent(form.ListView1()->viewport(), &event);
+    QApplication::sendEvent(form.fileList()->viewport(), &event);
 }
 
 } // namespace

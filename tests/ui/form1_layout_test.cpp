@@ -145,7 +145,7 @@ TEST_F(Layout, FontsHoldUnderTheSkin)
         EXPECT_TRUE(font.bold());
         EXPECT_DOUBLE_EQ(font.pointSizeF(), row.kind == Kind::PushButton ? 11.25 : 9.0);
     }
-    QWidget *header = form().ListView1()->header();
+    QWidget *header = form().fileList()->header();
     header->ensurePolished();
     EXPECT_TRUE(header->font().bold());
 }
@@ -172,7 +172,7 @@ TEST_F(Layout, KeyboardFocusFollowsTheTabIndices)
                            "PushButton7"}));
 
     QStringList chain;
-    QWidget *start = form().ListView1();
+    QWidget *start = form().fileList();
     QWidget *w = start;
     do {
         if (expected.contains(w->objectName()) && !chain.contains(w->objectName()))
@@ -189,27 +189,27 @@ TEST_F(Layout, WindowIsFixedWhiteAndStartsWithTheLayoutSelections)
     EXPECT_EQ(window.size(), QSize(px(8040), px(8685)));
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
     EXPECT_EQ(window.palette().color(QPalette::Window), QColor(Qt::white));
-    EXPECT_EQ(window.Frame5()->palette().color(QPalette::Window), QColor(Qt::white));
-    EXPECT_EQ(window.Option6()->palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_EQ(window.destinationFrame()->palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_EQ(window.saveToFolderOption()->palette().color(QPalette::Window), QColor(Qt::white));
     // Margins: the progress bar ends 120 twips above the bottom, full rows 120 short
     // of the right edge.
-    EXPECT_EQ(window.ProgressBar1()->geometry().bottom() + 1, px(8565));
-    EXPECT_EQ(window.PushButton2()->geometry().right() + 1, px(7920));
+    EXPECT_EQ(window.progressBar()->geometry().bottom() + 1, px(8565));
+    EXPECT_EQ(window.startButton()->geometry().right() + 1, px(7920));
 
-    EXPECT_TRUE(window.Option1()->isChecked());
-    EXPECT_TRUE(window.Option4()->isChecked());
-    EXPECT_TRUE(window.Option6()->isChecked());
-    EXPECT_FALSE(window.Option2()->isChecked() || window.Option3()->isChecked()
-                 || window.Option5()->isChecked() || window.Option7()->isChecked());
-    EXPECT_TRUE(window.Frame1()->isEnabled());
+    EXPECT_TRUE(window.clockwiseOption()->isChecked());
+    EXPECT_TRUE(window.angle90Option()->isChecked());
+    EXPECT_TRUE(window.saveToFolderOption()->isChecked());
+    EXPECT_FALSE(window.counterClockwiseOption()->isChecked() || window.angle180Option()->isChecked()
+                 || window.angle270Option()->isChecked() || window.saveBesideOriginalOption()->isChecked());
+    EXPECT_TRUE(window.folderFrame()->isEnabled());
     EXPECT_EQ(window.SignedDegrees(), QString());
-    EXPECT_EQ(window.ProgressBar1()->Value(), 0.0);
+    EXPECT_EQ(window.progressBar()->Value(), 0.0);
     EXPECT_EQ(window.MousePointer(), Pointer::Default);
 }
 
 TEST_F(Layout, FileListIsAOneColumnReportWithItsTipAndNoEditing)
 {
-    FileListView *list = form().ListView1();
+    FileListView *list = form().fileList();
     EXPECT_EQ(list->columnCount(), 1);
     EXPECT_EQ(list->headerItem()->text(0), QLatin1String("PDF File(s)"));
     EXPECT_FALSE(list->isHeaderHidden());
@@ -224,12 +224,12 @@ TEST_F(Layout, FileListIsAOneColumnReportWithItsTipAndNoEditing)
 
 TEST_F(Layout, DisablingFrame1DisablesTheFolderBoxAndItsButton)
 {
-    form().Frame1()->setEnabled(false);
-    EXPECT_FALSE(form().Text1()->isEnabled());
-    EXPECT_FALSE(form().PushButton7()->isEnabled());
-    form().Frame1()->setEnabled(true);
-    EXPECT_TRUE(form().Text1()->isEnabled());
-    EXPECT_TRUE(form().PushButton7()->isEnabled());
+    form().folderFrame()->setEnabled(false);
+    EXPECT_FALSE(form().folderBox()->isEnabled());
+    EXPECT_FALSE(form().pickFolderButton()->isEnabled());
+    form().folderFrame()->setEnabled(true);
+    EXPECT_TRUE(form().folderBox()->isEnabled());
+    EXPECT_TRUE(form().pickFolderButton()->isEnabled());
 }
 
 TEST(ProgressBar, KeepsTheExactValueAndShowsItsText)

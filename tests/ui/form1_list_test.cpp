@@ -26,14 +26,14 @@ protected:
             texts << form().RowText(i);
         return texts;
     }
-    void select(int row) { form().ListView1()->setCurrentItem(form().ListView1()->topLevelItem(row - 1)); }
+    void select(int row) { form().fileList()->setCurrentItem(form().fileList()->topLevelItem(row - 1)); }
     QPoint centreOfRow(int row)
     {
-        return form().ListView1()->visualItemRect(form().ListView1()->topLevelItem(row - 1)).center();
+        return form().fileList()->visualItemRect(form().fileList()->topLevelItem(row - 1)).center();
     }
     QPoint belowTheRows()
     {
-        QWidget *viewport = form().ListView1()->viewport();
+        QWidget *viewport = form().fileList()->viewport();
         return QPoint(viewport->width() / 2, viewport->height() - 5);
     }
 };
@@ -73,28 +73,28 @@ TEST_F(FileList, DeleteKeyRemovesTheSelectedRowOnlyWhenNotBusy)
     addRows({"/1.pdf", "/2.pdf", "/3.pdf"});
     select(2);
     form().SetMousePointer(Pointer::Hourglass);
-    QTest::keyClick(form().ListView1(), Qt::Key_Delete);
+    QTest::keyClick(form().fileList(), Qt::Key_Delete);
     EXPECT_EQ(form().RowCount(), 3);
 
     form().SetMousePointer(Pointer::Default);
-    QTest::keyClick(form().ListView1(), Qt::Key_Delete, Qt::ShiftModifier | Qt::ControlModifier);
+    QTest::keyClick(form().fileList(), Qt::Key_Delete, Qt::ShiftModifier | Qt::ControlModifier);
     EXPECT_EQ(rows(), (QStringList{"/1.pdf", "/3.pdf"}));
     // The list moves the selection on, so Delete can be pressed again.
-    QTest::keyClick(form().ListView1(), Qt::Key_Delete);
+    QTest::keyClick(form().fileList(), Qt::Key_Delete);
     EXPECT_EQ(rows(), (QStringList{"/1.pdf"}));
 
     // Other keys remove nothing; neither does Delete with nothing selected.
-    QTest::keyClick(form().ListView1(), Qt::Key_Backspace);
+    QTest::keyClick(form().fileList(), Qt::Key_Backspace);
     EXPECT_EQ(form().RowCount(), 1);
-    form().ListView1()->clearSelection();
-    QTest::keyClick(form().ListView1(), Qt::Key_Delete);
+    form().fileList()->clearSelection();
+    QTest::keyClick(form().fileList(), Qt::Key_Delete);
     EXPECT_EQ(form().RowCount(), 1);
 }
 
 TEST_F(FileList, DoubleClickRemovesTheSelectedRowWhereverItLands)
 {
     addRows({"/1.pdf", "/2.pdf", "/3.pdf"});
-    QWidget *viewport = form().ListView1()->viewport();
+    QWidget *viewport = form().fileList()->viewport();
 
     // On a row: that row is selected by the click and removed.
     QTest::mouseDClick(viewport, Qt::LeftButton, {}, centreOfRow(3));
@@ -121,15 +121,15 @@ TEST_F(FileList, ClearListEmptiesTheListUnlessBusyAndKeepsTheHeader)
 {
     addRows({"/1.pdf", "/2.pdf"});
     form().SetMousePointer(Pointer::Hourglass);
-    QTest::mouseClick(form().PushButton5(), Qt::LeftButton);
+    QTest::mouseClick(form().clearButton(), Qt::LeftButton);
     EXPECT_EQ(form().RowCount(), 2);
 
     form().SetMousePointer(Pointer::Default);
-    QTest::mouseClick(form().PushButton5(), Qt::LeftButton);
+    QTest::mouseClick(form().clearButton(), Qt::LeftButton);
     EXPECT_EQ(form().RowCount(), 0);
-    EXPECT_EQ(form().ListView1()->headerItem()->text(0), QLatin1String("PDF File(s)"));
-    EXPECT_EQ(form().ListView1()->columnCount(), 1);
-    QTest::mouseClick(form().PushButton5(), Qt::LeftButton); // already empty
+    EXPECT_EQ(form().fileList()->headerItem()->text(0), QLatin1String("PDF File(s)"));
+    EXPECT_EQ(form().fileList()->columnCount(), 1);
+    QTest::mouseClick(form().clearButton(), Qt::LeftButton); // already empty
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
@@ -142,11 +142,11 @@ TEST_F(FileList, FiftyThousandRowsStayWorkable)
     EXPECT_EQ(form().RowText(50000), QLatin1String("/data/scan-50000.pdf"));
     EXPECT_TRUE(form().ListContains(QStringLiteral("/data/scan-50000.pdf")));
     EXPECT_FALSE(form().ListContains(QStringLiteral("/data/scan-50001.pdf")));
-    EXPECT_EQ(form().ListView1()->headerItem()->text(0), QLatin1String("PDF File(s)"));
+    EXPECT_EQ(form().fileList()->headerItem()->text(0), QLatin1String("PDF File(s)"));
 
     select(50000);
-    QTest::keyClick(form().ListView1(), Qt::Key_Delete);
+    QTest::keyClick(form().fileList(), Qt::Key_Delete);
     EXPECT_EQ(form().RowCount(), 49999);
-    QTest::mouseClick(form().PushButton5(), Qt::LeftButton);
+    QTest::mouseClick(form().clearButton(), Qt::LeftButton);
     EXPECT_EQ(form().RowCount(), 0);
 }

@@ -62,9 +62,9 @@ TEST_P(SignedAngle, FollowsEveryDirectionAndAngleClick)
         SCOPED_TRACE(step.click);
         click(QString::fromUtf8(step.click));
         EXPECT_EQ(form().SignedDegrees(), QString::fromUtf8(step.signedDegrees));
-        EXPECT_EQ(stored(SettingKey::Degrees), QString::fromUtf8(step.signedDegrees));
+        EXPECT_EQ(stored(SettingKey::SignedAngle), QString::fromUtf8(step.signedDegrees));
         EXPECT_EQ(stored(SettingKey::Direction), QString::fromUtf8(step.direction));
-        EXPECT_EQ(stored(SettingKey::RotationDegrees), QString::fromUtf8(step.rotationDegrees));
+        EXPECT_EQ(stored(SettingKey::AngleOption), QString::fromUtf8(step.rotationDegrees));
     }
 }
 
@@ -87,39 +87,39 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(JobOptions, SaveOptionGreysTheFolderBoxAndStoresThePair)
 {
-    form().Text1()->setText(QStringLiteral("/out/"));
+    form().folderBox()->setText(QStringLiteral("/out/"));
     click(QStringLiteral("Option7"));
-    EXPECT_FALSE(form().Frame1()->isEnabled());
-    EXPECT_FALSE(form().Text1()->isEnabled());
-    EXPECT_FALSE(form().PushButton7()->isEnabled());
-    EXPECT_EQ(stored(SettingKey::Option6), QLatin1String("False"));
-    EXPECT_EQ(stored(SettingKey::Option7), QLatin1String("True"));
+    EXPECT_FALSE(form().folderFrame()->isEnabled());
+    EXPECT_FALSE(form().folderBox()->isEnabled());
+    EXPECT_FALSE(form().pickFolderButton()->isEnabled());
+    EXPECT_EQ(stored(SettingKey::SaveToChosenFolder), QLatin1String("False"));
+    EXPECT_EQ(stored(SettingKey::SaveBesideOriginal), QLatin1String("True"));
 
     click(QStringLiteral("Option6"));
-    EXPECT_TRUE(form().Text1()->isEnabled());
-    EXPECT_TRUE(form().PushButton7()->isEnabled());
-    EXPECT_EQ(form().Text1()->text(), QLatin1String("/out/"));
-    EXPECT_EQ(stored(SettingKey::OutputFolder), QLatin1String("/out/"));
-    EXPECT_EQ(stored(SettingKey::Option6), QLatin1String("True"));
-    EXPECT_EQ(stored(SettingKey::Option7), QLatin1String("False"));
+    EXPECT_TRUE(form().folderBox()->isEnabled());
+    EXPECT_TRUE(form().pickFolderButton()->isEnabled());
+    EXPECT_EQ(form().folderBox()->text(), QLatin1String("/out/"));
+    EXPECT_EQ(stored(SettingKey::DestinationFolder), QLatin1String("/out/"));
+    EXPECT_EQ(stored(SettingKey::SaveToChosenFolder), QLatin1String("True"));
+    EXPECT_EQ(stored(SettingKey::SaveBesideOriginal), QLatin1String("False"));
 }
 
 TEST_F(JobOptions, EveryKeystrokeInTheFolderBoxIsStoredAsTyped)
 {
-    QLineEdit *box = form().Text1();
+    QLineEdit *box = form().folderBox();
     box->setFocus();
     QStringList storedTexts;
     for (const QChar c : QStringLiteral("/A b")) {
         QTest::keyClick(box, c.toLatin1());
-        storedTexts << stored(SettingKey::OutputFolder);
+        storedTexts << stored(SettingKey::DestinationFolder);
     }
     EXPECT_EQ(storedTexts, (QStringList{"/", "/A", "/A ", "/A b"}));
 
     // Emptied, it stays empty at the next start instead of falling back.
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Backspace);
-    EXPECT_EQ(stored(SettingKey::OutputFolder), QString());
-    EXPECT_EQ(SettingsStore(settingsFile()).ReadSetting(SettingKey::OutputFolder, QStringLiteral("x")),
+    EXPECT_EQ(stored(SettingKey::DestinationFolder), QString());
+    EXPECT_EQ(SettingsStore(settingsFile()).ReadSetting(SettingKey::DestinationFolder, QStringLiteral("x")),
               QString());
 }
 
@@ -140,13 +140,13 @@ TEST_F(JobOptions, BrowsePutsTheFolderInTheBoxWithItsSeparator)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.picked);
         dialogs.folderAnswers.push_back(QString::fromUtf8(c.picked));
-        QTest::mouseClick(form().PushButton7(), Qt::LeftButton);
+        QTest::mouseClick(form().pickFolderButton(), Qt::LeftButton);
         EXPECT_EQ(dialogs.last().kind, ShownDialog::Kind::BrowseForFolder);
         EXPECT_EQ(dialogs.last().text, QLatin1String("Please select folder:"));
         EXPECT_EQ(dialogs.last().defaultText, previous); // opens where the last browse ended
-        EXPECT_EQ(form().Text1()->text(), QString::fromUtf8(c.box));
-        EXPECT_EQ(stored(SettingKey::OutputFolder), QString::fromUtf8(c.box));
-        EXPECT_EQ(stored(SettingKey::LastFolderDot), QString::fromUtf8(c.lastStart));
+        EXPECT_EQ(form().folderBox()->text(), QString::fromUtf8(c.box));
+        EXPECT_EQ(stored(SettingKey::DestinationFolder), QString::fromUtf8(c.box));
+        EXPECT_EQ(stored(SettingKey::DestinationPickerFolder), QString::fromUtf8(c.lastStart));
         previous = QString::fromUtf8(c.lastStart);
     }
     EXPECT_EQ(reportedLines(), std::vector<int>{});
@@ -154,13 +154,13 @@ TEST_F(JobOptions, BrowsePutsTheFolderInTheBoxWithItsSeparator)
 
 TEST_F(JobOptions, CancelledBrowseChangesNothing)
 {
-    form().Text1()->setText(QStringLiteral("/typed/"));
-    store(SettingKey::LastFolderDot, QStringLiteral("/before"));
-    QTest::mouseClick(form().PushButton7(), Qt::LeftButton); // no answer prepared: cancel
+    form().folderBox()->setText(QStringLiteral("/typed/"));
+    store(SettingKey::DestinationPickerFolder, QStringLiteral("/before"));
+    QTest::mouseClick(form().pickFolderButton(), Qt::LeftButton); // no answer prepared: cancel
     EXPECT_EQ(dialogs.last().defaultText, QLatin1String("/before"));
-    EXPECT_EQ(form().Text1()->text(), QLatin1String("/typed/"));
-    EXPECT_EQ(stored(SettingKey::OutputFolder), QLatin1String("/typed/"));
-    EXPECT_EQ(stored(SettingKey::LastFolderDot), QLatin1String("/before"));
+    EXPECT_EQ(form().folderBox()->text(), QLatin1String("/typed/"));
+    EXPECT_EQ(stored(SettingKey::DestinationFolder), QLatin1String("/typed/"));
+    EXPECT_EQ(stored(SettingKey::DestinationPickerFolder), QLatin1String("/before"));
     EXPECT_EQ(dialogs.shown.size(), 1u);
 }
 
@@ -169,12 +169,12 @@ TEST_F(JobOptions, BrowseReportsAStoreThatCannotBeWrittenAndStillShowsTheFolder)
     form();
     failWrites(true);
     dialogs.folderAnswers.push_back(QStringLiteral("/data/Out"));
-    QTest::mouseClick(form().PushButton7(), Qt::LeftButton);
+    QTest::mouseClick(form().pickFolderButton(), Qt::LeftButton);
     EXPECT_EQ(reportedLines(), (std::vector<int>{104, 106}));
     EXPECT_TRUE(dialogs.messageTexts().first().startsWith(
         QStringLiteral("Path/File access error\r\nin Orbivane2021/08/31.Form1.PushButton7_Click at line 104\r\r")));
-    EXPECT_EQ(form().Text1()->text(), QLatin1String("/data/Out/"));
-    EXPECT_EQ(stored(SettingKey::LastFolderDot), QLatin1String("<absent>"));
+    EXPECT_EQ(form().folderBox()->text(), QLatin1String("/data/Out/"));
+    EXPECT_EQ(stored(SettingKey::DestinationPickerFolder), QLatin1String("<absent>"));
 }
 
 TEST_F(JobOptions, ClicksThatCannotBeStoredStillTakeEffectQuietly)
@@ -184,11 +184,11 @@ TEST_F(JobOptions, ClicksThatCannotBeStoredStillTakeEffectQuietly)
     click(QStringLiteral("Option2"));
     click(QStringLiteral("Option3"));
     click(QStringLiteral("Option7"));
-    QTest::keyClick(form().Text1(), 'x');
+    QTest::keyClick(form().folderBox(), 'x');
     EXPECT_EQ(form().SignedDegrees(), QLatin1String("-180"));
-    EXPECT_FALSE(form().Frame1()->isEnabled());
+    EXPECT_FALSE(form().folderFrame()->isEnabled());
     EXPECT_TRUE(dialogs.shown.empty());
-    EXPECT_EQ(stored(SettingKey::Degrees), QLatin1String("<absent>"));
+    EXPECT_EQ(stored(SettingKey::SignedAngle), QLatin1String("<absent>"));
 }
 
 // ---- Start-up restoration ----------------------------------------------------------
@@ -221,18 +221,18 @@ TEST_P(Restore, PutsThePanelBackAsTheStoreSays)
     for (const auto &[key, text] : r.stored)
         store(key, text);
     restore();
-    EXPECT_EQ(selected(form().Frame2()), QLatin1String(r.direction));
-    EXPECT_EQ(selected(form().Frame3()), QLatin1String(r.angle));
-    EXPECT_EQ(selected(form().Frame5()), QLatin1String(r.save));
+    EXPECT_EQ(selected(form().directionFrame()), QLatin1String(r.direction));
+    EXPECT_EQ(selected(form().angleFrame()), QLatin1String(r.angle));
+    EXPECT_EQ(selected(form().destinationFrame()), QLatin1String(r.save));
     EXPECT_EQ(form().SignedDegrees(), QLatin1String(r.signedDegrees));
-    EXPECT_EQ(form().Text1()->text(), QString::fromUtf8(r.folderBox));
-    EXPECT_EQ(form().Frame1()->isEnabled(), form().Option6()->isChecked());
+    EXPECT_EQ(form().folderBox()->text(), QString::fromUtf8(r.folderBox));
+    EXPECT_EQ(form().folderFrame()->isEnabled(), form().saveToFolderOption()->isChecked());
     EXPECT_EQ(reportedLines(), r.reportedLines);
     for (const QString &text : dialogs.messageTexts())
         EXPECT_TRUE(text.contains(QLatin1String("in Orbivane2021/08/31.Form1.Form_Load at line ")));
     // What is on screen is what the next start will restore.
-    EXPECT_EQ(stored(SettingKey::Degrees), form().SignedDegrees());
-    EXPECT_EQ(stored(SettingKey::OutputFolder), form().Text1()->text());
+    EXPECT_EQ(stored(SettingKey::SignedAngle), form().SignedDegrees());
+    EXPECT_EQ(stored(SettingKey::DestinationFolder), form().folderBox()->text());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -240,80 +240,80 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Restoration{"FirstStart", {}, "Option1", "Option4", "Option6", "90", "/home/ann/Desktop/", {}},
         Restoration{"CounterclockwiseAt270",
-                    {{SettingKey::Direction, "2"}, {SettingKey::RotationDegrees, "5"}},
+                    {{SettingKey::Direction, "2"}, {SettingKey::AngleOption, "5"}},
                     "Option2", "Option5", "Option6", "-270", "/home/ann/Desktop/", {}},
-        Restoration{"ClockwiseAt180", {{SettingKey::RotationDegrees, "3"}},
+        Restoration{"ClockwiseAt180", {{SettingKey::AngleOption, "3"}},
                     "Option1", "Option3", "Option6", "180", "/home/ann/Desktop/", {}},
         Restoration{"CounterclockwiseAt180",
-                    {{SettingKey::Direction, "2"}, {SettingKey::RotationDegrees, "3"},
-                     {SettingKey::Degrees, "999"}},
+                    {{SettingKey::Direction, "2"}, {SettingKey::AngleOption, "3"},
+                     {SettingKey::SignedAngle, "999"}},
                     "Option2", "Option3", "Option6", "-180", "/home/ann/Desktop/", {}},
         Restoration{"InPlaceWithAFolder",
-                    {{SettingKey::OutputFolder, "/d/Out/"}, {SettingKey::Option6, "False"},
-                     {SettingKey::Option7, "True"}},
+                    {{SettingKey::DestinationFolder, "/d/Out/"}, {SettingKey::SaveToChosenFolder, "False"},
+                     {SettingKey::SaveBesideOriginal, "True"}},
                     "Option1", "Option4", "Option7", "90", "/d/Out/", {}},
         Restoration{"BothTrueTheLaterWins",
-                    {{SettingKey::Option6, "TRUE"}, {SettingKey::Option7, "true"}},
+                    {{SettingKey::SaveToChosenFolder, "TRUE"}, {SettingKey::SaveBesideOriginal, "true"}},
                     "Option1", "Option4", "Option7", "90", "/home/ann/Desktop/", {}},
         Restoration{"NumbersAsTruthValues",
-                    {{SettingKey::Option6, "0"}, {SettingKey::Option7, "-1"}},
+                    {{SettingKey::SaveToChosenFolder, "0"}, {SettingKey::SaveBesideOriginal, "-1"}},
                     "Option1", "Option4", "Option7", "90", "/home/ann/Desktop/", {}},
-        Restoration{"EmptiedFolderStaysEmpty", {{SettingKey::OutputFolder, ""}},
+        Restoration{"EmptiedFolderStaysEmpty", {{SettingKey::DestinationFolder, ""}},
                     "Option1", "Option4", "Option6", "90", "", {}},
         Restoration{"HalvesRoundToEven",
-                    {{SettingKey::Direction, "1.5"}, {SettingKey::RotationDegrees, "4.5"}},
+                    {{SettingKey::Direction, "1.5"}, {SettingKey::AngleOption, "4.5"}},
                     "Option2", "Option4", "Option6", "-90", "/home/ann/Desktop/", {}},
         Restoration{"TextInDirection", {{SettingKey::Direction, "left"}},
                     "Option1", "Option4", "Option6", "90", "/home/ann/Desktop/", {132}},
         Restoration{"TextInAngle",
-                    {{SettingKey::Direction, "2"}, {SettingKey::RotationDegrees, "ninety"}},
+                    {{SettingKey::Direction, "2"}, {SettingKey::AngleOption, "ninety"}},
                     "Option2", "Option4", "Option6", "-90", "/home/ann/Desktop/", {140}},
-        Restoration{"AngleOverflow", {{SettingKey::RotationDegrees, "40000"}},
+        Restoration{"AngleOverflow", {{SettingKey::AngleOption, "40000"}},
                     "Option1", "Option4", "Option6", "90", "/home/ann/Desktop/", {140}},
         Restoration{"UnknownNumbers",
-                    {{SettingKey::Direction, "7"}, {SettingKey::RotationDegrees, "7"}},
+                    {{SettingKey::Direction, "7"}, {SettingKey::AngleOption, "7"}},
                     "Option1", "Option4", "Option6", "90", "/home/ann/Desktop/", {}},
         Restoration{"UnknownAngleCounterclockwise",
-                    {{SettingKey::Direction, "2"}, {SettingKey::RotationDegrees, "0"}},
+                    {{SettingKey::Direction, "2"}, {SettingKey::AngleOption, "0"}},
                     "Option2", "Option4", "Option6", "-90", "/home/ann/Desktop/", {}},
         Restoration{"MaybeInOption6",
-                    {{SettingKey::Option6, "Maybe"}, {SettingKey::Option7, "False"}},
+                    {{SettingKey::SaveToChosenFolder, "Maybe"}, {SettingKey::SaveBesideOriginal, "False"}},
                     "Option1", "Option4", "Option6", "90", "/home/ann/Desktop/", {154}},
         Restoration{"MaybeInBoth",
-                    {{SettingKey::Option6, "Maybe"}, {SettingKey::Option7, "Maybe"}},
+                    {{SettingKey::SaveToChosenFolder, "Maybe"}, {SettingKey::SaveBesideOriginal, "Maybe"}},
                     "Option1", "Option4", "Option6", "90", "/home/ann/Desktop/", {154, 156}},
         Restoration{"BothFalseKeepsADestination",
-                    {{SettingKey::Option6, "False"}, {SettingKey::Option7, "False"}},
+                    {{SettingKey::SaveToChosenFolder, "False"}, {SettingKey::SaveBesideOriginal, "False"}},
                     "Option1", "Option4", "Option6", "90", "/home/ann/Desktop/", {}}),
     [](const ::testing::TestParamInfo<Restoration> &info) { return info.param.name; });
 
 TEST_F(JobOptions, RestorationStoresTheAngleAndFolderOfAFirstStart)
 {
     restore();
-    EXPECT_EQ(stored(SettingKey::RotationDegrees), QLatin1String("4"));
-    EXPECT_EQ(stored(SettingKey::Degrees), QLatin1String("90"));
-    EXPECT_EQ(stored(SettingKey::OutputFolder), kDesktop);
+    EXPECT_EQ(stored(SettingKey::AngleOption), QLatin1String("4"));
+    EXPECT_EQ(stored(SettingKey::SignedAngle), QLatin1String("90"));
+    EXPECT_EQ(stored(SettingKey::DestinationFolder), kDesktop);
     // Nothing else is written: the output pair is stored only by a choice.
-    EXPECT_EQ(stored(SettingKey::Option6), QLatin1String("<absent>"));
+    EXPECT_EQ(stored(SettingKey::SaveToChosenFolder), QLatin1String("<absent>"));
     EXPECT_EQ(stored(SettingKey::Direction), QLatin1String("<absent>"));
 }
 
 TEST_F(JobOptions, RestorationWithoutADesktopFolderLeavesTheBoxAlone)
 {
-    store(SettingKey::OutputFolder, QStringLiteral("/stored/"));
+    store(SettingKey::DestinationFolder, QStringLiteral("/stored/"));
     restore([]() -> QString { throw AppError::standard(ErrorNumber::InvalidProcedureCall); });
     EXPECT_EQ(reportedLines(), std::vector<int>{152});
-    EXPECT_EQ(form().Text1()->text(), QString());
-    EXPECT_EQ(stored(SettingKey::OutputFolder), QLatin1String("/stored/"));
+    EXPECT_EQ(form().folderBox()->text(), QString());
+    EXPECT_EQ(stored(SettingKey::DestinationFolder), QLatin1String("/stored/"));
     EXPECT_EQ(form().SignedDegrees(), QLatin1String("90"));
-    EXPECT_TRUE(form().Frame1()->isEnabled());
+    EXPECT_TRUE(form().folderFrame()->isEnabled());
 }
 
 TEST_F(JobOptions, RestorationReportsAStoreThatCannotBeWrittenAndGoesOn)
 {
     store(SettingKey::Direction, QStringLiteral("2"));
-    store(SettingKey::RotationDegrees, QStringLiteral("5"));
-    store(SettingKey::Option7, QStringLiteral("True"));
+    store(SettingKey::AngleOption, QStringLiteral("5"));
+    store(SettingKey::SaveBesideOriginal, QStringLiteral("True"));
     form();
     failWrites(true);
     restore();
@@ -321,9 +321,9 @@ TEST_F(JobOptions, RestorationReportsAStoreThatCannotBeWrittenAndGoesOn)
     // fail to store; each is reported at its own line and the panel is still right.
     EXPECT_EQ(reportedLines(), (std::vector<int>{138, 150, 152, 156}));
     EXPECT_EQ(form().SignedDegrees(), QLatin1String("-270"));
-    EXPECT_TRUE(form().Option7()->isChecked());
-    EXPECT_FALSE(form().Frame1()->isEnabled());
-    EXPECT_EQ(form().Text1()->text(), kDesktop);
+    EXPECT_TRUE(form().saveBesideOriginalOption()->isChecked());
+    EXPECT_FALSE(form().folderFrame()->isEnabled());
+    EXPECT_EQ(form().folderBox()->text(), kDesktop);
 }
 
 TEST_F(JobOptions, DamagedSettingsFileStillGivesASoundStartAndKeepsItsOtherKeys)
@@ -340,13 +340,13 @@ TEST_F(JobOptions, DamagedSettingsFileStillGivesASoundStartAndKeepsItsOtherKeys)
 
     restore();
     EXPECT_EQ(reportedLines(), (std::vector<int>{132, 140, 154}));
-    EXPECT_TRUE(form().Option1()->isChecked());
-    EXPECT_TRUE(form().Option4()->isChecked());
-    EXPECT_TRUE(form().Option6()->isChecked());
+    EXPECT_TRUE(form().clockwiseOption()->isChecked());
+    EXPECT_TRUE(form().angle90Option()->isChecked());
+    EXPECT_TRUE(form().saveToFolderOption()->isChecked());
     EXPECT_EQ(form().SignedDegrees(), QLatin1String("90"));
     // The long folder is shown whole, not cut to the box's usual limit.
-    EXPECT_EQ(form().Text1()->text(), QString(40000, u'z'));
-    EXPECT_EQ(stored(SettingKey::OutputFolder).size(), 40000);
-    EXPECT_EQ(stored(SettingKey::Extension), QLatin1String("txt"));
-    EXPECT_EQ(stored(SettingKey::LastFolder), QLatin1String("/kept"));
+    EXPECT_EQ(form().folderBox()->text(), QString(40000, u'z'));
+    EXPECT_EQ(stored(SettingKey::DestinationFolder).size(), 40000);
+    EXPECT_EQ(stored(SettingKey::AddAllExtension), QLatin1String("txt"));
+    EXPECT_EQ(stored(SettingKey::AddAllFolder), QLatin1String("/kept"));
 }

@@ -85,7 +85,7 @@ protected:
         return QStringLiteral("/home/ann/Desktop/");
     })
     {
-        ErrorTrap trap{dialogs, procedureLocation(QStringLiteral("Form1"), QStringLiteral("Form_Load"))};
+        ErrorTrap trap{dialogs, Procedure::Startup};
         form().RestoreJobOptions(trap, desktop);
     }
 

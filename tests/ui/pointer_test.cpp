@@ -36,7 +36,7 @@ protected:
         if (name == QLatin1String("Form1"))
             return &form();
         if (name == QLatin1String("ListView1"))
-            return form().ListView1()->viewport();
+            return form().fileList()->viewport();
         auto *found = form().findChild<QWidget *>(name);
         EXPECT_NE(found, nullptr) << name.toStdString();
         return found;
@@ -82,7 +82,7 @@ TEST_F(PointerTest, TheHourglassIsNeverReplacedAndTheHandComesBackAfterIt)
         EXPECT_EQ(form().MousePointer(), Pointer::Hourglass) << move.control;
     }
     form().SetMousePointer(Pointer::Default); // the busy work has ended
-    moveOver(form().PushButton2());
+    moveOver(form().startButton());
     EXPECT_EQ(form().MousePointer(), Pointer::Custom);
 }
 
@@ -113,7 +113,7 @@ TEST_F(PointerTest, TheWindowsPointerShowsOverEveryControl)
 
 TEST_F(PointerTest, HelpShowsItsSentenceWithTwoCarriageReturns)
 {
-    QTest::mouseClick(form().PushButton16(), Qt::LeftButton);
+    QTest::mouseClick(form().helpButton(), Qt::LeftButton);
     ASSERT_EQ(dialogs.shown.size(), 1u);
     const ShownDialog &box = dialogs.last();
     EXPECT_EQ(box.text,

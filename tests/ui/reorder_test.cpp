@@ -38,7 +38,7 @@ protected:
         }
         return *m_form;
     }
-    FileListView *list() { return window().ListView1(); }
+    FileListView *list() { return window().fileList(); }
     QWidget *viewport() { return list()->viewport(); }
 
     void fill(const QStringList &paths)

@@ -1,9 +1,9 @@
 // The sample files: recording them at start-up and "Load Sample/Example Files".
 #include "core/apperror.h"
 #include "core/apptitle.h"
-#include "core/desktopshell.h"
+#include "ui/desktopshell.h"
 #include "core/errortrap.h"
-#include "core/scramble.h"
+#include "ui/scramble.h"
 #include "core/settings.h"
 #include "support/scripteddialogs.h"
 #include "support/testfiles.h"
@@ -65,7 +65,7 @@ protected:
     QString recordedPlainText() const
     {
         return QString::fromUtf8(UnscrambleText(
-            TextToScrambledBytes(settings.ReadSetting(SettingKey::Snapshot)), kSampleRecordKey));
+            TextToScrambledBytes(settings.ReadSetting(SettingKey::SampleRecord)), kSampleRecordKey));
     }
 
     // A start of the program: a fresh window and its start-up.
@@ -88,7 +88,7 @@ protected:
             texts << window().RowText(row);
         return texts;
     }
-    void clickLoad() { QTest::mouseClick(window().PushButton3(), Qt::LeftButton); }
+    void clickLoad() { QTest::mouseClick(window().samplesButton(), Qt::LeftButton); }
 
     ScriptedDialogs dialogs;
     RecordingShell shell;
@@ -124,7 +124,7 @@ TEST_F(SamplesTest, RecordsTheFilesOfTheSamplesFolderAsFullPaths)
     expected.sort();
     EXPECT_EQ(recorded, expected);
     // Stored scrambled: no path can be read from the settings file as it is.
-    EXPECT_FALSE(settings.ReadSetting(SettingKey::Snapshot).contains(QStringLiteral("Samples")));
+    EXPECT_FALSE(settings.ReadSetting(SettingKey::SampleRecord).contains(QStringLiteral("Samples")));
 }
 
 TEST_F(SamplesTest, NoSampleFilesRecordTheEmptyText)
@@ -132,9 +132,9 @@ TEST_F(SamplesTest, NoSampleFilesRecordTheEmptyText)
     for (bool folderExists : {false, true}) {
         if (folderExists)
             QDir().mkpath(samples() + QStringLiteral("/only a folder"));
-        settings.WriteSetting(SettingKey::Snapshot, QStringLiteral("old"));
+        settings.WriteSetting(SettingKey::SampleRecord, QStringLiteral("old"));
         RecordSampleFiles(settings, program());
-        EXPECT_EQ(settings.ReadSetting(SettingKey::Snapshot, QStringLiteral("<absent>")),
+        EXPECT_EQ(settings.ReadSetting(SettingKey::SampleRecord, QStringLiteral("<absent>")),
                   QString())
             << "Samples folder exists: " << folderExists;
     }
@@ -143,7 +143,7 @@ TEST_F(SamplesTest, NoSampleFilesRecordTheEmptyText)
 TEST_F(SamplesTest, StartUpRecordsOnceSomeSampleFileIsThere)
 {
     start(); // no Samples folder yet
-    EXPECT_EQ(settings.ReadSetting(SettingKey::Snapshot, QStringLiteral("<absent>")), QString());
+    EXPECT_EQ(settings.ReadSetting(SettingKey::SampleRecord, QStringLiteral("<absent>")), QString());
 
     const QString first = addSample(QStringLiteral("first.pdf"));
     start();
@@ -164,7 +164,7 @@ TEST_F(SamplesTest, ARecordTooLongToStoreIsReportedByStartUpAtLine106)
     EXPECT_TRUE(dialogs.messageTexts().contains(
         errorReportText(QStringLiteral("Overflow"),
                         QStringLiteral("in Orbivane2021/08/31.Form1.Form_Load "), 106)));
-    EXPECT_EQ(settings.ReadSetting(SettingKey::Snapshot, QStringLiteral("<absent>")),
+    EXPECT_EQ(settings.ReadSetting(SettingKey::SampleRecord, QStringLiteral("<absent>")),
               QStringLiteral("<absent>"));
 }
 
@@ -237,7 +237,7 @@ TEST_F(SamplesTest, ATamperedRecordAddsNothingAndNeverCrashes)
         ScrambledBytesToText(ScrambleText("\xff\xfe not UTF-8 at all", kSampleRecordKey)),
     };
     for (const QString &tampered : cases) {
-        settings.WriteSetting(SettingKey::Snapshot, tampered);
+        settings.WriteSetting(SettingKey::SampleRecord, tampered);
         dialogs.shown.clear();
         clickLoad();
         EXPECT_EQ(window().RowCount(), 0) << tampered.toStdString();
@@ -248,7 +248,7 @@ TEST_F(SamplesTest, ATamperedRecordAddsNothingAndNeverCrashes)
 
 TEST_F(SamplesTest, ARecordTooLongToUnscrambleIsReportedByTheButton)
 {
-    settings.WriteSetting(SettingKey::Snapshot, QString(40000, u'a'));
+    settings.WriteSetting(SettingKey::SampleRecord, QString(40000, u'a'));
     clickLoad();
     EXPECT_EQ(window().RowCount(), 0);
     ASSERT_EQ(dialogs.shown.size(), 1u); // the error box; the handler then ends

@@ -1,7 +1,7 @@
 #include "scramble.h"
 
-#include "apperror.h"
-#include "eventpump.h"
+#include "core/apperror.h"
+#include "core/eventpump.h"
 
 namespace orbivane {
 

@@ -1,6 +1,6 @@
 // The sample record's scrambling, and its storage in the settings file.
 #include "core/apperror.h"
-#include "core/scramble.h"
+#include "ui/scramble.h"
 #include "core/settings.h"
 
 #include <QCoreApplication>
@@ -135,8 +135,8 @@ TEST(ScrambledSetting, EveryByteSurvivesTheSettingsFile)
         ScrambleText("/opt/orbivane/Samples/a.pdf|/opt/orbivane/Samples/b.pdf", kKey),
     };
     for (const QByteArray &value : samples) {
-        SettingsStore(file).WriteSetting(SettingKey::Snapshot, ScrambledBytesToText(value));
-        const QString read = SettingsStore(file).ReadSetting(SettingKey::Snapshot);
+        SettingsStore(file).WriteSetting(SettingKey::SampleRecord, ScrambledBytesToText(value));
+        const QString read = SettingsStore(file).ReadSetting(SettingKey::SampleRecord);
         EXPECT_EQ(TextToScrambledBytes(read), value) << value.toHex().constData();
     }
 }

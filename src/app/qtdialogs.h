@@ -1,7 +1,7 @@
 // The dialogs interface on Qt widgets, owned by a window.
 #pragma once
 
-#include "dialogs.h"
+#include "core/dialogs.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -28,7 +28,7 @@ AppError folderError(int error)
     case ENAMETOOLONG:
     case ELOOP: return AppError::standard(ErrorNumber::PathNotFound);
     case EMFILE:
-    case ENFILE: return AppError::standard(67);
+    case ENFILE: return AppError::standard(ErrorNumber::TooManyFiles);
     case ENOMEM: return AppError::standard(ErrorNumber::OutOfMemory);
     default: return AppError::standard(ErrorNumber::PathFileAccessError);
     }
