@@ -8,6 +8,7 @@ namespace orbivane::console {
 
 const char *const toolName = "orbivane-rotate";
 const char *const usageLine = "-f <input file> -r all:<degrees> -o <output folder> rotate";
+const char *const restoreUsageLine = "-f <input file> -o <output folder> restore";
 
 CommandLine parseCommandLine(const std::vector<std::string> &arguments)
 {
@@ -36,8 +37,11 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments)
             valueOf(i, rotation);
         else if (argument == "-o")
             valueOf(i, output);
-        else if (argument == "rotate" && !verb)
+        else if ((argument == "rotate" || argument == "restore") && !verb) {
             verb = true;
+            if (argument == "restore")
+                command.action = CommandLine::Action::restore;
+        }
         else if (argument.rfind("--write-method=", 0) == 0) {
             const std::string method = argument.substr(std::strlen("--write-method="));
             if (method == "auto")
@@ -56,12 +60,19 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments)
         throw UsageError("missing -f <input file>");
     if (input->empty())
         throw UsageError("the input file name is empty");
-    if (!rotation)
-        throw UsageError("missing -r all:<degrees>");
     if (!output)
         throw UsageError("missing -o <output folder>");
     if (!verb)
         throw UsageError("missing the command 'rotate'");
+    if (command.action == CommandLine::Action::restore) {
+        if (rotation)
+            throw UsageError("restore takes no -r: it gives back the file as it was");
+        command.options.input = *input;
+        command.options.outputFolder = *output;
+        return command;
+    }
+    if (!rotation)
+        throw UsageError("missing -r all:<degrees>");
 
     // The one rule that turns every page keeps its own plain path.
     static const std::array<std::pair<const char *, int>, 8> angles{{
@@ -104,6 +115,12 @@ void printHelp(std::ostream &out)
         << "SELECTION is all, odd, even, a page N, a range N-M or N- (to the end): for\n"
         << "example odd:90,even:-90 or 1-3:180. A page named by several rules takes the\n"
         << "last one's angle; pages named by none are left as they are.\n"
+        << "\n"
+        << "Usage: " << toolName << ' ' << restoreUsageLine << "\n"
+        << "\n"
+        << "Gives back <input file> as it was before its last rotation by this tool, byte for\n"
+        << "byte, in <output folder>. Restoring again walks back the rotation before that.\n"
+        << "Exit status: 0 restored; 2 not restored, nothing written.\n"
         << "\n"
         << "  --help     show this text\n"
         << "  --version  show the version\n";

@@ -2,8 +2,9 @@
 //     -f <input file> -r all:<degrees> -o <output folder> rotate
 // <degrees> is 0, 90, 180 or 270, optionally preceded by "-"; positive turns the pages
 // clockwise. -r also takes a list of rules for some pages (pagerules.h), e.g.
-// odd:90,even:-90. Also --help, --version, and --write-method=<auto|incremental|rewrite>
-// for tests.
+// odd:90,even:-90. The same shape with "restore" and without -r gives back the file as
+// it was before the last rotation (restorejob.h). Also --help, --version, and
+// --write-method=<auto|incremental|rewrite> for tests.
 #pragma once
 
 #include "console/pagerules.h"
@@ -42,7 +43,7 @@ class UsageError : public std::runtime_error
 
 struct CommandLine
 {
-    enum class Action { rotate, help, version };
+    enum class Action { rotate, restore, help, version };
     Action action = Action::rotate;
     RotateOptions options;
 };
@@ -53,6 +54,7 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments);
 // The tool's name and the usage line, for messages.
 extern const char *const toolName;
 extern const char *const usageLine;
+extern const char *const restoreUsageLine;
 
 // The text of --help.
 void printHelp(std::ostream &out);

@@ -1,6 +1,7 @@
 #include "console/fullrewrite.h"
 
 #include "console/atomicoutput.h"
+#include "console/incrementalupdate.h"
 
 #include <exception>
 #include <vector>
@@ -95,6 +96,9 @@ void describeKeyInUse(QPDF &pdf)
 void writeFullRewrite(QPDF &pdf, AtomicOutput &output)
 {
     describeKeyInUse(pdf);
+    // A record of the bytes an update of ours was appended to means nothing in a
+    // file written anew; left in place it would promise a restore that cannot be.
+    pdf.getTrailer().removeKey(updateRecordKey);
     OutputPipeline pipeline(output);
     QPDFWriter writer(pdf);
     writer.setOutputPipeline(&pipeline);

@@ -12,7 +12,9 @@
 #include <string>
 #include <string_view>
 
+#include <qpdf/QPDFCryptoProvider.hh>
 #include <qpdf/QPDFObjectHandle.hh>
+#include <qpdf/QUtil.hh>
 #include <qpdf/QPDFXRefEntry.hh>
 
 namespace orbivane::console {
@@ -194,7 +196,113 @@ std::string keptTrailerEntries(QPDFObjectHandle trailer)
     return entries;
 }
 
+std::string recordEntry(const UpdateRecord &record)
+{
+    return std::string(" ") + updateRecordKey + " << /Length " + std::to_string(record.length) + " /SHA256 <"
+        + QUtil::hex_encode(record.sha256) + "> >>";
+}
+
+// The dictionary of the cross-reference section at `offset` (a table's trailer or a
+// cross-reference stream's own dictionary), parsed; nullopt if there is none.
+std::optional<QPDFObjectHandle> sectionDictionary(QPDF &context, const InputFile &input, std::uint64_t offset,
+                                                  std::uint64_t size)
+{
+    // Our sections are small; a foreign one larger than this is no update of ours.
+    const std::size_t limit = 64u << 20;
+    const std::string text = input.readAt(offset, static_cast<std::size_t>(std::min<std::uint64_t>(size - offset, limit)));
+    std::size_t start = std::string::npos, end = std::string::npos;
+    if (kindAt(input, offset) == XRefKind::table) {
+        start = text.find("trailer");
+        if (start != std::string::npos)
+            start += 7;
+        end = text.find("startxref", start == std::string::npos ? 0 : start);
+    } else {
+        start = text.find("obj");
+        if (start != std::string::npos)
+            start += 3;
+        end = text.find("stream", start == std::string::npos ? 0 : start);
+    }
+    if (start == std::string::npos || end == std::string::npos || end < start)
+        return std::nullopt;
+    try {
+        QPDFObjectHandle dictionary
+            = QPDFObjectHandle::parse(&context, text.substr(start, end - start), "update trailer");
+        if (dictionary.isDictionary())
+            return dictionary;
+    } catch (const std::exception &) {
+    }
+    return std::nullopt;
+}
+
+std::size_t occurrences(const std::string &text, const std::string &word)
+{
+    std::size_t count = 0;
+    for (auto at = text.find(word); at != std::string::npos; at = text.find(word, at + word.size()))
+        ++count;
+    return count;
+}
+
 } // namespace
+
+std::string sha256Of(const InputFile &input, std::uint64_t length, const std::atomic<bool> *cancel)
+{
+    auto hash = QPDFCryptoProvider::getImpl();
+    hash->SHA2_init(256);
+    constexpr std::size_t block = 1u << 20;
+    for (std::uint64_t at = 0; at < length;) {
+        if (cancel && cancel->load(std::memory_order_relaxed))
+            return {};
+        const std::string bytes = input.readAt(at, static_cast<std::size_t>(std::min<std::uint64_t>(block, length - at)));
+        if (bytes.empty())
+            throw std::runtime_error("the file became shorter while it was read");
+        hash->SHA2_update(reinterpret_cast<const unsigned char *>(bytes.data()), bytes.size());
+        at += bytes.size();
+    }
+    hash->SHA2_finalize();
+    return hash->SHA2_digest();
+}
+
+std::optional<UpdateRecord> lastUpdateRecord(const InputFile &input, std::string &why)
+{
+    const std::uint64_t size = input.size();
+    std::optional<std::uint64_t> previous;
+    if (size != 0)
+        previous = lastStartXref(input, size);
+    // The trailer's references (/Root and the like) need a document to point into;
+    // only its direct entries are read.
+    QPDF context;
+    context.setSuppressWarnings(true);
+    context.emptyPDF();
+    std::optional<QPDFObjectHandle> dictionary;
+    if (previous)
+        dictionary = sectionDictionary(context, input, *previous, size);
+    if (!previous || !dictionary) {
+        why = "it does not end the way a PDF file does";
+        return std::nullopt;
+    }
+    QPDFObjectHandle trailer = *dictionary;
+    QPDFObjectHandle entry = trailer.getKey(updateRecordKey);
+    QPDFObjectHandle length = entry.isDictionary() ? entry.getKey("/Length") : QPDFObjectHandle::newNull();
+    QPDFObjectHandle sha256 = entry.isDictionary() ? entry.getKey("/SHA256") : QPDFObjectHandle::newNull();
+    if (!length.isInteger() || !sha256.isString()) {
+        why = "its last update is not a rotation by this program (it was never rotated, or it was written anew)";
+        return std::nullopt;
+    }
+    UpdateRecord record{static_cast<std::uint64_t>(std::max<long long>(0, length.getIntValue())),
+                        sha256.getStringValue()};
+    // Our section is everything after the recorded length, with exactly one
+    // "startxref": another program's update appended after ours adds its own.
+    if (record.length == 0 || record.length > *previous || record.sha256.size() != 32
+        || size - record.length > (64u << 20)) {
+        why = "its record of the original is damaged";
+        return std::nullopt;
+    }
+    if (occurrences(input.readAt(record.length, static_cast<std::size_t>(size - record.length)), "startxref") != 1) {
+        why = "another program has changed it since it was rotated";
+        return std::nullopt;
+    }
+    return record;
+}
 
 std::optional<std::string> buildIncrementalUpdate(const UpdateRequest &request)
 {
@@ -260,6 +368,8 @@ std::optional<std::string> buildIncrementalUpdate(const UpdateRequest &request)
     long long trailerSize = trailer.getKey("/Size").isInteger() ? trailer.getKey("/Size").getIntValue() : 0;
     const auto nextObject = static_cast<std::uint64_t>(std::max<long long>(trailerSize, *highest + 1LL));
 
+    const std::string record
+        = recordEntry({size, request.inputHash ? request.inputHash() : sha256Of(input, size)});
     const std::uint64_t xrefOffset = base + section.size();
     if (*kind == XRefKind::table) {
         section += "xref\n";
@@ -272,7 +382,7 @@ std::optional<std::string> buildIncrementalUpdate(const UpdateRequest &request)
                 section += padded(offsets[i].second, 10) + " "
                     + padded(static_cast<std::uint64_t>(offsets[i].first.getGen()), 5) + " n\r\n";
         }
-        section += "trailer\n<< /Size " + std::to_string(nextObject) + keptTrailerEntries(trailer) + " /Prev "
+        section += "trailer\n<< /Size " + std::to_string(nextObject) + keptTrailerEntries(trailer) + record + " /Prev "
             + std::to_string(*previous) + " >>\n";
     } else {
         // A cross-reference stream, uncompressed: a few bytes per changed page.
@@ -298,7 +408,7 @@ std::optional<std::string> buildIncrementalUpdate(const UpdateRequest &request)
         index += std::to_string(self) + " 1";
         entry(xrefOffset, 0);
         section += std::to_string(self) + " 0 obj\n<< /Type /XRef /Size " + std::to_string(self + 1) + " /Index ["
-            + index + "] /W [1 " + std::to_string(width) + " 2]" + keptTrailerEntries(trailer) + " /Prev "
+            + index + "] /W [1 " + std::to_string(width) + " 2]" + keptTrailerEntries(trailer) + record + " /Prev "
             + std::to_string(*previous) + " /Length " + std::to_string(data.size()) + " >>\nstream\n" + data
             + "\nendstream\nendobj\n";
     }

@@ -6,9 +6,13 @@
 #include "console/incrementalupdate.h"
 #include "console/inputfile.h"
 #include "console/outputcheck.h"
+#include "console/restorejob.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
+#include <functional>
+#include <future>
 #include <memory>
 #include <new>
 #include <optional>
@@ -50,6 +54,7 @@ std::string outputPathFor(const std::string &outputFolder, const std::string &in
     const auto slash = input.find_last_of('/');
     return outputFolder + "/" + (slash == std::string::npos ? input : input.substr(slash + 1));
 }
+
 
 RotateJob::RotateJob(RotateOptions options) : m_options(std::move(options)), m_rules(m_options.rules)
 {
@@ -122,9 +127,11 @@ std::string problemWith(const AtomicOutput &output, const std::vector<int> &targ
 // Appends the update for `doc` when the file allows one; true once it is written
 // and has passed its check. `doc` is freed on the way (see below).
 bool appendsUpdate(std::optional<TurnedDocument> &doc, const InputFile &input, AtomicOutput &output,
-                   bool ignoreSizeRule, std::string &problem, KeptDocuments &kept)
+                   bool ignoreSizeRule, std::string &problem, KeptDocuments &kept,
+                   const std::function<std::string()> &inputHash = {})
 {
-    const std::optional<std::string> section = buildIncrementalUpdate({*doc->pdf, input, doc->changed, ignoreSizeRule});
+    const std::optional<std::string> section
+        = buildIncrementalUpdate({*doc->pdf, input, doc->changed, ignoreSizeRule, inputHash});
     if (!section)
         return false;
     // The document is done with; freeing it before the read-back keeps the peak
@@ -145,6 +152,23 @@ bool appendsUpdate(std::optional<TurnedDocument> &doc, const InputFile &input, A
 }
 
 } // namespace
+
+std::string failureMessage(std::exception_ptr error, const std::string &path, const std::string &subject)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const Failure &failure) {
+        return "error: " + oneLine(failure.subject) + ": " + oneLine(failure.text);
+    } catch (const std::system_error &e) {
+        return "error: " + oneLine(subject) + ": " + oneLine(describeSystemError(e));
+    } catch (const std::bad_alloc &) {
+        return "error: " + oneLine(path) + ": out of memory";
+    } catch (const std::exception &e) {
+        return "error: " + oneLine(path) + ": " + oneLine(e.what());
+    } catch (...) {
+        return "error: " + oneLine(path) + ": unexpected failure";
+    }
+}
 
 RotateResult RotateJob::run()
 {
@@ -170,11 +194,28 @@ RotateResult RotateJob::run()
         std::vector<QPDFExc> warnings;   // drawn by the document the rewrite wrote
         bool updateTried = false;
         if (m_options.method != WriteMethod::fullRewrite) {
+            // The update records the input's SHA-256 (for restoring it); on the other
+            // core it costs nothing while the input is parsed.
+            std::atomic<bool> hashNotNeeded{false};
+            std::future<std::string> hashing = std::async(std::launch::async, [&] {
+                return sha256Of(input, input.size(), &hashNotNeeded);
+            });
+            struct StopsHashing
+            {
+                std::atomic<bool> &flag;
+                std::future<std::string> &hashing;
+                ~StopsHashing()
+                {
+                    flag = true;
+                    if (hashing.valid())
+                        hashing.wait();
+                }
+            } stopsHashing{hashNotNeeded, hashing};
             doc = turnPagesStrictly(input, path, m_rules);
             if (doc && doc->clean()) {
                 updateTried = true;
                 if (appendsUpdate(doc, input, output, m_options.method == WriteMethod::incremental, problem,
-                                  m_documents))
+                                  m_documents, [&] { return hashing.get(); }))
                     result.written = WriteMethod::incremental;
             }
         }
@@ -231,14 +272,8 @@ RotateResult RotateJob::run()
             result.code = ExitCode::rotated;
         }
         return result;
-    } catch (const Failure &failure) {
-        result.message = "error: " + oneLine(failure.subject) + ": " + oneLine(failure.text);
-    } catch (const std::system_error &e) {
-        result.message = "error: " + oneLine(subject) + ": " + oneLine(describeSystemError(e));
-    } catch (const std::bad_alloc &) {
-        result.message = "error: " + oneLine(path) + ": out of memory";
-    } catch (const std::exception &e) {
-        result.message = "error: " + oneLine(path) + ": " + oneLine(e.what());
+    } catch (...) {
+        result.message = failureMessage(std::current_exception(), path, subject);
     }
     result.code = ExitCode::failed;
     result.written = WriteMethod::automatic;
@@ -261,6 +296,13 @@ int runTool(const std::vector<std::string> &arguments, std::ostream &out, std::o
     case CommandLine::Action::version:
         out << toolName << ' ' << ORBIVANE_VERSION << " (libqpdf " << QPDF::QPDFVersion() << ")\n";
         return 0;
+    case CommandLine::Action::restore: {
+        const RotateResult result = RestoreJob(command.options.input, command.options.outputFolder).run();
+        if (!result.message.empty())
+            err << result.message << '\n';
+        err.flush();
+        return static_cast<int>(result.code);
+    }
     case CommandLine::Action::rotate:
         break;
     }

@@ -22,6 +22,7 @@
 
 #include "console/commandline.h"
 
+#include <exception>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -50,6 +51,10 @@ std::string outputPathFor(const std::string &outputFolder, const std::string &in
 // `text` made safe for one line of a message: control characters are escaped, so a
 // file name with a line break cannot split or forge a line.
 std::string oneLine(const std::string &text);
+
+// The one line that tells the user why a job failed: `error` as thrown by the job,
+// `subject` the path the failing step was about.
+std::string failureMessage(std::exception_ptr error, const std::string &path, const std::string &subject);
 
 class RotateJob final
 {
