@@ -1,6 +1,7 @@
 #include "fileidentity.h"
 
 #include "core/pathfiles.h"
+#include "workfolder.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -4,6 +4,7 @@
 #include "fileidentity.h"
 #include "core/fileattributes.h"
 #include "core/pathfiles.h"
+#include "workfolder.h"
 
 #include <array>
 
