@@ -21,7 +21,10 @@ namespace {
 class AnsweringDialogs final : public orbivane::Dialogs
 {
 public:
-    explicit AnsweringDialogs(QString folder) : m_folder(std::move(folder)) {}
+    explicit AnsweringDialogs(QString folder)
+        : m_folder(std::move(folder))
+    {
+    }
     orbivane::MessageAnswer message(const QString &text, orbivane::MessageButtons,
                                     orbivane::MessageIcon, const QString &) override
     {
@@ -55,8 +58,9 @@ int main(int argc, char **argv)
 
     if (args[1] == u"walk") {
         QStringList rows;
-        orbivane::AddFilesFromFolder(folder, QStringLiteral("*.pdf"),
-                                     [&](const QString &path) { rows.append(path); }, dialogs);
+        orbivane::AddFilesFromFolder(
+            folder, QStringLiteral("*.pdf"), [&](const QString &path) { rows.append(path); },
+            dialogs);
         std::printf("%lld\n", static_cast<long long>(rows.size()));
         return 0;
     }
@@ -64,7 +68,8 @@ int main(int argc, char **argv)
     // The user's own settings stay untouched.
     QTemporaryDir settingsFolder;
     orbivane::SettingsStore settings(settingsFolder.filePath(QStringLiteral("settings.ini")));
-    orbivane::Form1 form({.dialogs = dialogs, .settings = settings,
+    orbivane::Form1 form({.dialogs = dialogs,
+                          .settings = settings,
                           .programFolder = QCoreApplication::applicationDirPath()});
     form.show();
     form.addAllButton()->click();

@@ -47,11 +47,13 @@ int main(int argc, char **argv)
         if (!QDir().mkpath(folder + QStringLiteral("/Samples")))
             throw std::runtime_error("cannot create the Samples folder");
         savePng(folder + QStringLiteral("/orbivane.png"), programIcon(256));
-        save(folder + QStringLiteral("/HAND-M.CUR"), cursorFile(handPointer(), handPointerHotSpot()));
+        save(folder + QStringLiteral("/HAND-M.CUR"),
+             cursorFile(handPointer(), handPointerHotSpot()));
         save(folder + QStringLiteral("/drag.ico"), iconFile(dragPointer()));
         writeSamples(folder + QStringLiteral("/Samples"));
         if (argc == 3)
-            writeThemeIcons(QString::fromLocal8Bit(argv[2]), QStringLiteral("app.orbivane.Orbivane"));
+            writeThemeIcons(QString::fromLocal8Bit(argv[2]),
+                            QStringLiteral("app.orbivane.Orbivane"));
     } catch (const std::exception &error) {
         std::fprintf(stderr, "orbivane_assets: %s\n", error.what());
         return 1;

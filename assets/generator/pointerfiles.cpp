@@ -30,9 +30,9 @@ QByteArray dibImage(const QImage &source)
     put32(out, 40);
     put32(out, quint32(w));
     put32(out, quint32(h * 2));
-    put16(out, 1);  // planes
+    put16(out, 1); // planes
     put16(out, 32); // bits per pixel
-    put32(out, 0);  // BI_RGB
+    put32(out, 0); // BI_RGB
     put32(out, quint32(w * h * 4 + maskStride * h));
     put32(out, 0);
     put32(out, 0);

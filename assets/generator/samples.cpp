@@ -33,8 +33,8 @@ class Content
 public:
     void text(double x, double y, double size, const std::string &line, bool bold = false)
     {
-        m_ops += "BT /" + std::string(bold ? "F2" : "F1") + " " + num(size) + " Tf " + num(x)
-                 + " " + num(y) + " Td (" + escape(line) + ") Tj ET\n";
+        m_ops += "BT /" + std::string(bold ? "F2" : "F1") + " " + num(size) + " Tf " + num(x) + " "
+                 + num(y) + " Td (" + escape(line) + ") Tj ET\n";
     }
     void fill(double x, double y, double w, double h, double gray)
     {
@@ -73,14 +73,14 @@ private:
 // reader has to turn the page.
 enum class Turn {
     Upright,
-    QuarterLeft,  // drawn a quarter turn counterclockwise: needs 90 clockwise
+    QuarterLeft, // drawn a quarter turn counterclockwise: needs 90 clockwise
     QuarterRight, // drawn a quarter turn clockwise: needs 90 counterclockwise
-    UpsideDown,   // needs 180
+    UpsideDown, // needs 180
 };
 
 struct PageDesign
 {
-    double width;  // of the page as it lies in the file
+    double width; // of the page as it lies in the file
     double height;
     Turn turn;
     std::string content; // in the content's own frame
@@ -130,16 +130,16 @@ void writePdf(const QString &path, const std::string &title, const std::vector<P
             QPDFObjectHandle xobjects = QPDFObjectHandle::newDictionary();
             xobjects.replaceKey("/Scan", image);
             resources.replaceKey("/XObject", xobjects);
-            ops = "q " + std::to_string(int(design.width)) + " 0 0 " + std::to_string(int(design.height))
-                  + " 0 0 cm /Scan Do Q\n";
+            ops = "q " + std::to_string(int(design.width)) + " 0 0 "
+                  + std::to_string(int(design.height)) + " 0 0 cm /Scan Do Q\n";
         } else {
             ops = "q\n" + placement(design) + design.content + "Q\n";
         }
         QPDFObjectHandle page = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
         page.replaceKey("/Type", QPDFObjectHandle::newName("/Page"));
-        page.replaceKey("/MediaBox", QPDFObjectHandle::parse("[0 0 " + std::to_string(int(design.width))
-                                                             + " " + std::to_string(int(design.height))
-                                                             + "]"));
+        page.replaceKey("/MediaBox",
+                        QPDFObjectHandle::parse("[0 0 " + std::to_string(int(design.width)) + " "
+                                                + std::to_string(int(design.height)) + "]"));
         page.replaceKey("/Resources", resources);
         page.replaceKey("/Contents", QPDFObjectHandle::newStream(&pdf, ops));
         document.addPage(page, false);
@@ -296,9 +296,14 @@ std::string invoice()
     c.text(330, top, 11, "Qty", true);
     c.text(400, top, 11, "Price", true);
     c.text(490, top, 11, "Amount", true);
-    struct Row { const char *item; int qty; double price; };
+    struct Row
+    {
+        const char *item;
+        int qty;
+        double price;
+    };
     const Row rows[] = {
-        {"Terracotta pot, 30 cm", 4, 12.50}, {"Potting soil, 40 l", 3, 8.90},
+        {"Terracotta pot, 30 cm", 4, 12.50},      {"Potting soil, 40 l", 3, 8.90},
         {"Tomato seedlings, tray of 6", 2, 6.75}, {"Watering can, 10 l", 1, 14.20},
         {"Garden twine, 100 m", 2, 3.40},
     };
@@ -376,7 +381,12 @@ void writeSamples(const QString &folder)
     const QImage scan = scannedLetter();
     writePdf(folder + QStringLiteral("/Scanned letter - lying on its side.pdf"),
              "Scanned letter - lying on its side",
-             {{kLetterHeight, kLetterWidth, Turn::Upright, {}, jpeg(scan), scan.width(),
+             {{kLetterHeight,
+               kLetterWidth,
+               Turn::Upright,
+               {},
+               jpeg(scan),
+               scan.width(),
                scan.height()}});
 
     writePdf(folder + QStringLiteral("/Invoice - upside down.pdf"), "Invoice - upside down",
@@ -385,19 +395,25 @@ void writeSamples(const QString &folder)
     writePdf(folder + QStringLiteral("/Club report - one page sideways.pdf"),
              "Club report - one page sideways",
              {
-                 {kLetterWidth, kLetterHeight, Turn::Upright,
-                  reportPage(1,
-                             {"Membership grew to 148 riders this quarter, and the new evening",
-                              "group met every Tuesday and Thursday through the summer.",
-                              "", "The next page holds the monthly ride counts as a wide table,",
-                              "printed sideways as wide tables often are."}),
-                  {}, 0, 0},
+                 {kLetterWidth,
+                  kLetterHeight,
+                  Turn::Upright,
+                  reportPage(1, {"Membership grew to 148 riders this quarter, and the new evening",
+                                 "group met every Tuesday and Thursday through the summer.", "",
+                                 "The next page holds the monthly ride counts as a wide table,",
+                                 "printed sideways as wide tables often are."}),
+                  {},
+                  0,
+                  0},
                  {kLetterWidth, kLetterHeight, Turn::QuarterRight, sidewaysTable(), {}, 0, 0},
-                 {kLetterWidth, kLetterHeight, Turn::Upright,
-                  reportPage(3,
-                             {"Orbivane turns every page of a file by the same angle. To read",
-                              "the table upright, rotate a copy of this file a quarter turn",
-                              "counterclockwise; keep the original for reading these pages."}),
-                  {}, 0, 0},
+                 {kLetterWidth,
+                  kLetterHeight,
+                  Turn::Upright,
+                  reportPage(3, {"Orbivane turns every page of a file by the same angle. To read",
+                                 "the table upright, rotate a copy of this file a quarter turn",
+                                 "counterclockwise; keep the original for reading these pages."}),
+                  {},
+                  0,
+                  0},
              });
 }

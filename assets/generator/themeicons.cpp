@@ -58,7 +58,8 @@ QByteArray programIconSvg()
 void writeThemeIcons(const QString &themeFolder, const QString &name)
 {
     const QString hicolor = themeFolder + QStringLiteral("/hicolor/");
-    save(hicolor + QStringLiteral("scalable/apps/") + name + QStringLiteral(".svg"), programIconSvg());
+    save(hicolor + QStringLiteral("scalable/apps/") + name + QStringLiteral(".svg"),
+         programIconSvg());
     for (const int size : kThemeIconSizes) {
         save(hicolor + QStringLiteral("%1x%1/apps/").arg(size) + name + QStringLiteral(".png"),
              pngOf(programIcon(size)));

@@ -8,7 +8,8 @@
 #include <initializer_list>
 
 // The sizes a hicolor theme holds as PNGs, in pixels.
-inline constexpr std::initializer_list<int> kThemeIconSizes = {16, 22, 24, 32, 48, 64, 128, 256, 512};
+inline constexpr std::initializer_list<int> kThemeIconSizes = {16, 22,  24,  32, 48,
+                                                               64, 128, 256, 512};
 
 // The icon as an SVG document of 256 x 256 user units.
 QByteArray programIconSvg();

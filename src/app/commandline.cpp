@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QGuiApplication>
 
-
 namespace orbivane {
 
 bool AsksOnlyForText(int argc, const char *const *argv)
@@ -52,7 +51,8 @@ QList<QUrl> ParseCommandLine(const QCoreApplication &app, int argc, const char *
     for (const QString &positional : parser.positionalArguments()) {
         while (next < argc && QString::fromLocal8Bit(argv[next]) != positional)
             ++next;
-        const QByteArray bytes = next < argc ? QByteArray(argv[next++]) : QFile::encodeName(positional);
+        const QByteArray bytes = next < argc ? QByteArray(argv[next++])
+                                             : QFile::encodeName(positional);
         items.append(ItemUrl(bytes, here));
     }
     return items;

@@ -3,8 +3,8 @@
 #include "app/commandline.h"
 #include "app/stylesheetskin.h"
 #include "core/places.h"
-#include "qtdialogs.h"
 #include "core/settings.h"
+#include "qtdialogs.h"
 #include "ui/form1.h"
 
 #include <QApplication>

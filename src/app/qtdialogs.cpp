@@ -37,7 +37,9 @@ MessageAnswer QtDialogs::message(const QString &text, MessageButtons buttons, Me
     }
     switch (buttons) {
     case MessageButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
-    case MessageButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case MessageButtons::OkCancel:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
     case MessageButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
     case MessageButtons::YesNoCancel:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
@@ -51,7 +53,8 @@ MessageAnswer QtDialogs::message(const QString &text, MessageButtons buttons, Me
     }
 }
 
-QString QtDialogs::inputBox(const QString &prompt, const QString &caption, const QString &defaultText)
+QString QtDialogs::inputBox(const QString &prompt, const QString &caption,
+                            const QString &defaultText)
 {
     bool ok = false;
     const QString answer = QInputDialog::getText(m_owner, caption, displayText(prompt),

@@ -11,7 +11,6 @@
 
 namespace orbivane {
 
-
 class AppError : public std::runtime_error
 {
 public:

@@ -48,12 +48,15 @@ inline constexpr ErrorCode ApplicationDefined{0, u"Application-defined or object
 
 // The standard errors: AppError::standard and standardErrorDescription know these.
 inline constexpr ErrorCode kStandardErrors[] = {
-    ErrorNumber::InvalidProcedureCall, ErrorNumber::Overflow,        ErrorNumber::OutOfMemory,
-    ErrorNumber::SubscriptOutOfRange,  ErrorNumber::TypeMismatch,    ErrorNumber::DllNotFound,
-    ErrorNumber::BadFileName,          ErrorNumber::FileNotFound,    ErrorNumber::FileAlreadyOpen,
-    ErrorNumber::DeviceIoError,        ErrorNumber::FileAlreadyExists, ErrorNumber::DiskFull,
-    ErrorNumber::TooManyFiles,         ErrorNumber::PermissionDenied, ErrorNumber::PathFileAccessError,
-    ErrorNumber::PathNotFound,         ErrorNumber::BufferTooSmall,
+    ErrorNumber::InvalidProcedureCall, ErrorNumber::Overflow,
+    ErrorNumber::OutOfMemory,          ErrorNumber::SubscriptOutOfRange,
+    ErrorNumber::TypeMismatch,         ErrorNumber::DllNotFound,
+    ErrorNumber::BadFileName,          ErrorNumber::FileNotFound,
+    ErrorNumber::FileAlreadyOpen,      ErrorNumber::DeviceIoError,
+    ErrorNumber::FileAlreadyExists,    ErrorNumber::DiskFull,
+    ErrorNumber::TooManyFiles,         ErrorNumber::PermissionDenied,
+    ErrorNumber::PathFileAccessError,  ErrorNumber::PathNotFound,
+    ErrorNumber::BufferTooSmall,
 };
 
 // The shell's open errors: the shell's result code, the error number it is raised as

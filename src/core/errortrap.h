@@ -17,8 +17,8 @@
 
 #include <QString>
 
-#include <exception>
 #include <concepts>
+#include <exception>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -41,7 +41,8 @@ QString describeException(std::exception_ptr error);
 
 // A step number of some procedure: one of the enumerations of core/procedures.h.
 template<class Step>
-concept ProcedureStep = std::is_enum_v<Step> && std::same_as<std::underlying_type_t<Step>, int>;
+concept ProcedureStep = std::is_enum_v<Step> && std::same_as < std::underlying_type_t<Step>,
+int > ;
 
 class ErrorTrap
 {

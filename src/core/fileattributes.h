@@ -95,13 +95,13 @@ void SetPermissionsLike(const QString &path, const QString &model);
 // in a test run as root.
 class WriteProtectedFolderForTesting
 {
-  public:
+public:
     explicit WriteProtectedFolderForTesting(const QString &folder);
     ~WriteProtectedFolderForTesting();
     WriteProtectedFolderForTesting(const WriteProtectedFolderForTesting &) = delete;
     WriteProtectedFolderForTesting &operator=(const WriteProtectedFolderForTesting &) = delete;
 
-  private:
+private:
     QByteArray m_folder;
 };
 

@@ -52,30 +52,27 @@ AppError errorFor(int err, const QByteArray &path, bool aboutFolder = false)
         if (aboutFolder || !isFolder(parentOf(path)))
             return AppError::standard(ErrorNumber::PathNotFound);
         return AppError::standard(ErrorNumber::FileNotFound);
-    case ENOTDIR:
-        return AppError::standard(ErrorNumber::PathNotFound);
+    case ENOTDIR: return AppError::standard(ErrorNumber::PathNotFound);
     case EACCES:
     case EPERM:
     case EROFS:
-    case ETXTBSY:
-        return AppError::standard(ErrorNumber::PermissionDenied);
+    case ETXTBSY: return AppError::standard(ErrorNumber::PermissionDenied);
     case ENOSPC:
     case EDQUOT:
-    case EFBIG:
-        return AppError::standard(ErrorNumber::DiskFull);
-    case EEXIST:
-        return AppError::standard(ErrorNumber::FileAlreadyExists);
-    case ENOMEM:
-        return AppError::standard(ErrorNumber::OutOfMemory);
-    default:
-        return AppError::standard(ErrorNumber::PathFileAccessError);
+    case EFBIG: return AppError::standard(ErrorNumber::DiskFull);
+    case EEXIST: return AppError::standard(ErrorNumber::FileAlreadyExists);
+    case ENOMEM: return AppError::standard(ErrorNumber::OutOfMemory);
+    default: return AppError::standard(ErrorNumber::PathFileAccessError);
     }
 }
 
 class FileDescriptor
 {
 public:
-    explicit FileDescriptor(int fd = -1) : m_fd(fd) {}
+    explicit FileDescriptor(int fd = -1)
+        : m_fd(fd)
+    {
+    }
     ~FileDescriptor()
     {
         if (m_fd >= 0)
@@ -111,9 +108,11 @@ QByteArray withoutTrailingSlash(QByteArray folder)
 }
 
 // Fails as the kernel fails in a write-protected folder, while a test says so.
-void refuseIfWriteProtectedForTesting(const QByteArray &folder, const QByteArray &subject, bool aboutFolder)
+void refuseIfWriteProtectedForTesting(const QByteArray &folder, const QByteArray &subject,
+                                      bool aboutFolder)
 {
-    if (!writeProtectedForTesting().isEmpty() && writeProtectedForTesting().contains(withoutTrailingSlash(folder)))
+    if (!writeProtectedForTesting().isEmpty()
+        && writeProtectedForTesting().contains(withoutTrailingSlash(folder)))
         throw errorFor(EACCES, subject, aboutFolder);
 }
 

@@ -61,7 +61,8 @@ QString localPathOf(const QUrl &url)
 {
     if (!isLocalUrl(url))
         throw AppError(ErrorNumber::FileNotFound, QStringLiteral("Not a file on this computer"));
-    const QByteArray bytes = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    const QByteArray bytes = QByteArray::fromPercentEncoding(
+        url.path(QUrl::FullyEncoded).toLatin1());
     QStringDecoder strictUtf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString path = strictUtf8.decode(bytes);
     if (strictUtf8.hasError() || bytes.contains('\0') || path.isEmpty())
@@ -110,20 +111,25 @@ QString joinPath(const QString &folder, const QString &name)
     return folder.endsWith(u'/') ? QString(folder + name) : QString(folder + u'/' + name);
 }
 
-void AddFilesFromFolder(const QString &folder, const QString &pattern,
-                        const AddRowFunction &addRow, Dialogs &dialogs, ErrorTrap *trap)
+void AddFilesFromFolder(const QString &folder, const QString &pattern, const AddRowFunction &addRow,
+                        Dialogs &dialogs, ErrorTrap *trap)
 {
     QStringList work;
-    step(trap, AddAllInFolderStep::StartFolderList, [&] { work = {folder.endsWith(u'/') ? folder : QString(folder + u'/')}; });
-    step(trap, AddAllInFolderStep::WalkFolders, [&] { GetSubDirectories2016(work, true, dialogs); });
+    step(trap, AddAllInFolderStep::StartFolderList,
+         [&] { work = {folder.endsWith(u'/') ? folder : QString(folder + u'/')}; });
+    step(trap, AddAllInFolderStep::WalkFolders,
+         [&] { GetSubDirectories2016(work, true, dialogs); });
 
     for (const QString &entry : std::as_const(work)) {
         QString folderPath;
-        step(trap, AddAllInFolderStep::TakeFolderPath, [&] { folderPath = IsRootFolder(entry) ? entry : entry.chopped(1); });
+        step(trap, AddAllInFolderStep::TakeFolderPath,
+             [&] { folderPath = IsRootFolder(entry) ? entry : entry.chopped(1); });
         QStringList names;
-        step(trap, AddAllInFolderStep::ListFiles, [&] { names = ListFolderFiles(folderPath, pattern); });
+        step(trap, AddAllInFolderStep::ListFiles,
+             [&] { names = ListFolderFiles(folderPath, pattern); });
         for (const QString &name : std::as_const(names)) {
-            if (!check(trap, AddAllInFolderStep::CheckNotTemporary, [&] { return !name.startsWith(u'~'); }))
+            if (!check(trap, AddAllInFolderStep::CheckNotTemporary,
+                       [&] { return !name.startsWith(u'~'); }))
                 continue;
             QString path;
             step(trap, AddAllInFolderStep::JoinPath, [&] { path = joinPath(folderPath, name); });
@@ -177,10 +183,12 @@ QString dropFailureMessage(const QList<DropFailure> &failures)
 {
     // Enough lines to recognise the items; a box taller than the screen helps nobody.
     constexpr qsizetype kShown = 20;
-    QString text = failures.size() == 1 ? QStringLiteral("This dropped item could not be added:\r\r")
-                                        : QStringLiteral("These dropped items could not be added:\r\r");
+    QString text = failures.size() == 1
+                       ? QStringLiteral("This dropped item could not be added:\r\r")
+                       : QStringLiteral("These dropped items could not be added:\r\r");
     for (qsizetype i = 0; i < failures.size() && i < kShown; ++i)
-        text += failures[i].item + QStringLiteral(" (") + failures[i].reason + QStringLiteral(")\r");
+        text += failures[i].item + QStringLiteral(" (") + failures[i].reason
+                + QStringLiteral(")\r");
     if (failures.size() > kShown)
         text += QStringLiteral("... and %1 more.\r").arg(failures.size() - kShown);
     text.chop(1);

@@ -23,7 +23,8 @@ using AddRowFunction = std::function<void(const QString &path)>;
 
 // ---- "Add PDF File(s)" -------------------------------------------------------------
 
-inline constexpr char16_t kAddFilesTitle[] = u"Add File(s) - Use Ctrl & Shift to select multiple files";
+inline constexpr char16_t kAddFilesTitle[] =
+    u"Add File(s) - Use Ctrl & Shift to select multiple files";
 
 // The one filter of the open dialog: PDF files, also those whose extension is written
 // in capitals (a file dialog may match names with letter case).
@@ -56,9 +57,8 @@ QString joinPath(const QString &folder, const QString &name);
 // walk reports its own errors through `dialogs`. With a trap, every other step runs
 // through it under the step numbers 112 to 130 (a failing step is reported and the
 // work goes on); without one, the first failure is thrown to the caller.
-void AddFilesFromFolder(const QString &folder, const QString &pattern,
-                        const AddRowFunction &addRow, Dialogs &dialogs,
-                        ErrorTrap *trap = nullptr);
+void AddFilesFromFolder(const QString &folder, const QString &pattern, const AddRowFunction &addRow,
+                        Dialogs &dialogs, ErrorTrap *trap = nullptr);
 
 // ---- Drag and drop -------------------------------------------------------------
 

@@ -68,14 +68,16 @@ public:
     explicit Wildcard(const QString &pattern)
         : m_pattern(pattern.toCaseFolded())
         // "x.*" also matches "x", so "*.*" matches every name.
-        , m_withoutExtension(m_pattern.endsWith(u".*") ? std::optional<QString>(m_pattern.chopped(2))
-                                                       : std::nullopt)
+        , m_withoutExtension(m_pattern.endsWith(u".*")
+                                 ? std::optional<QString>(m_pattern.chopped(2))
+                                 : std::nullopt)
     {
     }
 
     bool matches(const QString &name) const
     {
-        return matches(m_pattern, name) || (m_withoutExtension && matches(*m_withoutExtension, name));
+        return matches(m_pattern, name)
+               || (m_withoutExtension && matches(*m_withoutExtension, name));
     }
 
 private:
@@ -128,7 +130,8 @@ void walkLevel(QStringList &folders, bool recursive, Dialogs &dialogs, SeenFolde
             continue;
         if (!trap.test(FolderWalkStep::CheckLength, [&] { return d.size() < kLengthLimit; }))
             continue;
-        const std::optional<FolderObject> folder = trap.value(FolderWalkStep::OpenFolder, [&] { return folderObjectOf(d); });
+        const std::optional<FolderObject> folder = trap.value(FolderWalkStep::OpenFolder,
+                                                              [&] { return folderObjectOf(d); });
         PumpEvents();
         // Without a folder object (it vanished just now, reported above) there is
         // nothing to walk.
@@ -170,7 +173,8 @@ void walkLevel(QStringList &folders, bool recursive, Dialogs &dialogs, SeenFolde
         if (!trap.test(FolderWalkStep::CheckFoundExists, [&] { return FolderExists(f); }))
             continue;
         PumpEvents();
-        if (trap.test(FolderWalkStep::CheckFoundWalkable, [&] { return walkable(folderObjectOf(f)); }))
+        if (trap.test(FolderWalkStep::CheckFoundWalkable,
+                      [&] { return walkable(folderObjectOf(f)); }))
             trap.run(FolderWalkStep::KeepFound, [&] { folders.append(f); });
     }
 }
@@ -238,7 +242,8 @@ bool HasUnsafeCharacters(const QString &name)
     // lie outside both, as the character they make lies outside the code page.)
     for (const QChar c : name) {
         const char16_t code = c.unicode();
-        const bool printable = (code >= 32 && code <= 126 && code != u'?') || (code >= 0xA0 && code <= 0xFF);
+        const bool printable = (code >= 32 && code <= 126 && code != u'?')
+                               || (code >= 0xA0 && code <= 0xFF);
         if (!printable)
             return true;
     }

@@ -31,7 +31,8 @@ enum class EntryKinds { Folders, NonFolders, All };
 // the Windows search). Throws AppError: 76 when the folder is missing or not a
 // folder, 70 when it may not be read, 67 when no more files can be opened, 7 out of
 // memory, 75 otherwise.
-std::vector<FolderEntry> ReadFolderEntries(const QString &folder, EntryKinds kinds = EntryKinds::All);
+std::vector<FolderEntry> ReadFolderEntries(const QString &folder,
+                                           EntryKinds kinds = EntryKinds::All);
 
 // True for the root of the file system (the place of a Windows drive root).
 bool IsRootFolder(const QString &folder);

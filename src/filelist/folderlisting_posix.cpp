@@ -97,7 +97,8 @@ std::vector<FolderEntry> ReadFolderEntries(const QString &folder, EntryKinds kin
         }
         default: break;
         }
-        if ((kinds == EntryKinds::Folders && !isFolder) || (kinds == EntryKinds::NonFolders && isFolder))
+        if ((kinds == EntryKinds::Folders && !isFolder)
+            || (kinds == EntryKinds::NonFolders && isFolder))
             continue;
 
         FolderEntry item;

@@ -42,8 +42,7 @@ std::optional<QList<QByteArray>> SplitCommandLine(QByteArrayView line)
             }
             break;
         case '\r':
-        case '\n':
-            return std::nullopt; // a second command: a batch line is one command
+        case '\n': return std::nullopt; // a second command: a batch line is one command
         default:
             current += c;
             inArgument = true;

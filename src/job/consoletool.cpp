@@ -46,7 +46,8 @@ std::optional<qint32> InvokeConsoleTool(const QString &inputPath, const QString 
                                         const QString &errorOutputFile)
 {
     QString commandLine;
-    trap.run(StartRotatingStep::ToolStartScript, [&] { commandLine = startScriptPiece(workFolder()); });
+    trap.run(StartRotatingStep::ToolStartScript,
+             [&] { commandLine = startScriptPiece(workFolder()); });
     trap.run(StartRotatingStep::ToolCommandLine, [&] {
         commandLine = ConsoleToolCommandLine(workFolder(), inputPath, outputFolder, rotationValue);
     });

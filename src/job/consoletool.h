@@ -35,10 +35,10 @@ QString ConsoleToolCommandLine(const QString &workFolder, const QString &inputPa
                                const QString &outputFolder, const QString &rotationValue);
 
 // Rotates inputPath by rotationValue into outputFolder: composes the batch line (steps
-// ToolStartScript, ToolCommandLine), deletes work folder + "/java/executor.bat" quietly (DeleteBatchFile), writes the line
-// as its whole content with no terminator (162) and runs it hidden with the work copy
-// as working folder, waiting until it ends (RunTool). Each step runs under trap, so a
-// failure is reported with its step number and the next step goes on.
+// ToolStartScript, ToolCommandLine), deletes work folder + "/java/executor.bat" quietly
+// (DeleteBatchFile), writes the line as its whole content with no terminator (162) and runs it
+// hidden with the work copy as working folder, waiting until it ends (RunTool). Each step runs
+// under trap, so a failure is reported with its step number and the next step goes on.
 //
 // Returns RunAndWait's result: the tool's exit code (ConsoleToolExit), 128 + signal for
 // a tool ended by a signal, or a negative launch-failure result (-2147221451 when the

@@ -86,7 +86,7 @@ private:
 struct StartOutcome
 {
     int shellCode = ShellCode::InvalidFunction; // ShellCode::Started, or a failure code
-    ChildProcess process;                       // started only on success
+    ChildProcess process; // started only on success
 };
 
 // Starts the program. A missing working folder gives PathNotFound; a missing program

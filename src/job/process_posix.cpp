@@ -53,30 +53,25 @@ int shellCodeFor(int err, const ProcessStart &request, const QByteArray &working
 {
     switch (err) {
     case ENOENT:
-        if (request.program.contains('/') && !isFolder(folderPartOf(request.program, workingFolder)))
+        if (request.program.contains('/')
+            && !isFolder(folderPartOf(request.program, workingFolder)))
             return ShellCode::PathNotFound;
         return ShellCode::FileNotFound;
     case ENOTDIR:
     case ELOOP:
-    case ENAMETOOLONG:
-        return ShellCode::PathNotFound;
+    case ENAMETOOLONG: return ShellCode::PathNotFound;
     case EACCES:
     case EPERM:
-    case EISDIR:
-        return ShellCode::AccessDenied;
+    case EISDIR: return ShellCode::AccessDenied;
     case ENOMEM:
     case E2BIG:
     case EAGAIN:
     case EMFILE:
-    case ENFILE:
-        return ShellCode::OutOfMemory;
+    case ENFILE: return ShellCode::OutOfMemory;
     case ENOEXEC:
-    case ELIBBAD:
-        return ShellCode::BadFormat;
-    case ETXTBSY:
-        return ShellCode::SharingViolation;
-    default:
-        return ShellCode::InvalidFunction;
+    case ELIBBAD: return ShellCode::BadFormat;
+    case ETXTBSY: return ShellCode::SharingViolation;
+    default: return ShellCode::InvalidFunction;
     }
 }
 
@@ -190,12 +185,13 @@ struct ProcessStarter
             sigaddset(&defaults, signal);
         ::posix_spawnattr_setsigmask(&setup.attributes, &none);
         ::posix_spawnattr_setsigdefault(&setup.attributes, &defaults);
-        ::posix_spawnattr_setflags(&setup.attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+        ::posix_spawnattr_setflags(&setup.attributes,
+                                   POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
 
         pid_t pid = -1;
         const bool searchPath = !request.program.contains('/');
-        const int err = searchPath ? ::posix_spawnp(&pid, argv[0], &setup.actions, &setup.attributes,
-                                                    argv.data(), environ)
+        const int err = searchPath ? ::posix_spawnp(&pid, argv[0], &setup.actions,
+                                                    &setup.attributes, argv.data(), environ)
                                    : ::posix_spawn(&pid, argv[0], &setup.actions, &setup.attributes,
                                                    argv.data(), environ);
         if (err != 0) {

@@ -1,9 +1,6 @@
 #include "rotationrun.h"
 
 #include "consoletool.h"
-#include "fileidentity.h"
-#include "runreport.h"
-#include "toolfolder.h"
 #include "core/apptitle.h"
 #include "core/dialogs.h"
 #include "core/errortrap.h"
@@ -11,6 +8,9 @@
 #include "core/fileattributes.h"
 #include "core/pathfiles.h"
 #include "core/places.h"
+#include "fileidentity.h"
+#include "runreport.h"
+#include "toolfolder.h"
 #include "workfolder.h"
 
 #include <QFile>
@@ -121,15 +121,19 @@ void RotationRun::Run(RunWindow &window)
             job = takeSnapshot(window);
             return !job.rows.isEmpty();
         })) {
-        trap.run(StartRotatingStep::ShowNoFiles, [&] { window.dialogs().show(text(kNoFilesText)); });
+        trap.run(StartRotatingStep::ShowNoFiles,
+                 [&] { window.dialogs().show(text(kNoFilesText)); });
         return;
     }
-    if (!trap.test(StartRotatingStep::CheckFolder, [&] { return FolderExists(job.folder) || job.saveBesideOriginal; })) {
-        trap.run(StartRotatingStep::ShowNoFolder, [&] { window.dialogs().show(text(kNoFolderText)); });
+    if (!trap.test(StartRotatingStep::CheckFolder,
+                   [&] { return FolderExists(job.folder) || job.saveBesideOriginal; })) {
+        trap.run(StartRotatingStep::ShowNoFolder,
+                 [&] { window.dialogs().show(text(kNoFolderText)); });
         return;
     }
     if (!trap.test(StartRotatingStep::CheckAngle, [&] { return !job.degrees.isEmpty(); })) {
-        trap.run(StartRotatingStep::ShowNoAngle, [&] { window.dialogs().show(text(kNoDegreeText)); });
+        trap.run(StartRotatingStep::ShowNoAngle,
+                 [&] { window.dialogs().show(text(kNoDegreeText)); });
         return;
     }
 
@@ -144,13 +148,16 @@ void RotationRun::Run(RunWindow &window)
     const QString toolCopy = inFolder(workFolder(), text(kToolFolderName));
     if (!haveTurn) {
         // Stopped while waiting for its turn: not one file started, nothing to prepare.
-    } else if (trap.test(StartRotatingStep::CheckToolCopyMissing, [&] { return !PathExists(toolCopy); }))
-        trap.run(StartRotatingStep::CopyToolFolder, [&] { CopyFolderOver(shippedTools, toolCopy); });
+    } else if (trap.test(StartRotatingStep::CheckToolCopyMissing,
+                         [&] { return !PathExists(toolCopy); }))
+        trap.run(StartRotatingStep::CopyToolFolder,
+                 [&] { CopyFolderOver(shippedTools, toolCopy); });
     else if (trap.test(StartRotatingStep::CheckToolCopyOutdated, [&] {
                  return !PathExists(inFolder(toolCopy, text(kConsoleToolMarker)))
                         || isOutdatedToolCopy(shippedTools, toolCopy);
              }))
-        trap.run(StartRotatingStep::RenewToolFolder, [&] { CopyFolderOver(shippedTools, toolCopy); });
+        trap.run(StartRotatingStep::RenewToolFolder,
+                 [&] { CopyFolderOver(shippedTools, toolCopy); });
     const QString foreignTools = foreignToolPart(toolCopy);
 
     const int count = int(job.rows.size());
@@ -171,23 +178,29 @@ void RotationRun::Run(RunWindow &window)
         QString outputFolder;
 
         trap.run(StartRotatingStep::TakeRow, [&] { source = job.rows[i - 1]; });
-        trap.run(StartRotatingStep::ShowProgress, [&] { window.setProgressValue(double(i) / double(count) * 100.0); });
-        trap.run(StartRotatingStep::ShowFileName, [&] { window.setProgressText(text(kProcessingText) + FileNameOf(source)); });
+        trap.run(StartRotatingStep::ShowProgress,
+                 [&] { window.setProgressValue(double(i) / double(count) * 100.0); });
+        trap.run(StartRotatingStep::ShowFileName,
+                 [&] { window.setProgressText(text(kProcessingText) + FileNameOf(source)); });
         trap.run(StartRotatingStep::PumpEvents, [&] { PumpEvents(); });
         trap.run(StartRotatingStep::ShowBusyPointer, [&] { window.setBusyPointer(true); });
         trap.run(StartRotatingStep::TakeFileName, [&] { fileName = FileNameOf(source); });
-        if (trap.test(StartRotatingStep::CheckSaveToChosenFolder, [&] { return job.saveToChosenFolder; })) {
-            trap.run(StartRotatingStep::ChosenFolderPath, [&] { outputPath = NormalizeSlashes(inFolder(job.folder, fileName)); });
+        if (trap.test(StartRotatingStep::CheckSaveToChosenFolder,
+                      [&] { return job.saveToChosenFolder; })) {
+            trap.run(StartRotatingStep::ChosenFolderPath,
+                     [&] { outputPath = NormalizeSlashes(inFolder(job.folder, fileName)); });
             trap.run(StartRotatingStep::ChosenFolder, [&] { outputFolder = job.folder; });
-        } else if (trap.test(StartRotatingStep::CheckSaveBesideOriginal, [&] { return job.saveBesideOriginal; })) {
-            trap.run(StartRotatingStep::OriginalFolderPath, [&] {
-                outputPath = NormalizeSlashes(inFolder(FolderOf(source), fileName));
-            });
+        } else if (trap.test(StartRotatingStep::CheckSaveBesideOriginal,
+                             [&] { return job.saveBesideOriginal; })) {
+            trap.run(StartRotatingStep::OriginalFolderPath,
+                     [&] { outputPath = NormalizeSlashes(inFolder(FolderOf(source), fileName)); });
             trap.run(StartRotatingStep::OriginalFolder, [&] { outputFolder = FolderOf(source); });
         }
-        if (trap.test(StartRotatingStep::CheckTrailingSeparator, [&] { return outputFolder.endsWith(u'/'); }))
+        if (trap.test(StartRotatingStep::CheckTrailingSeparator,
+                      [&] { return outputFolder.endsWith(u'/'); }))
             trap.run(StartRotatingStep::DropTrailingSeparator, [&] { outputFolder.chop(1); });
-        trap.run(StartRotatingStep::NormalizeOutputFolder, [&] { outputFolder = NormalizeSlashes(outputFolder); });
+        trap.run(StartRotatingStep::NormalizeOutputFolder,
+                 [&] { outputFolder = NormalizeSlashes(outputFolder); });
 
         // A file listed twice (under any path) is rotated once, not twice.
         if (listed.firstRowOf(i - 1) != i - 1)
@@ -225,7 +238,8 @@ void RotationRun::Run(RunWindow &window)
             workCopy = NormalizeSlashes(inFolder(workFolder(), fileName));
             // A source in the work folder is its own work copy; nothing may delete it.
             if (!sameFile(workCopy, source)) {
-                trap.run(StartRotatingStep::DeleteOldWorkCopy, [&] { DeleteFileQuietly(workCopy); });
+                trap.run(StartRotatingStep::DeleteOldWorkCopy,
+                         [&] { DeleteFileQuietly(workCopy); });
                 // The source never leaves its place, so its work copy need not survive
                 // a crash: it is not flushed to disk.
                 trap.run(StartRotatingStep::MakeWorkCopy, [&] {
@@ -244,10 +258,10 @@ void RotationRun::Run(RunWindow &window)
 
         const FileStamp before = stampOf(outputPath);
         const ToolOutcome outcome = m_tool(toolInput, outputFolder, job.degrees, trap);
-        const bool toolSucceeded =
-            outcome.exitCode
-            && (*outcome.exitCode == ConsoleToolExit::Rotated
-                || *outcome.exitCode == ConsoleToolExit::RotatedWithWarnings);
+        const bool toolSucceeded = outcome.exitCode
+                                   && (*outcome.exitCode == ConsoleToolExit::Rotated
+                                       || *outcome.exitCode
+                                              == ConsoleToolExit::RotatedWithWarnings);
         const FileStamp after = stampOf(outputPath);
         const bool resultThere = after.identity && after != before && IsExistingFile(outputPath);
 
@@ -276,13 +290,13 @@ void RotationRun::Run(RunWindow &window)
 
     trap.run(StartRotatingStep::ShowDefaultPointer, [&] { window.setBusyPointer(false); });
     trap.run(StartRotatingStep::ResetProgress, [&] { window.setProgressValue(0); });
-    trap.run(StartRotatingStep::ResetProgressText, [&] { window.setProgressText(text(kProgressBarText)); });
+    trap.run(StartRotatingStep::ResetProgressText,
+             [&] { window.setProgressText(text(kProgressBarText)); });
     trap.run(StartRotatingStep::ShowSummary, [&] {
         if (m_notStarted > 0)
-            window.dialogs().message(StoppedRunSummaryText(m_rotated, m_notStarted, m_failures),
-                                     MessageButtons::Ok,
-                                     m_failures.empty() ? MessageIcon::None : MessageIcon::Warning,
-                                     applicationTitle());
+            window.dialogs().message(
+                StoppedRunSummaryText(m_rotated, m_notStarted, m_failures), MessageButtons::Ok,
+                m_failures.empty() ? MessageIcon::None : MessageIcon::Warning, applicationTitle());
         else if (m_failures.empty())
             window.dialogs().show(text(kDoneText));
         else

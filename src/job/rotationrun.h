@@ -91,8 +91,7 @@ struct ToolOutcome
 
 // Rotates input by rotation into outputFolder through the console tool (the steps from
 // ToolStartScript to RunTool, under trap) and waits until the tool has ended.
-using ConsoleToolCall = std::function<ToolOutcome(const QString &input,
-                                                  const QString &outputFolder,
+using ConsoleToolCall = std::function<ToolOutcome(const QString &input, const QString &outputFolder,
                                                   const QString &rotation, ErrorTrap &trap)>;
 
 // The real call: InvokeConsoleTool, with the tool's error output caught in

@@ -50,7 +50,6 @@ QString bareReason(QString line, const QString &toolInput)
     return line;
 }
 
-
 // Waits, letting window events run, while a run of another copy of the program holds
 // the work folder; a stop ends the wait (false: the turn was not taken). Without a
 // lock file (no folder, or one nobody can write) there is nothing to share, and the
@@ -114,7 +113,8 @@ QString StoppedRunSummaryText(int rotated, int notStarted, const std::vector<Fai
                           .arg(notStarted == 1 ? u"was" : u"were");
     // The failures read as they do after a whole run, without its "Done.".
     if (!failures.empty())
-        summary += RunSummaryText(failures).mid(qsizetype(std::char_traits<char16_t>::length(kDoneText)));
+        summary += RunSummaryText(failures).mid(
+            qsizetype(std::char_traits<char16_t>::length(kDoneText)));
     return summary;
 }
 

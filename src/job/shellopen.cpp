@@ -12,11 +12,10 @@ namespace orbivane {
 
 namespace {
 
-
 // Starts what file names and gives the shell's result code.
 int openFile(const QString &file, int showCommand, const QString &parameters,
-             const QString &defaultDirectory, const QString &verb,
-             const QString &errorOutputFile, ChildProcess &process)
+             const QString &defaultDirectory, const QString &verb, const QString &errorOutputFile,
+             ChildProcess &process)
 {
     if (!verb.isEmpty() && verb.compare(QLatin1String("open"), Qt::CaseInsensitive) != 0)
         return ShellCode::NoAssociation;

@@ -1,9 +1,9 @@
 #include "toolfolder.h"
 
 #include "consoletool.h"
-#include "fileidentity.h"
 #include "core/fileattributes.h"
 #include "core/pathfiles.h"
+#include "fileidentity.h"
 #include "workfolder.h"
 
 #include <array>
@@ -37,8 +37,7 @@ bool isOutdatedToolCopy(const QString &shippedTools, const QString &toolCopy)
 // change: running it would run whatever that account put there.
 QString foreignToolPart(const QString &toolFolder)
 {
-    const std::array<QString, 3> parts{toolFolder,
-                                       inFolder(toolFolder, text(kStartScriptName)),
+    const std::array<QString, 3> parts{toolFolder, inFolder(toolFolder, text(kStartScriptName)),
                                        inFolder(toolFolder, text(kConsoleToolMarker))};
     for (const QString &part : parts) {
         if (FileAttributesOf(part) && !IsOwnPrivateEntry(part))

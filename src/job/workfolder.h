@@ -19,8 +19,8 @@ class WorkFolderLock
 {
 public:
     enum class Attempt {
-        Taken,       // this object holds the lock now
-        Busy,        // someone else holds it; try again later
+        Taken, // this object holds the lock now
+        Busy, // someone else holds it; try again later
         Unavailable, // the lock file cannot be opened (missing or unwritable folder)
     };
 

@@ -36,8 +36,7 @@ WorkFolderLock::Attempt WorkFolderLock::tryTake(const QString &folder)
 {
     if (held())
         return Attempt::Taken;
-    const QByteArray path =
-        QFile::encodeName(folder + u'/' + QString::fromUtf16(kRunLockFileName));
+    const QByteArray path = QFile::encodeName(folder + u'/' + QString::fromUtf16(kRunLockFileName));
     // The lock file is never written; a link planted in its place is not followed.
     // Others may open it too, so that a shared work folder still serialises everyone.
     int handle = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);

@@ -95,7 +95,7 @@ Form1::~Form1() = default;
 void Form1::BuildControls()
 {
     m_helpButton = place(pushButton(this, QStringLiteral("Help")), "PushButton16", 12, 120, 120,
-                           7800, 405);
+                         7800, 405);
 
     m_fileList = place(new FileListView(this), "ListView1", 0, 120, 630, 7800, 2535);
     m_fileList->setFont(windowFont());
@@ -103,55 +103,60 @@ void Form1::BuildControls()
     m_fileList->setToolTip(QString::fromUtf16(kListToolTip));
 
     m_addFilesButton = place(pushButton(this, QStringLiteral("Add PDF File(s)")), "PushButton1", 9,
-                          120, 3250, 3840, 405);
+                             120, 3250, 3840, 405);
     m_addAllButton = place(pushButton(this, QStringLiteral("Add All PDF File(s) In Folder")),
-                          "PushButton4", 10, 4080, 3250, 3840, 405);
+                           "PushButton4", 10, 4080, 3250, 3840, 405);
     m_clearButton = place(pushButton(this, QStringLiteral("Clear List")), "PushButton5", 14, 120,
                           3760, 3840, 405);
     m_samplesButton = place(pushButton(this, QStringLiteral("Load Sample/Example Files")),
-                          "PushButton3", 13, 4080, 3760, 3840, 405);
+                            "PushButton3", 13, 4080, 3760, 3840, 405);
 
     m_angleFrame = place(new FrameBox(QStringLiteral("Rotation Degrees"), this), "Frame3", 4, 120,
-                     4215, 3840, 1455);
-    m_angle90Option = place(new QRadioButton(QStringLiteral("90 Degrees"), m_angleFrame), "Option4", 6, 240,
-                      300, 1335, 255);
-    m_angle180Option = place(new QRadioButton(QStringLiteral("180 Degrees"), m_angleFrame), "Option3", 5,
-                      240, 650, 1695, 255);
-    m_angle270Option = place(new QRadioButton(QStringLiteral("270 Degrees"), m_angleFrame), "Option5", 7,
-                      240, 1000, 1455, 255);
+                         4215, 3840, 1455);
+    m_angle90Option = place(new QRadioButton(QStringLiteral("90 Degrees"), m_angleFrame), "Option4",
+                            6, 240, 300, 1335, 255);
+    m_angle180Option = place(new QRadioButton(QStringLiteral("180 Degrees"), m_angleFrame),
+                             "Option3", 5, 240, 650, 1695, 255);
+    m_angle270Option = place(new QRadioButton(QStringLiteral("270 Degrees"), m_angleFrame),
+                             "Option5", 7, 240, 1000, 1455, 255);
 
-    m_directionFrame = place(new FrameBox(QStringLiteral("Direction"), this), "Frame2", 1, 4080, 4215,
-                     3840, 1455);
-    m_clockwiseOption = place(new QRadioButton(QStringLiteral("Clockwise"), m_directionFrame), "Option1", 2, 240,
-                      300, 1335, 255);
-    m_counterClockwiseOption = place(new QRadioButton(QStringLiteral("Counterclockwise"), m_directionFrame), "Option2", 3,
-                      240, 650, 1965, 255);
+    m_directionFrame = place(new FrameBox(QStringLiteral("Direction"), this), "Frame2", 1, 4080,
+                             4215, 3840, 1455);
+    m_clockwiseOption = place(new QRadioButton(QStringLiteral("Clockwise"), m_directionFrame),
+                              "Option1", 2, 240, 300, 1335, 255);
+    m_counterClockwiseOption = place(
+        new QRadioButton(QStringLiteral("Counterclockwise"), m_directionFrame), "Option2", 3, 240,
+        650, 1965, 255);
 
-    m_destinationFrame = place(new FrameBox(QStringLiteral("Save Option"), this), "Frame5", 15, 120, 5730,
-                     7800, 1815);
-    m_saveToFolderOption = place(new QRadioButton(QStringLiteral("Save results to this folder:"), m_destinationFrame),
-                      "Option6", 16, 240, 300, 3615, 255);
-    m_folderFrame = place(new FrameBox(QString(), m_destinationFrame), "Frame1", 18, 480, 510, 6840, 810);
+    m_destinationFrame = place(new FrameBox(QStringLiteral("Save Option"), this), "Frame5", 15, 120,
+                               5730, 7800, 1815);
+    m_saveToFolderOption = place(
+        new QRadioButton(QStringLiteral("Save results to this folder:"), m_destinationFrame),
+        "Option6", 16, 240, 300, 3615, 255);
+    m_folderFrame = place(new FrameBox(QString(), m_destinationFrame), "Frame1", 18, 480, 510, 6840,
+                          810);
     m_folderBox = place(new QLineEdit(m_folderFrame), "Text1", 19, 240, 300, 5670, 345);
     // The folder box holds whatever the store held; QLineEdit's default limit of
     // 32767 characters would silently cut a long text and store the cut one back.
     m_folderBox->setMaxLength(std::numeric_limits<int>::max());
-    m_pickFolderButton = place(pushButton(m_folderFrame, QStringLiteral("...")), "PushButton7", 20, 6000,
-                          300, 600, 345);
+    m_pickFolderButton = place(pushButton(m_folderFrame, QStringLiteral("...")), "PushButton7", 20,
+                               6000, 300, 600, 345);
     m_saveBesideOriginalOption = place(
-        new QRadioButton(QStringLiteral("Save results in folder of original file"), m_destinationFrame),
+        new QRadioButton(QStringLiteral("Save results in folder of original file"),
+                         m_destinationFrame),
         "Option7", 17, 240, 1410, 3615, 255);
 
-    m_startButton = place(pushButton(this, QString::fromUtf16(kStartRotatingText)), "PushButton2", 11,
-                          120, 7670, 7800, 405);
+    m_startButton = place(pushButton(this, QString::fromUtf16(kStartRotatingText)), "PushButton2",
+                          11, 120, 7670, 7800, 405);
     m_progressBar = place(new FloatProgressBar(this), "ProgressBar1", 8, 120, 8190, 7800, 375);
     m_progressBar->SetText(QString::fromUtf16(kProgressIdleText));
 
     // Frames, options and the folder box carry the window font themselves: under a
     // skin (a style sheet) Qt stops handing the parent's font down to children.
     for (QWidget *control : std::initializer_list<QWidget *>{
-             m_folderFrame, m_directionFrame, m_angleFrame, m_destinationFrame, m_clockwiseOption, m_counterClockwiseOption, m_angle180Option, m_angle90Option,
-             m_angle270Option, m_saveToFolderOption, m_saveBesideOriginalOption, m_folderBox, m_progressBar})
+             m_folderFrame, m_directionFrame, m_angleFrame, m_destinationFrame, m_clockwiseOption,
+             m_counterClockwiseOption, m_angle180Option, m_angle90Option, m_angle270Option,
+             m_saveToFolderOption, m_saveBesideOriginalOption, m_folderBox, m_progressBar})
         control->setFont(windowFont());
 
     // Selections in force before start-up restores the user's own.
@@ -192,9 +197,12 @@ void Form1::WireHandlers()
     // An option's click handler runs whenever it becomes selected, by the user or
     // by the program, as the option buttons' click event does.
     const std::pair<QRadioButton *, void (Form1::*)()> options[] = {
-        {m_clockwiseOption, &Form1::Option1_Click}, {m_counterClockwiseOption, &Form1::Option2_Click},
-        {m_angle180Option, &Form1::Option3_Click}, {m_angle90Option, &Form1::Option4_Click},
-        {m_angle270Option, &Form1::Option5_Click}, {m_saveToFolderOption, &Form1::Option6_Click},
+        {m_clockwiseOption, &Form1::Option1_Click},
+        {m_counterClockwiseOption, &Form1::Option2_Click},
+        {m_angle180Option, &Form1::Option3_Click},
+        {m_angle90Option, &Form1::Option4_Click},
+        {m_angle270Option, &Form1::Option5_Click},
+        {m_saveToFolderOption, &Form1::Option6_Click},
         {m_saveBesideOriginalOption, &Form1::Option7_Click},
     };
     for (const auto &[option, handler] : options) {
@@ -222,7 +230,8 @@ void Form1::WireHandlers()
     setMouseTracking(true);
     for (QWidget *watched : std::initializer_list<QWidget *>{
              m_addFilesButton, m_startButton, m_samplesButton, m_addAllButton, m_clearButton,
-             m_pickFolderButton, m_helpButton, m_folderFrame, m_directionFrame, m_angleFrame, m_destinationFrame}) {
+             m_pickFolderButton, m_helpButton, m_folderFrame, m_directionFrame, m_angleFrame,
+             m_destinationFrame}) {
         watched->setMouseTracking(true);
         watched->installEventFilter(this);
         // Each control's move is its own: a button's must not reach the frame or
@@ -230,15 +239,17 @@ void Form1::WireHandlers()
         watched->setAttribute(Qt::WA_NoMousePropagation);
     }
     for (QWidget *silent : std::initializer_list<QWidget *>{
-             m_clockwiseOption, m_counterClockwiseOption, m_angle180Option, m_angle90Option, m_angle270Option, m_saveToFolderOption, m_saveBesideOriginalOption,
-             m_folderBox, m_progressBar}) {
+             m_clockwiseOption, m_counterClockwiseOption, m_angle180Option, m_angle90Option,
+             m_angle270Option, m_saveToFolderOption, m_saveBesideOriginalOption, m_folderBox,
+             m_progressBar}) {
         silent->setAttribute(Qt::WA_NoMousePropagation);
     }
 }
 
 bool Form1::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress && HandleKeyboard(watched, static_cast<QKeyEvent *>(event)))
+    if (event->type() == QEvent::KeyPress
+        && HandleKeyboard(watched, static_cast<QKeyEvent *>(event)))
         return true;
     if (event->type() == QEvent::MouseMove)
         ShowPointerFeedback(watched);

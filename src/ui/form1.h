@@ -61,7 +61,7 @@ struct Form1Context
 namespace Pointer {
 inline constexpr int Default = 0;
 inline constexpr int Hourglass = 11; // also the busy flag
-inline constexpr int Custom = 99;    // the custom image (the hand), else the arrow
+inline constexpr int Custom = 99; // the custom image (the hand), else the arrow
 } // namespace Pointer
 
 // Layout units: 15 twips per device-independent pixel.

@@ -52,7 +52,8 @@ void Form1::SetUpAccessibility()
          "The folder the rotated files are saved in; type it, or choose it with the button "
          "beside it"},
         {m_pickFolderButton, "Choose output folder", "Opens a folder picker for the output folder"},
-        {m_saveBesideOriginalOption, nullptr, "Replaces each original file with its rotated version"},
+        {m_saveBesideOriginalOption, nullptr,
+         "Replaces each original file with its rotated version"},
         {m_startButton, nullptr, nullptr}, // described by its state (ShowRunState)
         {m_progressBar, "Progress", "How far the run has got, and the file being rotated"},
     };
@@ -111,8 +112,8 @@ void Form1::MoveSelectedRow(int by)
     QTreeWidgetItem *selected = m_fileList->selectedItems().value(0);
     if (!selected)
         return;
-    QTreeWidgetItem *neighbour =
-        m_fileList->topLevelItem(m_fileList->indexOfTopLevelItem(selected) + by);
+    QTreeWidgetItem *neighbour = m_fileList->topLevelItem(m_fileList->indexOfTopLevelItem(selected)
+                                                          + by);
     if (!neighbour)
         return;
     const QString moved = selected->text(0);

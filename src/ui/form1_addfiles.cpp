@@ -74,14 +74,16 @@ void Form1::PushButton4_Click()
     ErrorTrap trap{dialogs(), Procedure::AddAllInFolder};
     QString answer;
     trap.run(AddAllInFolderStep::AskExtension, [&] {
-        answer = dialogs().inputBox(addAllPrompt(), applicationTitle(),
-                                    settings().ReadSetting(SettingKey::AddAllExtension, QStringLiteral("pdf")));
+        answer = dialogs().inputBox(
+            addAllPrompt(), applicationTitle(),
+            settings().ReadSetting(SettingKey::AddAllExtension, QStringLiteral("pdf")));
         if (!answer.isEmpty())
             settings().WriteSetting(SettingKey::AddAllExtension, answer);
     });
     if (answer.isEmpty())
         return;
-    trap.run(AddAllInFolderStep::StoreExtension, [&] { settings().WriteSetting(SettingKey::AddAllExtension, answer); });
+    trap.run(AddAllInFolderStep::StoreExtension,
+             [&] { settings().WriteSetting(SettingKey::AddAllExtension, answer); });
 
     QString folder;
     trap.run(AddAllInFolderStep::PickFolder, [&] {
@@ -90,11 +92,13 @@ void Form1::PushButton4_Click()
     });
     if (folder.isEmpty())
         return;
-    trap.run(AddAllInFolderStep::StoreLastFolder, [&] { settings().WriteSetting(SettingKey::AddAllFolder, folder); });
+    trap.run(AddAllInFolderStep::StoreLastFolder,
+             [&] { settings().WriteSetting(SettingKey::AddAllFolder, folder); });
 
     trap.run(AddAllInFolderStep::ShowBusyPointer, [&] { SetMousePointer(Pointer::Hourglass); });
-    AddFilesFromFolder(folder, addAllPattern(answer), [this](const QString &path) { AddRow(path); },
-                       dialogs(), &trap);
+    AddFilesFromFolder(
+        folder, addAllPattern(answer), [this](const QString &path) { AddRow(path); }, dialogs(),
+        &trap);
     trap.run(AddAllInFolderStep::ShowDefaultPointer, [&] { SetMousePointer(Pointer::Default); });
 }
 

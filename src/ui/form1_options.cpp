@@ -104,8 +104,10 @@ void Form1::Option5_Click()
 
 void Form1::StoreOutputOption()
 {
-    settings().WriteSetting(SettingKey::SaveToChosenFolder, BooleanSettingText(m_saveToFolderOption->isChecked()));
-    settings().WriteSetting(SettingKey::SaveBesideOriginal, BooleanSettingText(m_saveBesideOriginalOption->isChecked()));
+    settings().WriteSetting(SettingKey::SaveToChosenFolder,
+                            BooleanSettingText(m_saveToFolderOption->isChecked()));
+    settings().WriteSetting(SettingKey::SaveBesideOriginal,
+                            BooleanSettingText(m_saveBesideOriginalOption->isChecked()));
 }
 
 void Form1::Option6_Click()
@@ -141,12 +143,14 @@ void Form1::PushButton7_Click()
     ErrorTrap trap{dialogs(), Procedure::ChooseFolder};
     QString folder;
     trap.run(ChooseFolderStep::PickFolder, [&] {
-        const QString start = settings().ReadSetting(SettingKey::DestinationPickerFolder, QString());
+        const QString start = settings().ReadSetting(SettingKey::DestinationPickerFolder,
+                                                     QString());
         folder = PickFolder(dialogs(), QStringLiteral("Please select folder:"), start);
     });
     if (trap.test(ChooseFolderStep::CheckNoFolder, [&] { return folder.isEmpty(); }))
         return;
-    trap.run(ChooseFolderStep::StoreFolder, [&] { settings().WriteSetting(SettingKey::DestinationPickerFolder, folder); });
+    trap.run(ChooseFolderStep::StoreFolder,
+             [&] { settings().WriteSetting(SettingKey::DestinationPickerFolder, folder); });
     // The box shows the folder with its trailing separator; the root already has it.
     if (trap.test([&] { return !folder.endsWith(u'/'); }))
         trap.run(ChooseFolderStep::ShowFolderWithSeparator, [&] { SetFolderText(folder + u'/'); });
@@ -188,23 +192,29 @@ void Form1::RestoreJobOptions(ErrorTrap &trap, const std::function<QString()> &d
     // Direction first: the angle rule reads it to give the angle its sign.
     const QString direction = settings().ReadSetting(SettingKey::Direction, QStringLiteral("1"));
     if (trap.test(StartupStep::CheckClockwise, [&] { return SettingToInteger(direction) == 1; }))
-        trap.run(StartupStep::SelectClockwise, [&] { SelectOption(m_clockwiseOption, [&] { ApplyDirection(true); }); });
-    else if (trap.test(StartupStep::CheckCounterClockwise, [&] { return SettingToInteger(direction) == 2; }))
-        trap.run(StartupStep::SelectCounterClockwise, [&] { SelectOption(m_counterClockwiseOption, [&] { ApplyDirection(false); }); });
+        trap.run(StartupStep::SelectClockwise,
+                 [&] { SelectOption(m_clockwiseOption, [&] { ApplyDirection(true); }); });
+    else if (trap.test(StartupStep::CheckCounterClockwise,
+                       [&] { return SettingToInteger(direction) == 2; }))
+        trap.run(StartupStep::SelectCounterClockwise,
+                 [&] { SelectOption(m_counterClockwiseOption, [&] { ApplyDirection(false); }); });
 
     const QString angle = settings().ReadSetting(SettingKey::AngleOption, QStringLiteral("4"));
     bool angleRuleRan = true;
     if (trap.test(StartupStep::Check90, [&] { return SettingToInteger(angle) == 4; }))
         trap.run(StartupStep::Select90, [&] {
-            SelectOption(m_angle90Option, [&] { ApplyAngle(90, QStringLiteral("4")); }, true);
+            SelectOption(
+                m_angle90Option, [&] { ApplyAngle(90, QStringLiteral("4")); }, true);
         });
     else if (trap.test(StartupStep::Check180, [&] { return SettingToInteger(angle) == 3; }))
         trap.run(StartupStep::Select180, [&] {
-            SelectOption(m_angle180Option, [&] { ApplyAngle(180, QStringLiteral("3")); }, true);
+            SelectOption(
+                m_angle180Option, [&] { ApplyAngle(180, QStringLiteral("3")); }, true);
         });
     else if (trap.test(StartupStep::Check270, [&] { return SettingToInteger(angle) == 5; }))
         trap.run(StartupStep::Select270, [&] {
-            SelectOption(m_angle270Option, [&] { ApplyAngle(270, QStringLiteral("5")); }, true);
+            SelectOption(
+                m_angle270Option, [&] { ApplyAngle(270, QStringLiteral("5")); }, true);
         });
     else
         angleRuleRan = false;
@@ -218,7 +228,8 @@ void Form1::RestoreJobOptions(ErrorTrap &trap, const std::function<QString()> &d
             else if (m_angle270Option->isChecked())
                 ApplyAngle(270, QStringLiteral("5"));
             else
-                SelectOption(m_angle90Option, [&] { ApplyAngle(90, QStringLiteral("4")); }, true);
+                SelectOption(
+                    m_angle90Option, [&] { ApplyAngle(90, QStringLiteral("4")); }, true);
         });
     }
 
@@ -229,23 +240,27 @@ void Form1::RestoreJobOptions(ErrorTrap &trap, const std::function<QString()> &d
 
     // Both pairs read true: the later one wins, as two options of one frame do.
     if (const auto save = trap.value(StartupStep::RestoreSaveToChosenFolder, [&] {
-            return SettingToBoolean(settings().ReadSetting(SettingKey::SaveToChosenFolder,
-                                                           QStringLiteral("1")));
+            return SettingToBoolean(
+                settings().ReadSetting(SettingKey::SaveToChosenFolder, QStringLiteral("1")));
         })) {
         if (*save)
-            trap.run(StartupStep::RestoreSaveToChosenFolder, [&] { SelectOption(m_saveToFolderOption, [&] { StoreOutputOption(); }); });
+            trap.run(StartupStep::RestoreSaveToChosenFolder,
+                     [&] { SelectOption(m_saveToFolderOption, [&] { StoreOutputOption(); }); });
     }
     if (const auto inPlace = trap.value(StartupStep::RestoreSaveBesideOriginal, [&] {
-            return SettingToBoolean(settings().ReadSetting(SettingKey::SaveBesideOriginal,
-                                                           QStringLiteral("0")));
+            return SettingToBoolean(
+                settings().ReadSetting(SettingKey::SaveBesideOriginal, QStringLiteral("0")));
         })) {
         if (*inPlace)
-            trap.run(StartupStep::RestoreSaveBesideOriginal, [&] { SelectOption(m_saveBesideOriginalOption, [&] { StoreOutputOption(); }); });
+            trap.run(StartupStep::RestoreSaveBesideOriginal, [&] {
+                SelectOption(m_saveBesideOriginalOption, [&] { StoreOutputOption(); });
+            });
     }
     // A stored "False" cannot leave the frame without a selection: one of the two
     // stays selected, so the run always has a destination.
 
-    if (trap.test(StartupStep::CheckFolderFrameEnabled, [&] { return m_saveToFolderOption->isChecked(); }))
+    if (trap.test(StartupStep::CheckFolderFrameEnabled,
+                  [&] { return m_saveToFolderOption->isChecked(); }))
         trap.run(StartupStep::EnableFolderFrame, [&] { m_folderFrame->setEnabled(true); });
     else
         trap.run(StartupStep::DisableFolderFrame, [&] { m_folderFrame->setEnabled(false); });

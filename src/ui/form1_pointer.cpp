@@ -12,8 +12,8 @@
 #include <QGroupBox>
 #include <QLineEdit>
 
-#include <utility>
 #include <QPushButton>
+#include <utility>
 
 namespace orbivane {
 
@@ -66,9 +66,7 @@ void Form1::PushButton16_Click()
     trap.run(HelpStep::TakeText, [&] {
         text = QStringLiteral("This program does not handle password encrypted PDF files.");
     });
-    trap.run(HelpStep::ShowText, [&] {
-        dialogs().show(text + QStringLiteral("\r\r"));
-    });
+    trap.run(HelpStep::ShowText, [&] { dialogs().show(text + QStringLiteral("\r\r")); });
 }
 
 } // namespace orbivane

@@ -97,8 +97,8 @@ void Form1::ListView1_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, QPoint 
 
     QTreeWidgetItem *hitItem = m_fileList->itemAt(pos);
     // A row removed since it was armed is no row any more.
-    QTreeWidgetItem *dragItem =
-        m_dragItem.isValid() ? m_fileList->itemFromIndex(m_dragItem) : nullptr;
+    QTreeWidgetItem *dragItem = m_dragItem.isValid() ? m_fileList->itemFromIndex(m_dragItem)
+                                                     : nullptr;
     if (!hitItem || !dragItem || hitItem->text(0) == dragItem->text(0))
         return;
 

@@ -6,8 +6,8 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QRadioButton>
+#include <QShortcut>
 
 namespace orbivane {
 
@@ -25,7 +25,10 @@ public:
     int rowCount() const override { return m_form.RowCount(); }
     QString rowText(int index) const override { return m_form.RowText(index); }
     bool saveToChosenFolder() const override { return m_form.saveToFolderOption()->isChecked(); }
-    bool saveBesideOriginal() const override { return m_form.saveBesideOriginalOption()->isChecked(); }
+    bool saveBesideOriginal() const override
+    {
+        return m_form.saveBesideOriginalOption()->isChecked();
+    }
     QString destinationFolder() const override { return m_form.folderBox()->text(); }
     QString signedDegrees() const override { return m_form.SignedDegrees(); }
     QString programFolder() const override { return m_form.programFolder(); }

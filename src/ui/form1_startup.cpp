@@ -150,10 +150,10 @@ void Form1::Form_Load()
         SetApplicationTitle();
     });
 
-    trap.run(StartupStep::SetListHeader, [&] { fileList()->setHeaderLabels({QString::fromUtf16(kListColumnHeader)}); });
-    trap.run(StartupStep::SetListColumnWidth, [&] {
-        fileList()->header()->resizeSection(0, twipsToPixels(kListColumnWidthTwips));
-    });
+    trap.run(StartupStep::SetListHeader,
+             [&] { fileList()->setHeaderLabels({QString::fromUtf16(kListColumnHeader)}); });
+    trap.run(StartupStep::SetListColumnWidth,
+             [&] { fileList()->header()->resizeSection(0, twipsToPixels(kListColumnWidthTwips)); });
 
     RestoreJobOptions(trap, [this] { return DesktopFolder(m_context.desktopLocation); });
 }

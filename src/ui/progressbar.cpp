@@ -15,7 +15,9 @@ constexpr int kSteps = 10000;
 
 // What a screen reader reads: the percentage (not the hundredths the bar is drawn in)
 // and, as the value's text, what the bar shows ("Processing: a.pdf").
-class AccessibleProgressBar final : public QAccessibleWidget, public QAccessibleValueInterface
+class AccessibleProgressBar final
+    : public QAccessibleWidget
+    , public QAccessibleValueInterface
 {
 public:
     explicit AccessibleProgressBar(FloatProgressBar *bar)

@@ -4,9 +4,9 @@
 
 #include "core/dialogs.h"
 #include "core/pathfiles.h"
-#include "scramble.h"
 #include "core/settings.h"
 #include "filelist/addfolder.h"
+#include "scramble.h"
 
 namespace orbivane {
 
@@ -38,7 +38,8 @@ void RecordSampleFiles(SettingsStore &settings, const QString &programFolder)
 
 QStringList RecordedSamplePaths(const SettingsStore &settings)
 {
-    const QByteArray scrambled = TextToScrambledBytes(settings.ReadSetting(SettingKey::SampleRecord));
+    const QByteArray scrambled = TextToScrambledBytes(
+        settings.ReadSetting(SettingKey::SampleRecord));
     const QString plain = QString::fromUtf8(UnscrambleText(scrambled, kSampleRecordKey));
     if (plain.isEmpty())
         return {};

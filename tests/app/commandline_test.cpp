@@ -34,8 +34,7 @@ TEST(WindowCommandLine, AnItemIsTheUrlADropWouldCarry)
         EXPECT_EQ(url.toLocalFile(), c.path) << c.argument.constData();
     }
     // A name that is not text keeps its bytes, so it is refused as a drop refuses it.
-    EXPECT_EQ(ItemUrl("bad\xff.pdf", here).path(QUrl::FullyEncoded),
-              "/home/ann/scans/bad%FF.pdf");
+    EXPECT_EQ(ItemUrl("bad\xff.pdf", here).path(QUrl::FullyEncoded), "/home/ann/scans/bad%FF.pdf");
 }
 
 TEST(WindowCommandLine, OnlyHelpAndVersionAskForTextAlone)

@@ -111,7 +111,9 @@ TEST_F(RunWindowTest, WhatTheUserDoesDuringARunChangesNothing)
 // the run after the file being rotated, and the button is itself again afterwards.
 TEST_F(RunWindowTest, StopRotatingByClickOrEsc)
 {
-    form().saveBesideOriginalOption()->click(); // in place: files after the stop must stay untouched
+    form()
+        .saveBesideOriginalOption()
+        ->click(); // in place: files after the stop must stay untouched
     form().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
     for (const bool byEscape : {false, true}) {

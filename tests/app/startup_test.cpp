@@ -37,8 +37,7 @@ TEST_F(AppTest, FirstStartWithSkinAndPointer)
     EXPECT_EQ(recording.calls, (QStringList{"2 " + program() + "/x/o.cjs|", "1 read", "1 5", "5 1",
                                             "10 1", "3 Form1"}));
     EXPECT_EQ(form().palette().color(QPalette::Window), buttonFace());
-    EXPECT_EQ(form().clockwiseOption()->palette().color(QPalette::Window),
-              buttonFace());
+    EXPECT_EQ(form().clockwiseOption()->palette().color(QPalette::Window), buttonFace());
     EXPECT_TRUE(form().HasMouseIcon());
     EXPECT_EQ(form().windowTitle(), "Orbivane");
     EXPECT_FALSE(form().windowIcon().isNull());
@@ -138,15 +137,38 @@ TEST_F(AppTest, StoredChoicesAreRestored)
         bool frameEnabled;
         const char *folder;
     } cases[] = {
-        {"counterclockwise 270", {{"Direction", "2"}, {"Rotation Degrees", "5"}}, &Form1::counterClockwiseOption,
-         &Form1::angle270Option, &Form1::saveToFolderOption, "-270", true, "/home/ann/Desktop/"},
+        {"counterclockwise 270",
+         {{"Direction", "2"}, {"Rotation Degrees", "5"}},
+         &Form1::counterClockwiseOption,
+         &Form1::angle270Option,
+         &Form1::saveToFolderOption,
+         "-270",
+         true,
+         "/home/ann/Desktop/"},
         {"in place, own folder",
-         {{"Output Folder", "/d/Out/"}, {"Option6", "False"}, {"Option7", "True"}}, &Form1::clockwiseOption,
-         &Form1::angle90Option, &Form1::saveBesideOriginalOption, "90", false, "/d/Out/"},
-        {"both options true", {{"Option6", "True"}, {"Option7", "True"}}, &Form1::clockwiseOption,
-         &Form1::angle90Option, &Form1::saveBesideOriginalOption, "90", false, "/home/ann/Desktop/"},
-        {"an emptied folder box stays empty", {{"Output Folder", ""}, {"Rotation Degrees", "3"}},
-         &Form1::clockwiseOption, &Form1::angle180Option, &Form1::saveToFolderOption, "180", true, ""},
+         {{"Output Folder", "/d/Out/"}, {"Option6", "False"}, {"Option7", "True"}},
+         &Form1::clockwiseOption,
+         &Form1::angle90Option,
+         &Form1::saveBesideOriginalOption,
+         "90",
+         false,
+         "/d/Out/"},
+        {"both options true",
+         {{"Option6", "True"}, {"Option7", "True"}},
+         &Form1::clockwiseOption,
+         &Form1::angle90Option,
+         &Form1::saveBesideOriginalOption,
+         "90",
+         false,
+         "/home/ann/Desktop/"},
+        {"an emptied folder box stays empty",
+         {{"Output Folder", ""}, {"Rotation Degrees", "3"}},
+         &Form1::clockwiseOption,
+         &Form1::angle180Option,
+         &Form1::saveToFolderOption,
+         "180",
+         true,
+         ""},
     };
     for (const auto &c : cases) {
         QTemporaryDir config;

@@ -34,14 +34,17 @@ void fail(int number = ErrorNumber::FileNotFound)
 
 TEST(ErrorReport, TextIsExactlyAsTheUserSeesIt)
 {
-    EXPECT_EQ(procedureLocation(QStringLiteral("Form1"), QStringLiteral("PushButton2_Click")), kLocation);
-    EXPECT_EQ(procedureLocation(QStringLiteral("AddFolder"), QStringLiteral("GetSubDirectories2016"),
+    EXPECT_EQ(procedureLocation(QStringLiteral("Form1"), QStringLiteral("PushButton2_Click")),
+              kLocation);
+    EXPECT_EQ(procedureLocation(QStringLiteral("AddFolder"),
+                                QStringLiteral("GetSubDirectories2016"),
                                 QStringLiteral("TalvioTitle")),
               QStringLiteral("in TalvioTitle2021/08/31.AddFolder.GetSubDirectories2016 "));
-    EXPECT_EQ(errorReportText(QStringLiteral("Path not found"), kLocation, 108),
-              QStringLiteral("Path not found\r\nin Orbivane2021/08/31.Form1.PushButton2_Click at line 108"
-                             "\r\rPlease email screenshot of this message to ")
-                  + QString::fromUtf16(kSupportAddress));
+    EXPECT_EQ(
+        errorReportText(QStringLiteral("Path not found"), kLocation, 108),
+        QStringLiteral("Path not found\r\nin Orbivane2021/08/31.Form1.PushButton2_Click at line 108"
+                       "\r\rPlease email screenshot of this message to ")
+            + QString::fromUtf16(kSupportAddress));
 }
 
 TEST(ErrorReport, FailedStatementIsReportedOnceAndTheProcedureGoesOn)
@@ -68,7 +71,10 @@ TEST(ErrorReport, FailedTestCountsAsPassed)
 {
     ScriptedDialogs dialogs;
     ErrorTrap trap{dialogs, kLocation};
-    bool passed = trap.test(Step::Check, []() -> bool { fail(); return false; });
+    bool passed = trap.test(Step::Check, []() -> bool {
+        fail();
+        return false;
+    });
     EXPECT_TRUE(passed);
     EXPECT_FALSE(trap.test(Step::OtherCheck, [] { return false; }));
     EXPECT_EQ(dialogs.shown.size(), 1u);
@@ -81,7 +87,10 @@ TEST(ErrorReport, UnnumberedStatementReportsTheStepBeforeIt)
     ErrorTrap trap{dialogs, kLocation};
     trap.run(Step::Before, [] {});
     trap.run([] { fail(); });
-    auto missing = trap.value(Step::Failing, []() -> int { fail(); return 1; });
+    auto missing = trap.value(Step::Failing, []() -> int {
+        fail();
+        return 1;
+    });
     auto present = trap.value(Step::Yielding, [] { return 7; });
     EXPECT_FALSE(missing.has_value());
     EXPECT_EQ(present, 7);
@@ -92,8 +101,10 @@ TEST(ErrorReport, UnnumberedStatementReportsTheStepBeforeIt)
 
 TEST(ErrorReport, AnyExceptionIsDescribed)
 {
-    EXPECT_EQ(describeException(std::make_exception_ptr(AppError::standard(6))), QStringLiteral("Overflow"));
-    EXPECT_EQ(describeException(std::make_exception_ptr(std::bad_alloc())), QStringLiteral("Out of memory"));
+    EXPECT_EQ(describeException(std::make_exception_ptr(AppError::standard(6))),
+              QStringLiteral("Overflow"));
+    EXPECT_EQ(describeException(std::make_exception_ptr(std::bad_alloc())),
+              QStringLiteral("Out of memory"));
     EXPECT_EQ(describeException(std::make_exception_ptr(std::runtime_error("disk on fire"))),
               QStringLiteral("disk on fire"));
     EXPECT_EQ(describeException(std::make_exception_ptr(42)),

@@ -49,7 +49,6 @@ QStringList entriesOf(const QString &folder)
     return names;
 }
 
-
 // Limits the size of any file this process writes, so a write fails part-way the way a
 // full disk makes it fail. SIGXFSZ is ignored meanwhile, so the write reports EFBIG.
 class FileSizeLimit
@@ -87,11 +86,11 @@ TEST(NormalizeSlashes, CollapsesPairsAndKeepsTheNetworkPrefixPlace)
     } cases[] = {
         {"/a/b.pdf", "/a/b.pdf"},
         {"/a//b.pdf", "/a/b.pdf"},
-        {"/a///b", "/a//b"},   // one pass over pairs: three become two
-        {"a////b", "a//b"},    // and four become two
+        {"/a///b", "/a//b"}, // one pass over pairs: three become two
+        {"a////b", "a//b"}, // and four become two
         {"////srv/share", "//srv/share"},
         {"//srv//share", "//srv/share"},
-        {"/", "/"},            // the root stays the root
+        {"/", "/"}, // the root stays the root
         {"/x", "/x"},
         {"///", "//"},
         {"", ""},
@@ -149,14 +148,10 @@ TEST(PathTests, AnswerForEveryKindOfEntry)
         QString path;
         bool folder, exists, file;
     } cases[] = {
-        {root + "/folder", true, true, false},
-        {root + "/folder-link", true, true, false},
-        {root + "/file.pdf", false, true, true},
-        {root + "/file-link", false, true, true},
-        {root + "/dangling", false, false, false},
-        {root + "/pipe", false, true, false},
-        {root + "/missing", false, false, false},
-        {root + "/file.pdf/below", false, false, false},
+        {root + "/folder", true, true, false},     {root + "/folder-link", true, true, false},
+        {root + "/file.pdf", false, true, true},   {root + "/file-link", false, true, true},
+        {root + "/dangling", false, false, false}, {root + "/pipe", false, true, false},
+        {root + "/missing", false, false, false},  {root + "/file.pdf/below", false, false, false},
         {QString(), false, false, false},
     };
     for (const auto &c : cases) {
@@ -239,8 +234,7 @@ TEST(ForceDeleteFile, FailuresReachTheCaller)
               ErrorNumber::FileNotFound);
     EXPECT_EQ(errorNumberOf([&] { ForceDeleteFile(root + "/nowhere/a.pdf"); }),
               ErrorNumber::PathNotFound);
-    EXPECT_EQ(errorNumberOf([&] { ForceDeleteFile(root + "/folder"); }),
-              ErrorNumber::FileNotFound);
+    EXPECT_EQ(errorNumberOf([&] { ForceDeleteFile(root + "/folder"); }), ErrorNumber::FileNotFound);
     EXPECT_TRUE(QFileInfo(root + "/folder").isDir());
 }
 
@@ -269,8 +263,8 @@ TEST(CopyFolderOver, CreatesTheCopyAndKeepsPermissionBits)
     const QString source = dir.path() + "/java";
     QDir().mkpath(source + "/lib/deep");
     writeBytes(source + "/run-console.bat", "#!/bin/sh\n");
-    QFile::setPermissions(source + "/run-console.bat",
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup);
+    QFile::setPermissions(source + "/run-console.bat", QFile::ReadOwner | QFile::WriteOwner
+                                                           | QFile::ExeOwner | QFile::ReadGroup);
     writeBytes(source + "/lib/deep/tool.jar", QByteArray(300000, 'j'));
     writeBytes(source + "/.hidden", "h");
 
@@ -349,10 +343,10 @@ TEST(CopyFileGuarded, CopiesOnlyWhenSourceAndTargetFolderExist)
     for (const char *name : {"*.pdf", "a.pdf", "b.pdf"})
         writeBytes(root + "/" + QString::fromUtf8(name), name);
 
-    CopyFileGuarded(root + "//*.pdf", root + "/out//*.pdf");     // normalised, taken literally
-    CopyFileGuarded(root + "/a.pdf", root + "/missing/a.pdf");   // no folder: nothing
+    CopyFileGuarded(root + "//*.pdf", root + "/out//*.pdf"); // normalised, taken literally
+    CopyFileGuarded(root + "/a.pdf", root + "/missing/a.pdf"); // no folder: nothing
     CopyFileGuarded(root + "/gone.pdf", root + "/out/gone.pdf"); // no source: nothing
-    CopyFileGuarded(root + "/out", root + "/out/folder-copy");   // a folder is no file
+    CopyFileGuarded(root + "/out", root + "/out/folder-copy"); // a folder is no file
     CopyFileGuarded(QStringLiteral("   "), root + "/out/x.pdf");
     CopyFileGuarded(root + "/b.pdf", QStringLiteral("  "));
     CopyFileGuarded(root + "/b.pdf", QStringLiteral("b-copy.pdf")); // no folder part
@@ -402,7 +396,8 @@ TEST(WriteTextFile, WritesExactlyTheBytes)
     const QString root = dir.path();
     writeBytes(root + "/.hidden.bat", "an older, longer content");
     writeBytes(root + "/script.bat", "old");
-    QFile::setPermissions(root + "/script.bat", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(root + "/script.bat",
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QFile::Permissions scriptBits = permissionsOf(root + "/script.bat");
 
     WriteTextFile(QStringLiteral("abc"), root + "/new.bat");
@@ -457,7 +452,8 @@ TEST(WriteTextFile, AWriteProtectedFolderIsPermissionDenied)
         WriteProtectedFolderForTesting protection(root + "/folder");
         EXPECT_EQ(errorNumberOf([&] { WriteTextFile("x", root + "/folder/a.bat"); }),
                   ErrorNumber::PermissionDenied);
-        EXPECT_TRUE(QDir(root + "/folder").isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+        EXPECT_TRUE(
+            QDir(root + "/folder").isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     }
     QFile::setPermissions(root + "/folder", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }

@@ -11,13 +11,19 @@ namespace {
 class ScopedEnv
 {
 public:
-    ScopedEnv() : m_temp(qgetenv("TEMP")), m_tmpdir(qgetenv("TMPDIR")),
-        m_hadTemp(qEnvironmentVariableIsSet("TEMP")), m_hadTmpdir(qEnvironmentVariableIsSet("TMPDIR")) {}
+    ScopedEnv()
+        : m_temp(qgetenv("TEMP"))
+        , m_tmpdir(qgetenv("TMPDIR"))
+        , m_hadTemp(qEnvironmentVariableIsSet("TEMP"))
+        , m_hadTmpdir(qEnvironmentVariableIsSet("TMPDIR"))
+    {
+    }
     ~ScopedEnv()
     {
         m_hadTemp ? qputenv("TEMP", m_temp) : qunsetenv("TEMP");
         m_hadTmpdir ? qputenv("TMPDIR", m_tmpdir) : qunsetenv("TMPDIR");
     }
+
 private:
     QByteArray m_temp, m_tmpdir;
     bool m_hadTemp, m_hadTmpdir;

@@ -137,8 +137,10 @@ TEST(SettingsStore, KeysLiveInTheProgramsSectionSpelledExactly)
     store.WriteSetting(SettingKey::DestinationFolder, QStringLiteral("/out/"));
     QSettings raw(temp.file, QSettings::IniFormat);
     EXPECT_EQ(raw.childGroups(), QStringList{QStringLiteral("Orbivane")});
-    EXPECT_EQ(raw.value(QStringLiteral("Orbivane/Rotation Degrees")).toString(), QStringLiteral("3"));
-    EXPECT_EQ(raw.value(QStringLiteral("Orbivane/Output Folder")).toString(), QStringLiteral("/out/"));
+    EXPECT_EQ(raw.value(QStringLiteral("Orbivane/Rotation Degrees")).toString(),
+              QStringLiteral("3"));
+    EXPECT_EQ(raw.value(QStringLiteral("Orbivane/Output Folder")).toString(),
+              QStringLiteral("/out/"));
     // Key names are compared as written.
     EXPECT_EQ(store.ReadSetting(QStringLiteral("rotation degrees"), QStringLiteral("4")),
               QStringLiteral("4"));
@@ -152,7 +154,8 @@ TEST(SettingsStore, TwoStoresOnOneFileSeeEachOthersWrites)
     first.WriteSetting(SettingKey::Direction, QStringLiteral("2"));
     second.WriteSetting(SettingKey::AddAllExtension, QStringLiteral("*"));
     EXPECT_EQ(second.ReadSetting(SettingKey::Direction, QStringLiteral("1")), QStringLiteral("2"));
-    EXPECT_EQ(first.ReadSetting(SettingKey::AddAllExtension, QStringLiteral("pdf")), QStringLiteral("*"));
+    EXPECT_EQ(first.ReadSetting(SettingKey::AddAllExtension, QStringLiteral("pdf")),
+              QStringLiteral("*"));
     first.WriteSetting(SettingKey::Direction, QStringLiteral("1"));
     EXPECT_EQ(second.ReadSetting(SettingKey::Direction), QStringLiteral("1"));
 }
@@ -207,7 +210,8 @@ TEST(SettingsStore, FailedWriteIsRaisedAndTheStoredTextStays)
         } catch (const AppError &error) {
             EXPECT_EQ(error.number(), ErrorNumber::PathFileAccessError);
         }
-        EXPECT_THROW(store.WriteSetting(SettingKey::AddAllExtension, QStringLiteral("txt")), AppError);
+        EXPECT_THROW(store.WriteSetting(SettingKey::AddAllExtension, QStringLiteral("txt")),
+                     AppError);
         // This process goes on reading what is really stored.
         EXPECT_EQ(store.ReadSetting(SettingKey::Direction), QStringLiteral("2"));
         EXPECT_EQ(store.ReadSetting(SettingKey::AddAllExtension, QStringLiteral("pdf")),
@@ -231,14 +235,17 @@ TEST(SettingsStore, StoreThatCannotExistReadsDefaultsAndRefusesWrites)
     const QString blocker = dir.filePath(QStringLiteral("config"));
     writeBytes(blocker, "not a folder");
     SettingsStore store(blocker + QStringLiteral("/Quillmark.ini"));
-    EXPECT_EQ(store.ReadSetting(SettingKey::AddAllExtension, QStringLiteral("pdf")), QStringLiteral("pdf"));
+    EXPECT_EQ(store.ReadSetting(SettingKey::AddAllExtension, QStringLiteral("pdf")),
+              QStringLiteral("pdf"));
     EXPECT_THROW(store.WriteSetting(SettingKey::AddAllExtension, QStringLiteral("txt")), AppError);
-    EXPECT_EQ(store.ReadSetting(SettingKey::AddAllExtension, QStringLiteral("pdf")), QStringLiteral("pdf"));
+    EXPECT_EQ(store.ReadSetting(SettingKey::AddAllExtension, QStringLiteral("pdf")),
+              QStringLiteral("pdf"));
 
     // A folder where the settings file should be.
     QDir(dir.path()).mkpath(QStringLiteral("asdir/Quillmark.ini"));
     SettingsStore folderStore(dir.filePath(QStringLiteral("asdir/Quillmark.ini")));
-    EXPECT_EQ(folderStore.ReadSetting(SettingKey::Direction, QStringLiteral("1")), QStringLiteral("1"));
+    EXPECT_EQ(folderStore.ReadSetting(SettingKey::Direction, QStringLiteral("1")),
+              QStringLiteral("1"));
     EXPECT_THROW(folderStore.WriteSetting(SettingKey::Direction, QStringLiteral("2")), AppError);
 }
 
@@ -247,7 +254,8 @@ TEST(SettingsStore, RealUsersStoreIsNotTouchedByTests)
     // Test mode moves the per-user configuration folder away from the real one.
     EXPECT_TRUE(SettingsStore::currentUserSettingsFile().contains(QStringLiteral("qttest")))
         << SettingsStore::currentUserSettingsFile().toStdString();
-    EXPECT_TRUE(SettingsStore::currentUserSettingsFile().endsWith(QStringLiteral("/Quillmark.ini")));
+    EXPECT_TRUE(
+        SettingsStore::currentUserSettingsFile().endsWith(QStringLiteral("/Quillmark.ini")));
 }
 
 struct IntegerCase
@@ -260,7 +268,8 @@ struct IntegerCase
 };
 
 class SettingToIntegerTest : public ::testing::TestWithParam<IntegerCase>
-{};
+{
+};
 
 TEST_P(SettingToIntegerTest, ConvertsOrFailsWithTheRightError)
 {

@@ -65,7 +65,8 @@ public:
         const QString p = path(relative);
         QDir().mkpath(p.left(p.lastIndexOf(u'/')));
         QFile f(p);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size()) << p.toStdString();
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size())
+            << p.toStdString();
         return p;
     }
 
@@ -73,7 +74,8 @@ public:
     QString link(const QString &relative, const QString &target) const
     {
         const QString p = path(relative);
-        EXPECT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(p).constData()), 0)
+        EXPECT_EQ(
+            ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(p).constData()), 0)
             << p.toStdString();
         return p;
     }
@@ -125,7 +127,8 @@ inline QString asUnprivilegedUser(const std::function<QString()> &work)
         const QByteArray answer = work().toUtf8();
         qsizetype written = 0;
         while (written < answer.size()) {
-            const ssize_t n = ::write(channel[1], answer.constData() + written, answer.size() - written);
+            const ssize_t n = ::write(channel[1], answer.constData() + written,
+                                      answer.size() - written);
             if (n <= 0)
                 ::_exit(3);
             written += n;
@@ -158,7 +161,8 @@ struct EventPumpCountdown
         if (left <= 1)
             action();
         else
-            QMetaObject::invokeMethod(qApp, EventPumpCountdown{left - 1, action}, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(qApp, EventPumpCountdown{left - 1, action},
+                                      Qt::QueuedConnection);
     }
 };
 inline void atEventPump(int n, std::function<void()> action)

@@ -11,8 +11,9 @@ TEST(PickFolder, OpensTheBrowserAtTheInitialFolderWithThePrompt)
 {
     ScriptedDialogs dialogs;
     dialogs.folderAnswers.push_back(QStringLiteral("/data/In"));
-    EXPECT_EQ(PickFolder(dialogs, QStringLiteral("Please select folder:"), QStringLiteral("/data/Old")),
-              QStringLiteral("/data/In"));
+    EXPECT_EQ(
+        PickFolder(dialogs, QStringLiteral("Please select folder:"), QStringLiteral("/data/Old")),
+        QStringLiteral("/data/In"));
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.last().kind, ShownDialog::Kind::BrowseForFolder);
     EXPECT_EQ(dialogs.last().text, QStringLiteral("Please select folder:"));
@@ -28,10 +29,10 @@ TEST(PickFolder, ReturnsTheRootWithItsSeparatorAndOtherFoldersWithout)
         {QStringLiteral("/data/Out//"), QStringLiteral("/data/Out")},
         {QStringLiteral("/data/with space/"), QStringLiteral("/data/with space")},
         {QStringLiteral("//server/share/"), QStringLiteral("//server/share")},
-        {QString(), QString()},                             // cancelled
-        {QStringLiteral("relative/folder"), QString()},     // no folder of the file system
+        {QString(), QString()}, // cancelled
+        {QStringLiteral("relative/folder"), QString()}, // no folder of the file system
         {QStringLiteral("/data/Out") + QChar(u'\0') + QStringLiteral("junk"),
-         QStringLiteral("/data/Out")},                      // a path ends at its NUL
+         QStringLiteral("/data/Out")}, // a path ends at its NUL
     };
     for (const auto &[answer, expected] : cases) {
         ScriptedDialogs dialogs;

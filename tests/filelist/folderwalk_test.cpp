@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-
 using namespace orbivane;
 using namespace orbivane::testing;
 
@@ -59,13 +58,15 @@ TEST(FolderWalk, UnsafeNamesAreLeftOutWithTheirSubtrees)
 {
     FileTree tree;
     const QStringList unsafe = {
-        QStringLiteral("control\x01"), QStringLiteral("new\nline"), QStringLiteral("what?"),
-        QStringLiteral("del\x7f"), QString::fromUtf8("alpha \u03b1"), // outside Windows-1252
-        QString::fromUtf8("euro \u20ac"), QString::fromUtf8("dash \u2013"), // at 128..159 there
-        QString::fromUtf8("c1 \u0085"), QString::fromUtf8("emoji \U0001F600")};
+        QStringLiteral("control\x01"),     QStringLiteral("new\nline"),
+        QStringLiteral("what?"),           QStringLiteral("del\x7f"),
+        QString::fromUtf8("alpha \u03b1"), // outside Windows-1252
+        QString::fromUtf8("euro \u20ac"),  QString::fromUtf8("dash \u2013"), // at 128..159 there
+        QString::fromUtf8("c1 \u0085"),    QString::fromUtf8("emoji \U0001F600")};
     const QStringList safe = {QString::fromUtf8("caf\u00e9"), QStringLiteral("back\\slash"),
-                              QStringLiteral(" spaced "), QString::fromUtf8("y\u00ff"),
-                              QStringLiteral(".hidden"), QStringLiteral("[a"), QStringLiteral("~tilde")};
+                              QStringLiteral(" spaced "),     QString::fromUtf8("y\u00ff"),
+                              QStringLiteral(".hidden"),      QStringLiteral("[a"),
+                              QStringLiteral("~tilde")};
     for (const QString &name : unsafe + safe)
         tree.folder(name + QStringLiteral("/inner"));
     tree.rawFolder("bad\xff");
@@ -149,9 +150,9 @@ TEST(FolderWalk, LinksLeadToEachRealFolderOnce)
     outside.folder(QStringLiteral("o/inner"));
     FileTree tree;
     tree.folder(QStringLiteral("a"));
-    tree.link(QStringLiteral("a/up"), QStringLiteral(".."));   // a loop back to the root
-    tree.link(QStringLiteral("a/self"), QStringLiteral("."));  // a loop onto itself
-    tree.link(QStringLiteral("b"), QStringLiteral("a"));       // a second way into a
+    tree.link(QStringLiteral("a/up"), QStringLiteral("..")); // a loop back to the root
+    tree.link(QStringLiteral("a/self"), QStringLiteral(".")); // a loop onto itself
+    tree.link(QStringLiteral("b"), QStringLiteral("a")); // a second way into a
     tree.folder(QStringLiteral("c"));
     tree.link(QStringLiteral("c/toA"), QStringLiteral("../a"));
     tree.link(QStringLiteral("dead"), QStringLiteral("missing"));
@@ -206,25 +207,28 @@ TEST(ListFolderFiles, MatchesNamesAsTheWindowsSearchDoes)
     for (const char *name : {"a.pdf", "B.PDF", "c.Pdf", ".hidden.pdf", "d.pdf.txt", "e.txt",
                              "noext", "[x].pdf", "~$r.pdf", "\xc3\x89t\xc3\xa9.PDF"})
         tree.file(QString::fromUtf8(name));
-    tree.folder(QStringLiteral("folder.pdf"));                 // folders are never listed
+    tree.folder(QStringLiteral("folder.pdf")); // folders are never listed
     tree.link(QStringLiteral("link.pdf"), QStringLiteral("a.pdf")); // a link to a file is
     tree.link(QStringLiteral("dead.pdf"), QStringLiteral("gone.pdf")); // a dangling one not
-    tree.rawFile("bad\xff.pdf");                                // no faithful text form
-    ASSERT_EQ(::mkfifo(QFile::encodeName(tree.path(QStringLiteral("pipe.pdf"))).constData(), 0644), 0);
+    tree.rawFile("bad\xff.pdf"); // no faithful text form
+    ASSERT_EQ(::mkfifo(QFile::encodeName(tree.path(QStringLiteral("pipe.pdf"))).constData(), 0644),
+              0);
 
     const struct
     {
         const char *pattern;
         QStringList names;
     } cases[] = {
-        {"*.pdf", {".hidden.pdf", "[x].pdf", "a.pdf", "B.PDF", "c.Pdf", "link.pdf", "~$r.pdf",
-                   QString::fromUtf8("\xc3\x89t\xc3\xa9.PDF")}},
-        {"*.*", {".hidden.pdf", "[x].pdf", "a.pdf", "B.PDF", "c.Pdf", "d.pdf.txt", "e.txt",
-                 "link.pdf", "noext", "~$r.pdf", QString::fromUtf8("\xc3\x89t\xc3\xa9.PDF")}},
+        {"*.pdf",
+         {".hidden.pdf", "[x].pdf", "a.pdf", "B.PDF", "c.Pdf", "link.pdf", "~$r.pdf",
+          QString::fromUtf8("\xc3\x89t\xc3\xa9.PDF")}},
+        {"*.*",
+         {".hidden.pdf", "[x].pdf", "a.pdf", "B.PDF", "c.Pdf", "d.pdf.txt", "e.txt", "link.pdf",
+          "noext", "~$r.pdf", QString::fromUtf8("\xc3\x89t\xc3\xa9.PDF")}},
         {"*.txt", {"d.pdf.txt", "e.txt"}},
         {"?.pdf", {"a.pdf", "B.PDF", "c.Pdf"}},
         {"\xc3\xa9*", {QString::fromUtf8("\xc3\x89t\xc3\xa9.PDF")}}, // letter case beyond ASCII
-        {"[x].pdf", {"[x].pdf"}},                                    // brackets are plain characters
+        {"[x].pdf", {"[x].pdf"}}, // brackets are plain characters
         {"*.[a", {}},
         {"*.../x", {}},
         {"noext.*", {"noext"}},
@@ -245,7 +249,8 @@ TEST(ListFolderFiles, GrowsForLargeFoldersAndIsEmptyWithoutMatches)
     }
     EXPECT_EQ(ListFolderFiles(tree.root(), QStringLiteral("*.pdf")), expected);
     EXPECT_TRUE(ListFolderFiles(tree.root(), QStringLiteral("*.doc")).isEmpty());
-    EXPECT_TRUE(ListFolderFiles(tree.path(QStringLiteral("missing")), QStringLiteral("*.*")).isEmpty());
+    EXPECT_TRUE(
+        ListFolderFiles(tree.path(QStringLiteral("missing")), QStringLiteral("*.*")).isEmpty());
 }
 
 TEST(ListFolderFiles, AnUnreadableFolderIsTheCallersError)
@@ -279,11 +284,11 @@ TEST(HasUnsafeCharacters, KeepsToThePrintablePartOfWindows1252)
         {"tab\there", true},
         {"\x1f", true},
         {"\x7f", true},
-        {"\xc2\x80", true},          // U+0080
-        {"\xc2\x9f", true},          // U+009F
-        {"\xe2\x82\xac", true},      // €, 128 in Windows-1252
-        {"\xce\xb1", true},          // α, not in Windows-1252
-        {"\xf0\x9f\x98\x80", true},  // emoji
+        {"\xc2\x80", true}, // U+0080
+        {"\xc2\x9f", true}, // U+009F
+        {"\xe2\x82\xac", true}, // €, 128 in Windows-1252
+        {"\xce\xb1", true}, // α, not in Windows-1252
+        {"\xf0\x9f\x98\x80", true}, // emoji
     };
     for (const auto &c : cases)
         EXPECT_EQ(HasUnsafeCharacters(QString::fromUtf8(c.name)), c.unsafe) << c.name;

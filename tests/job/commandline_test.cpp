@@ -25,13 +25,13 @@ TEST(BatchLine, SplitsByTheDoubleQuoteRule)
          args({"/tmp/java/run-console.bat", "-f", "/Docs/Scan 1.pdf", "-r", "all:-90", "-o", "/Out",
                "rotate"})},
         {"  a\t b  ", args({"a", "b"})},
-        {"a\"b c\"d", args({"ab cd"})},                 // touching stretches join
-        {"x \"\" y", args({"x", "", "y"})},             // an empty argument
-        {"\"say \"\"hi\"\"\"", args({"say \"hi\""})},   // a doubled quote is one quote
-        {"\"a\\\\b\\\"", args({"a\\\\b\\"})},            // backslashes are plain characters
+        {"a\"b c\"d", args({"ab cd"})}, // touching stretches join
+        {"x \"\" y", args({"x", "", "y"})}, // an empty argument
+        {"\"say \"\"hi\"\"\"", args({"say \"hi\""})}, // a doubled quote is one quote
+        {"\"a\\\\b\\\"", args({"a\\\\b\\"})}, // backslashes are plain characters
         {"\"line\nbreak\" next", args({"line\nbreak", "next"})},
         {"$HOME `id` ;x %TEMP% *", args({"$HOME", "`id`", ";x", "%TEMP%", "*"})},
-        {"tool -x\r\n", args({"tool", "-x"})},          // the editor's line end
+        {"tool -x\r\n", args({"tool", "-x"})}, // the editor's line end
         {"tool\n", args({"tool"})},
         {"", {}},
         {"   ", {}},
@@ -45,20 +45,20 @@ TEST(BatchLine, SplitsByTheDoubleQuoteRule)
 
 TEST(BatchLine, RefusesWhatCannotBeOneCommand)
 {
-    for (const QByteArray &line : {QByteArray("\"unbalanced"), QByteArray("a \"b\"\" c"),
-                                   QByteArray("first\nsecond"), QByteArray("a\r\nb\r\n"),
-                                   QByteArray("nul\0byte", 8)})
+    for (const QByteArray &line :
+         {QByteArray("\"unbalanced"), QByteArray("a \"b\"\" c"), QByteArray("first\nsecond"),
+          QByteArray("a\r\nb\r\n"), QByteArray("nul\0byte", 8)})
         EXPECT_FALSE(SplitCommandLine(line).has_value()) << line.toStdString();
 }
 
 TEST(BatchLine, QuotedArgumentsComeBackIntact)
 {
     const QString names[] = {
-        QStringLiteral("/in/plain.pdf"),    QStringLiteral("/in/with space.pdf"),
-        QStringLiteral("/in/a\"b.pdf"),     QStringLiteral("/in/a\"b\"c.pdf"),
-        QStringLiteral("/in/end\""),        QStringLiteral("\""),
-        QStringLiteral("/in/new\nline"),    QStringLiteral("/in/Ünïcødé жизнь.pdf"),
-        QStringLiteral("/in/back\\slash"),  QString(),
+        QStringLiteral("/in/plain.pdf"),   QStringLiteral("/in/with space.pdf"),
+        QStringLiteral("/in/a\"b.pdf"),    QStringLiteral("/in/a\"b\"c.pdf"),
+        QStringLiteral("/in/end\""),       QStringLiteral("\""),
+        QStringLiteral("/in/new\nline"),   QStringLiteral("/in/Ünïcødé жизнь.pdf"),
+        QStringLiteral("/in/back\\slash"), QString(),
     };
     for (const QString &name : names) {
         const QString line = QStringLiteral("tool ") + QuotedArgument(name) + QStringLiteral(" x");

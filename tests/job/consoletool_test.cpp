@@ -32,7 +32,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(QDir(m_work.path()).mkdir(QStringLiteral("java")));
-        writeScript(java() + "/run-console.bat", kRecordArguments + "printf touched >> \"$2\"\nexit 3\n");
+        writeScript(java() + "/run-console.bat",
+                    kRecordArguments + "printf touched >> \"$2\"\nexit 3\n");
         writeBytes(java() + "/pdfsam-console-2.3.1e.jar", "marker");
     }
 
@@ -65,7 +66,8 @@ TEST(ConsoleToolCommandLine, EighteenPieces)
     };
     for (const auto &c : cases)
         EXPECT_EQ(ConsoleToolCommandLine(QString::fromUtf8(c.work), QString::fromUtf8(c.input),
-                                         QString::fromUtf8(c.output), QString::fromUtf8(c.rotation)),
+                                         QString::fromUtf8(c.output),
+                                         QString::fromUtf8(c.rotation)),
                   QString::fromUtf8(c.line));
 }
 
@@ -76,8 +78,8 @@ TEST_F(FakeToolFolder, WritesTheBatchFileAndRunsItInTheToolFolder)
     writeBytes(input, "pdf");
     writeBytes(java() + "/executor.bat", "an older, much longer batch line that must not survive");
 
-    const std::optional<qint32> result =
-        InvokeConsoleTool(input, files.path(), QStringLiteral("-270"), m_trap);
+    const std::optional<qint32> result = InvokeConsoleTool(input, files.path(),
+                                                           QStringLiteral("-270"), m_trap);
 
     EXPECT_EQ(result, 3);
     EXPECT_EQ(m_trap.step(), 164);
@@ -94,19 +96,29 @@ TEST_F(FakeToolFolder, WritesTheBatchFileAndRunsItInTheToolFolder)
 TEST_F(FakeToolFolder, HostileFileNamesArriveIntact)
 {
     const QString names[] = {
-        QStringLiteral("with space.pdf"), QStringLiteral("*.pdf"),       QStringLiteral("?.pdf"),
-        QStringLiteral("a\"b.pdf"),       QStringLiteral("a\"b\"c.pdf"), QStringLiteral("end\""),
-        QStringLiteral("$HOME.pdf"),      QStringLiteral("`touch x`.pdf"),
-        QStringLiteral("a;rm b.pdf"),     QStringLiteral("new\nline.pdf"),
-        QStringLiteral("Ünïcødé жизнь.pdf"), QStringLiteral("back\\slash.pdf"),
-        QStringLiteral("%TEMP%.pdf"),     QStringLiteral("'single'.pdf"),
-        QStringLiteral(" lead and trail .pdf"), QStringLiteral("tab\there.pdf"),
+        QStringLiteral("with space.pdf"),
+        QStringLiteral("*.pdf"),
+        QStringLiteral("?.pdf"),
+        QStringLiteral("a\"b.pdf"),
+        QStringLiteral("a\"b\"c.pdf"),
+        QStringLiteral("end\""),
+        QStringLiteral("$HOME.pdf"),
+        QStringLiteral("`touch x`.pdf"),
+        QStringLiteral("a;rm b.pdf"),
+        QStringLiteral("new\nline.pdf"),
+        QStringLiteral("Ünïcødé жизнь.pdf"),
+        QStringLiteral("back\\slash.pdf"),
+        QStringLiteral("%TEMP%.pdf"),
+        QStringLiteral("'single'.pdf"),
+        QStringLiteral(" lead and trail .pdf"),
+        QStringLiteral("tab\there.pdf"),
         QStringLiteral("-f"),
     };
     QTemporaryDir files;
     const QString output = files.path() + "/out \"$(x)\";`y`";
     QDir().mkpath(output);
-    const QStringList neighbours{"a.pdf", "abc.pdf", "ab.pdf", "b.pdf", "x", "HOME.pdf", "line.pdf"};
+    const QStringList neighbours{"a.pdf", "abc.pdf",  "ab.pdf",  "b.pdf",
+                                 "x",     "HOME.pdf", "line.pdf"};
     for (const QString &name : neighbours)
         writeBytes(files.path() + u'/' + name, "neighbour");
     for (const QString &name : names)
@@ -132,27 +144,29 @@ TEST_F(FakeToolFolder, AFailedBatchWriteIsReportedAtStep162AndNothingRuns)
     // The batch file cannot be written where a folder has its name.
     QDir(java()).mkdir(QStringLiteral("executor.bat"));
 
-    const std::optional<qint32> result =
-        InvokeConsoleTool(QStringLiteral("/in/a.pdf"), QStringLiteral("/out"), "90", m_trap);
+    const std::optional<qint32> result = InvokeConsoleTool(QStringLiteral("/in/a.pdf"),
+                                                           QStringLiteral("/out"), "90", m_trap);
 
     EXPECT_EQ(result, -2147221451); // as for a missing batch file
     EXPECT_EQ(m_trap.step(), 164);
     ASSERT_EQ(m_dialogs.shown.size(), 1u);
-    EXPECT_EQ(m_dialogs.shown[0].text, errorReportText(QStringLiteral("Path/File access error"),
-                                                       runLocation(), 162));
+    EXPECT_EQ(m_dialogs.shown[0].text,
+              errorReportText(QStringLiteral("Path/File access error"), runLocation(), 162));
     EXPECT_FALSE(QFileInfo::exists(java() + "/argv.bin"));
 }
 
 TEST_F(FakeToolFolder, AStaleBatchFileIsNeverRun)
 {
-    writeBytes(java() + "/executor.bat", "\"" + QFile::encodeName(java()) + "/run-console.bat\" stale");
+    writeBytes(java() + "/executor.bat",
+               "\"" + QFile::encodeName(java()) + "/run-console.bat\" stale");
     QFile::setPermissions(java(), QFile::ReadOwner | QFile::ExeOwner);
 
     std::optional<qint32> result;
     {
         // The permission bits protect it from anyone but root; the seam from root too.
         WriteProtectedFolderForTesting protection(java());
-        result = InvokeConsoleTool(QStringLiteral("/in/a.pdf"), QStringLiteral("/out"), "90", m_trap);
+        result = InvokeConsoleTool(QStringLiteral("/in/a.pdf"), QStringLiteral("/out"), "90",
+                                   m_trap);
     }
     QFile::setPermissions(java(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
@@ -179,7 +193,8 @@ TEST(ConsoleToolChain, RotatesARealFile)
     const QString shipped = QStringLiteral(ORBIVANE_PROGRAM_DIR "/java");
     if (!QFileInfo::exists(shipped + "/pdfsam-console-2.3.1e.jar")
         || !QFileInfo::exists(shipped + "/run-console.bat"))
-        GTEST_SKIP() << "the console tool is not built: no java folder in " << shipped.toStdString();
+        GTEST_SKIP() << "the console tool is not built: no java folder in "
+                     << shipped.toStdString();
 
     QTemporaryDir work;
     ScopedWorkFolder env(work.path());

@@ -47,6 +47,7 @@ inline QList<QByteArray> recordedArguments(const QString &path)
 }
 
 // A script body that records its arguments into argv.bin in its current folder.
-inline const QByteArray kRecordArguments = "for a in \"$@\"; do printf '%s\\0' \"$a\"; done > argv.bin\n";
+inline const QByteArray kRecordArguments =
+    "for a in \"$@\"; do printf '%s\\0' \"$a\"; done > argv.bin\n";
 
 } // namespace orbivane::testing

@@ -1,7 +1,7 @@
 // The rotation run with real PDF files and the real console tool from the program's java
 // folder, through a fake window that records what the user would see.
-#include "core/apptitle.h"
 #include "core/apperror.h"
+#include "core/apptitle.h"
 #include "core/errortrap.h"
 #include "core/fileattributes.h"
 #include "job/consoletool.h"
@@ -348,11 +348,11 @@ TEST_F(RunTest, TheSourceIsRestoredWhenTheToolFailsOrLeavesNoResult)
     };
     for (const auto &c : cases) {
         const QString source = put("to-rotate.pdf", "a.pdf");
-        RotationRun faulty([&](const QString &input, const QString &outputFolder, const QString &,
-                               ErrorTrap &) {
-            EXPECT_NE(input, source) << "the tool reads the work copy";
-            return ToolOutcome{c.act(outputFolder + "/a.pdf"), {}};
-        });
+        RotationRun faulty(
+            [&](const QString &input, const QString &outputFolder, const QString &, ErrorTrap &) {
+                EXPECT_NE(input, source) << "the tool reads the work copy";
+                return ToolOutcome{c.act(outputFolder + "/a.pdf"), {}};
+            });
         FakeWindow inPlace;
         inPlace.rows = {source};
         inPlace.option6 = false;
@@ -591,9 +591,11 @@ TEST_F(RunTest, AStopEndsTheRunAfterTheFileBeingRotated)
 
     start();
 
-    EXPECT_EQ(pageRotations(window.rows[0]), turned(pageRotations(corpusFile("to-rotate.pdf")), 90));
+    EXPECT_EQ(pageRotations(window.rows[0]),
+              turned(pageRotations(corpusFile("to-rotate.pdf")), 90));
     EXPECT_EQ(readBytes(bad), "not a PDF at all");
-    EXPECT_EQ(pageRotations(window.rows[2]), QList<int>{90}) << "the file being rotated is finished";
+    EXPECT_EQ(pageRotations(window.rows[2]), QList<int>{90})
+        << "the file being rotated is finished";
     EXPECT_EQ(readBytes(window.rows[3]), readBytes(corpusFile("inherited-rotate.pdf")));
     EXPECT_EQ(readBytes(window.rows[4]), readBytes(corpusFile("minimal.pdf")));
     EXPECT_FALSE(window.texts.contains("Processing: d.pdf"));

@@ -62,8 +62,9 @@ TEST(RunAndWait, FailedLaunchesGiveTheirResultAtOnce)
         QString command;
         qint32 result;
     } cases[] = {
-        {folder.path() + "/missing.bat", -2147221451},                        // 53
-        {folder.batch("\"" + QFile::encodeName(folder.path()) + "/tool\"", "a.bat"), -2147221429}, // 75
+        {folder.path() + "/missing.bat", -2147221451}, // 53
+        {folder.batch("\"" + QFile::encodeName(folder.path()) + "/tool\"", "a.bat"),
+         -2147221429}, // 75
         {folder.path() + "/nowhere/x.bat", 76 - 2147221504},
         // A bad-format number (-2147220445) plus the base does not fit in 32 bits; the
         // number itself is given, so a failed launch never reads as exit code 0.

@@ -30,7 +30,8 @@ TEST(ShellOpenError, FailureTableNumbersAndTexts)
         const char *text;
     } cases[] = {
         {0, 7, "Out of memory"},
-        {1, -2147220455, "An error occurred occurred whilst trying to open or print the selected file."},
+        {1, -2147220455,
+         "An error occurred occurred whilst trying to open or print the selected file."},
         {2, 53, "File not found"},
         {3, 76, "Path not found"},
         {5, 75, "Path/file access error"},
@@ -39,11 +40,16 @@ TEST(ShellOpenError, FailureTableNumbersAndTexts)
         {26, 75, "A sharing violation occurred."},
         {27, -2147220429, "This file type does not have a valid file association."},
         {28, 286, "The file could not be opened due to time out. Please try again in a moment."},
-        {29, 285, "The file could not be opened because the DDE transaction failed. Please try again in a moment."},
-        {30, 285, "The file could not be opened because the target application is busy. Please try again in a moment."},
+        {29, 285,
+         "The file could not be opened because the DDE transaction failed. Please try again in a "
+         "moment."},
+        {30, 285,
+         "The file could not be opened because the target application is busy. Please try again in "
+         "a moment."},
         {31, -2147220425, "No application is associated with this file type."},
         {32, 48, "The specified dynamic-link library was not found."},
-        {4, -2147220452, "An error occurred occurred whilst trying to open or print the selected file."},
+        {4, -2147220452,
+         "An error occurred occurred whilst trying to open or print the selected file."},
     };
     for (const auto &c : cases) {
         const AppError error = ShellOpenError(c.code);
@@ -65,9 +71,11 @@ TEST(ShellOpen, LaunchFailuresComeBackAsCodesWithErrors)
     writeBytes(root + "/unbalanced.bat", "\"/bin/true");
     writeBytes(root + "/two-lines.bat", "/bin/true\n/bin/true\n");
     writeBytes(root + "/empty.bat", "");
-    writeBytes(root + "/runs-non-executable.bat", "\"" + QFile::encodeName(root) + "/not-executable\"");
+    writeBytes(root + "/runs-non-executable.bat",
+               "\"" + QFile::encodeName(root) + "/not-executable\"");
     writeBytes(root + "/runs-missing.bat", "\"" + QFile::encodeName(root) + "/missing-tool\" -x");
-    writeBytes(root + "/runs-in-missing-folder.bat", "\"" + QFile::encodeName(root) + "/gone/tool\"");
+    writeBytes(root + "/runs-in-missing-folder.bat",
+               "\"" + QFile::encodeName(root) + "/gone/tool\"");
     writeBytes(root + "/ok.bat", "/bin/true");
 
     const struct
@@ -94,7 +102,8 @@ TEST(ShellOpen, LaunchFailuresComeBackAsCodesWithErrors)
         {QString(), root, "open", 2},
     };
     for (const auto &c : cases) {
-        ShellOpenResult opened = ShellOpen(c.file, ShowCommand::Hide, QString(), c.directory, c.verb);
+        ShellOpenResult opened = ShellOpen(c.file, ShowCommand::Hide, QString(), c.directory,
+                                           c.verb);
         EXPECT_EQ(opened.code, c.code) << c.file.toStdString();
         ASSERT_TRUE(opened.error.has_value()) << c.file.toStdString();
         EXPECT_EQ(opened.error->number(), ShellOpenError(c.code).number());
@@ -126,7 +135,8 @@ TEST(ShellOpen, StartsAnExecutableWithItsParameters)
     writeScript(root + "/tool", kRecordArguments);
 
     ShellOpenResult opened = ShellOpen(QStringLiteral("tool"), ShowCommand::ShowNormal,
-                                       QStringLiteral("-a \"b c\" \"$d\""), root, QStringLiteral("open"));
+                                       QStringLiteral("-a \"b c\" \"$d\""), root,
+                                       QStringLiteral("open"));
     ASSERT_FALSE(opened.error.has_value());
     EXPECT_EQ(finish(opened), 0);
     EXPECT_EQ(recordedArguments(root + "/argv.bin"), (QList<QByteArray>{"-a", "b c", "$d"}));
@@ -144,7 +154,8 @@ TEST(ShellOpen, ShowCommandRules)
     const QString exeFolder = root + "/Tools.exe.d";
     QDir(root).mkdir(QStringLiteral("Tools.exe.d"));
     for (const QString &folder : {root, exeFolder}) {
-        writeScript(folder + "/where", "to=$(readlink /proc/$$/fd/1); printf %s \"$to\" > \"$1\"\n");
+        writeScript(folder + "/where",
+                    "to=$(readlink /proc/$$/fd/1); printf %s \"$to\" > \"$1\"\n");
         writeBytes(folder + "/where.bat", "./where \"" + QFile::encodeName(root) + "/out\"");
     }
 
@@ -158,7 +169,8 @@ TEST(ShellOpen, ShowCommandRules)
     } cases[] = {
         {root + "/where.bat", ShowCommand::Hide, root, 0, true},
         {root + "/where.bat", ShowCommand::ShowNormal, root, 1, false},
-        {exeFolder + "/where.bat", ShowCommand::ShowNormal, exeFolder, 0, true}, // ".exe" in a folder
+        {exeFolder + "/where.bat", ShowCommand::ShowNormal, exeFolder, 0,
+         true}, // ".exe" in a folder
         {exeFolder + "/where.bat", 3, exeFolder, 0, true},
     };
     for (const auto &c : cases) {
@@ -166,11 +178,14 @@ TEST(ShellOpen, ShowCommandRules)
         ASSERT_FALSE(opened.error.has_value()) << c.file.toStdString();
         EXPECT_EQ(opened.showCommand, c.used) << c.file.toStdString();
         finish(opened);
-        EXPECT_EQ(readBytes(root + "/out").trimmed() == "/dev/null", c.toNull) << c.file.toStdString();
+        EXPECT_EQ(readBytes(root + "/out").trimmed() == "/dev/null", c.toNull)
+            << c.file.toStdString();
     }
 
     // With neither parameters nor a default directory the program is shown normally,
     // ".exe" or not. (Nothing is started here: the file is relative to our own folder.)
-    EXPECT_EQ(ShellOpen(exeFolder + "/missing.bat", 0, QString(), QString(), "open").showCommand, 1);
-    EXPECT_EQ(ShellOpen(exeFolder + "/missing.bat", 5, QString(), exeFolder, "open").showCommand, 0);
+    EXPECT_EQ(ShellOpen(exeFolder + "/missing.bat", 0, QString(), QString(), "open").showCommand,
+              1);
+    EXPECT_EQ(ShellOpen(exeFolder + "/missing.bat", 5, QString(), exeFolder, "open").showCommand,
+              0);
 }

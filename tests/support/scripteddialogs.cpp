@@ -16,8 +16,8 @@ T takeOr(std::deque<T> &queue, T fallback)
 }
 } // namespace
 
-MessageAnswer ScriptedDialogs::message(const QString &text, MessageButtons buttons, MessageIcon icon,
-                                       const QString &caption)
+MessageAnswer ScriptedDialogs::message(const QString &text, MessageButtons buttons,
+                                       MessageIcon icon, const QString &caption)
 {
     shown.push_back({ShownDialog::Kind::Message, text, caption, icon, buttons, {}});
     const MessageAnswer fallback = buttons == MessageButtons::Ok ? MessageAnswer::Ok
@@ -35,15 +35,23 @@ QString ScriptedDialogs::inputBox(const QString &prompt, const QString &caption,
 
 QStringList ScriptedDialogs::openFiles(const QString &title, const QString &nameFilter)
 {
-    shown.push_back({ShownDialog::Kind::OpenFiles, title, {}, MessageIcon::None,
-                     MessageButtons::OkCancel, nameFilter});
+    shown.push_back({ShownDialog::Kind::OpenFiles,
+                     title,
+                     {},
+                     MessageIcon::None,
+                     MessageButtons::OkCancel,
+                     nameFilter});
     return takeOr(openFilesAnswers, QStringList());
 }
 
 QString ScriptedDialogs::browseForFolder(const QString &prompt, const QString &initialFolder)
 {
-    shown.push_back({ShownDialog::Kind::BrowseForFolder, prompt, {}, MessageIcon::None,
-                     MessageButtons::OkCancel, initialFolder});
+    shown.push_back({ShownDialog::Kind::BrowseForFolder,
+                     prompt,
+                     {},
+                     MessageIcon::None,
+                     MessageButtons::OkCancel,
+                     initialFolder});
     return takeOr(folderAnswers, QString());
 }
 

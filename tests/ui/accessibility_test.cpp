@@ -107,7 +107,8 @@ TEST_F(Accessibility, EveryMouseActionHasAKey)
           std::tuple{Qt::Key_Enter, Qt::KeypadModifier, true},
           std::tuple{Qt::Key_Space, Qt::NoModifier, true}}) {
         dialogs.openFilesAnswers.push_back({chosen});
-        QWidget *target = onButton ? static_cast<QWidget *>(form().addFilesButton()) : form().fileList();
+        QWidget *target = onButton ? static_cast<QWidget *>(form().addFilesButton())
+                                   : form().fileList();
         target->setFocus();
         QTest::keyClick(target, key, modifiers);
         EXPECT_EQ(dialogs.last().kind, ShownDialog::Kind::OpenFiles) << key;

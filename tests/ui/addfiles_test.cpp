@@ -33,7 +33,10 @@ namespace {
 class MemoryBackend final : public SettingsBackend
 {
 public:
-    explicit MemoryBackend(bool failWrites) : m_failWrites(failWrites) {}
+    explicit MemoryBackend(bool failWrites)
+        : m_failWrites(failWrites)
+    {
+    }
     std::optional<QString> read(const QString &key) override
     {
         const auto it = m_values.find(key);
@@ -68,8 +71,8 @@ protected:
     ScriptedDialogs dialogs;
     SettingsStore settings{settingsFile()};
     Form1 form{{.dialogs = dialogs,
-                 .settings = settings,
-                 .programFolder = QStringLiteral(ORBIVANE_PROGRAM_DIR)}};
+                .settings = settings,
+                .programFolder = QStringLiteral(ORBIVANE_PROGRAM_DIR)}};
 };
 
 const QString kPrompt = QStringLiteral(
@@ -82,9 +85,9 @@ const QString kPrompt = QStringLiteral(
 //   top/sub/c.pdf, top/sub/deeper/d.pdf, top/zsub/e.pdf
 void buildTree(FileTree &tree)
 {
-    for (const char *name : {"top/a.pdf", "top/B.PDF", "top/notes.txt", "top/~$lock.pdf",
-                             "top/.hidden.pdf", "top/.kept.pdf", "top/sub/c.pdf",
-                             "top/sub/deeper/d.pdf", "top/zsub/e.pdf"})
+    for (const char *name :
+         {"top/a.pdf", "top/B.PDF", "top/notes.txt", "top/~$lock.pdf", "top/.hidden.pdf",
+          "top/.kept.pdf", "top/sub/c.pdf", "top/sub/deeper/d.pdf", "top/zsub/e.pdf"})
         tree.file(QString::fromUtf8(name));
     tree.setMode(QStringLiteral("top/.kept.pdf"), 0444);
 }
@@ -100,11 +103,11 @@ TEST_F(AddFiles, DialogRowsFollowTheOneAndManyFileRules)
         QStringList chosen;
         QStringList added;
     } cases[] = {
-        {{}, {}},                                                    // cancelled
-        {{"/data//one.pdf"}, {"/data//one.pdf"}},                    // one file: as chosen
+        {{}, {}}, // cancelled
+        {{"/data//one.pdf"}, {"/data//one.pdf"}}, // one file: as chosen
         {{"/a.pdf", "/b.pdf", "/c.pdf"}, {"/a.pdf", "/b.pdf", "/c.pdf"}}, // in the root
         {{"/data//x.pdf", "/data//y.pdf"}, {"/data/x.pdf", "/data/y.pdf"}}, // several: normalised
-        {{"/data//one.pdf"}, {"/data//one.pdf"}},                    // the same file again
+        {{"/data//one.pdf"}, {"/data//one.pdf"}}, // the same file again
     };
     QStringList expected;
     for (const auto &c : cases) {
@@ -199,9 +202,9 @@ TEST_F(AddFiles, AddAllAsksStoresWalksAndShowsTheHourglassMeanwhile)
     EXPECT_EQ(dialogs.shown[1].text, QStringLiteral("Please select folder:"));
     EXPECT_EQ(dialogs.shown[1].defaultText, QString());
 
-    EXPECT_EQ(rows(), QStringList({top + "/.kept.pdf", top + "/a.pdf", top + "/B.PDF",
-                                   top + "/sub/c.pdf", top + "/zsub/e.pdf",
-                                   top + "/sub/deeper/d.pdf"}));
+    EXPECT_EQ(rows(),
+              QStringList({top + "/.kept.pdf", top + "/a.pdf", top + "/B.PDF", top + "/sub/c.pdf",
+                           top + "/zsub/e.pdf", top + "/sub/deeper/d.pdf"}));
     EXPECT_TRUE(busyDuringWalk);
     EXPECT_EQ(form.MousePointer(), Pointer::Default);
     EXPECT_EQ(settings.ReadSetting(SettingKey::AddAllExtension), QStringLiteral("pdf"));
@@ -211,8 +214,8 @@ TEST_F(AddFiles, AddAllAsksStoresWalksAndShowsTheHourglassMeanwhile)
     ScriptedDialogs nextDialogs;
     SettingsStore nextSettings{settingsFile()};
     Form1 next{{.dialogs = nextDialogs,
-                 .settings = nextSettings,
-                 .programFolder = QStringLiteral(ORBIVANE_PROGRAM_DIR)}};
+                .settings = nextSettings,
+                .programFolder = QStringLiteral(ORBIVANE_PROGRAM_DIR)}};
     nextDialogs.inputAnswers.push_back(QStringLiteral("*"));
     nextDialogs.folderAnswers.push_back(tree.path(QStringLiteral("top/sub")));
     next.addAllButton()->click();
@@ -227,7 +230,7 @@ TEST_F(AddFiles, AddAllExtensionAnswers)
     FileTree tree;
     buildTree(tree);
     tree.file(QStringLiteral("top/odd.[a"));
-    tree.file(QStringLiteral("x"));        // beside the chosen folder: "../x" must not reach it
+    tree.file(QStringLiteral("x")); // beside the chosen folder: "../x" must not reach it
     tree.file(QStringLiteral("top/x"));
     const QString top = tree.path(QStringLiteral("top"));
 
@@ -236,9 +239,9 @@ TEST_F(AddFiles, AddAllExtensionAnswers)
         QString answer;
         QStringList added;
     } cases[] = {
-        {"*", {top + "/.kept.pdf", top + "/a.pdf", top + "/B.PDF", top + "/notes.txt",
-               top + "/odd.[a", top + "/x", top + "/sub/c.pdf", top + "/zsub/e.pdf",
-               top + "/sub/deeper/d.pdf"}},
+        {"*",
+         {top + "/.kept.pdf", top + "/a.pdf", top + "/B.PDF", top + "/notes.txt", top + "/odd.[a",
+          top + "/x", top + "/sub/c.pdf", top + "/zsub/e.pdf", top + "/sub/deeper/d.pdf"}},
         {"TXT", {top + "/notes.txt"}},
         {"[a", {top + "/odd.[a"}},
         {"../x", {}},
@@ -305,15 +308,17 @@ TEST(AddAllErrors, AreReportedWithTheirLineAndTheWorkGoesOn)
     ScriptedDialogs dialogs;
     SettingsStore settings{std::make_unique<MemoryBackend>(true)};
     Form1 form{{.dialogs = dialogs,
-                 .settings = settings,
-                 .programFolder = QStringLiteral(ORBIVANE_PROGRAM_DIR)}};
+                .settings = settings,
+                .programFolder = QStringLiteral(ORBIVANE_PROGRAM_DIR)}};
 
     dialogs.inputAnswers.push_back(QStringLiteral("pdf"));
     dialogs.folderAnswers.push_back(tree.path(QStringLiteral("top")));
     form.addAllButton()->click();
 
-    const QString location = QStringLiteral("in Orbivane2021/08/31.Form1.PushButton4_Click at line ");
-    const QString tail = QStringLiteral("\r\rPlease email screenshot of this message to support@orbivane.app");
+    const QString location = QStringLiteral(
+        "in Orbivane2021/08/31.Form1.PushButton4_Click at line ");
+    const QString tail = QStringLiteral(
+        "\r\rPlease email screenshot of this message to support@orbivane.app");
     EXPECT_EQ(dialogs.messageTexts(),
               QStringList({"Permission denied\r\n" + location + "100" + tail,
                            "Permission denied\r\n" + location + "104" + tail,
@@ -343,7 +348,8 @@ QList<QUrl> localUrls(const QStringList &paths)
 
 // Drags `data` over the list as the platform does; the action the list accepted, or
 // IgnoreAction when it refused.
-Qt::DropAction dragOver(Form1 &form, QMimeData *data, Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction)
+Qt::DropAction dragOver(Form1 &form, QMimeData *data,
+                        Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction)
 {
     QWidget *viewport = form.fileList()->viewport();
     QDragEnterEvent enter(QPoint(10, 10), offered, data, Qt::LeftButton, Qt::NoModifier);
@@ -369,7 +375,8 @@ TEST_F(AddFiles, DragOverTakesLocalFilesOnlyAndNeverAsAMove)
     std::unique_ptr<QMimeData> web(fileList({QUrl(QStringLiteral("https://example.org/a.pdf"))}));
     std::unique_ptr<QMimeData> mixed(fileList({QUrl::fromLocalFile(QStringLiteral("/tmp/a.pdf")),
                                                QUrl(QStringLiteral("https://example.org/a.pdf"))}));
-    std::unique_ptr<QMimeData> remoteHost(fileList({QUrl(QStringLiteral("file://server/share/a.pdf"))}));
+    std::unique_ptr<QMimeData> remoteHost(
+        fileList({QUrl(QStringLiteral("file://server/share/a.pdf"))}));
     std::unique_ptr<QMimeData> files(fileList(localUrls({"/tmp/a.pdf", "/tmp"})));
 
     EXPECT_EQ(dragOver(form, text.get()), Qt::IgnoreAction);
@@ -382,7 +389,8 @@ TEST_F(AddFiles, DragOverTakesLocalFilesOnlyAndNeverAsAMove)
     EXPECT_EQ(dragOver(form, files.get(), Qt::MoveAction | Qt::LinkAction), Qt::LinkAction);
 
     // A drop that slips past the drag-over test is refused all the same.
-    QDropEvent textDrop(QPointF(10, 10), Qt::CopyAction, text.get(), Qt::LeftButton, Qt::NoModifier);
+    QDropEvent textDrop(QPointF(10, 10), Qt::CopyAction, text.get(), Qt::LeftButton,
+                        Qt::NoModifier);
     form.ListView1_OLEDragDrop(&textDrop);
     EXPECT_FALSE(textDrop.isAccepted());
     EXPECT_EQ(form.RowCount(), 0);
@@ -403,16 +411,17 @@ TEST_F(AddFiles, DroppedFoldersAddTheirTreesInTurnAndFilesAsTheyAre)
     const QString odd = tree.file(QStringLiteral("loose/100% #1?;$(x) a\\b\nc.pdf"));
 
     form.AddRow(QStringLiteral("/already/there.pdf"));
-    std::unique_ptr<QMimeData> data(fileList(localUrls(
-        {tree.path(QStringLiteral("loose/readme.txt")), top, second + u'/',
-         tree.path(QStringLiteral("loose/~$draft.pdf")), odd})));
+    std::unique_ptr<QMimeData> data(
+        fileList(localUrls({tree.path(QStringLiteral("loose/readme.txt")), top, second + u'/',
+                            tree.path(QStringLiteral("loose/~$draft.pdf")), odd})));
     drop(form, data.get());
 
-    EXPECT_EQ(rows(), QStringList({"/already/there.pdf", tree.path(QStringLiteral("loose/readme.txt")),
-                                   top + "/.kept.pdf", top + "/a.pdf", top + "/B.PDF", top + "/notes.txt",
-                                   top + "/sub/c.pdf", top + "/zsub/e.pdf", top + "/sub/deeper/d.pdf",
-                                   second + "/f.doc", second + "/inner/g",
-                                   tree.path(QStringLiteral("loose/~$draft.pdf")), odd}));
+    EXPECT_EQ(rows(),
+              QStringList({"/already/there.pdf", tree.path(QStringLiteral("loose/readme.txt")),
+                           top + "/.kept.pdf", top + "/a.pdf", top + "/B.PDF", top + "/notes.txt",
+                           top + "/sub/c.pdf", top + "/zsub/e.pdf", top + "/sub/deeper/d.pdf",
+                           second + "/f.doc", second + "/inner/g",
+                           tree.path(QStringLiteral("loose/~$draft.pdf")), odd}));
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_EQ(form.MousePointer(), Pointer::Default);
 }
@@ -425,18 +434,21 @@ TEST_F(AddFiles, AFailingDroppedItemIsNamedAndTheOthersAreStillAdded)
     tree.rawFile("bad\xff.pdf");
     const QString gone = tree.path(QStringLiteral("gone.pdf"));
 
-    const QUrl badName = QUrl::fromEncoded(QUrl::fromLocalFile(tree.root()).toEncoded() + "/bad%FF.pdf");
-    std::unique_ptr<QMimeData> data(fileList({QUrl::fromLocalFile(tree.path(QStringLiteral("good.pdf"))),
-                                              badName, QUrl::fromLocalFile(gone),
-                                              QUrl::fromLocalFile(tree.path(QStringLiteral("folder")))}));
+    const QUrl badName = QUrl::fromEncoded(QUrl::fromLocalFile(tree.root()).toEncoded()
+                                           + "/bad%FF.pdf");
+    std::unique_ptr<QMimeData> data(fileList(
+        {QUrl::fromLocalFile(tree.path(QStringLiteral("good.pdf"))), badName,
+         QUrl::fromLocalFile(gone), QUrl::fromLocalFile(tree.path(QStringLiteral("folder")))}));
     drop(form, data.get());
 
     // A path that no longer exists is added as it is, like any other dropped file.
     EXPECT_EQ(rows(), QStringList({tree.path(QStringLiteral("good.pdf")), gone,
                                    tree.path(QStringLiteral("folder/in.pdf"))}));
     ASSERT_EQ(dialogs.messageTexts().size(), 1);
-    EXPECT_TRUE(dialogs.last().text.startsWith(QStringLiteral("This dropped item could not be added:\r\r")));
-    EXPECT_TRUE(dialogs.last().text.contains(QStringLiteral("/bad"))) << dialogs.last().text.toStdString();
+    EXPECT_TRUE(dialogs.last().text.startsWith(
+        QStringLiteral("This dropped item could not be added:\r\r")));
+    EXPECT_TRUE(dialogs.last().text.contains(QStringLiteral("/bad")))
+        << dialogs.last().text.toStdString();
     EXPECT_EQ(dialogs.last().caption, QStringLiteral("Orbivane"));
 }
 

@@ -7,12 +7,12 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QScopeGuard>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cmath>
@@ -39,9 +39,11 @@ const LayoutRow kLayout[] = {
     {"PushButton16", Kind::PushButton, "Help", "Form1", 120, 120, 7800, 405, 12},
     {"ListView1", Kind::List, "", "Form1", 120, 630, 7800, 2535, 0},
     {"PushButton1", Kind::PushButton, "Add PDF File(s)", "Form1", 120, 3250, 3840, 405, 9},
-    {"PushButton4", Kind::PushButton, "Add All PDF File(s) In Folder", "Form1", 4080, 3250, 3840, 405, 10},
+    {"PushButton4", Kind::PushButton, "Add All PDF File(s) In Folder", "Form1", 4080, 3250, 3840,
+     405, 10},
     {"PushButton5", Kind::PushButton, "Clear List", "Form1", 120, 3760, 3840, 405, 14},
-    {"PushButton3", Kind::PushButton, "Load Sample/Example Files", "Form1", 4080, 3760, 3840, 405, 13},
+    {"PushButton3", Kind::PushButton, "Load Sample/Example Files", "Form1", 4080, 3760, 3840, 405,
+     13},
     {"Frame3", Kind::Frame, "Rotation Degrees", "Form1", 120, 4215, 3840, 1455, 4},
     {"Option4", Kind::Option, "90 Degrees", "Frame3", 240, 300, 1335, 255, 6},
     {"Option3", Kind::Option, "180 Degrees", "Frame3", 240, 650, 1695, 255, 5},
@@ -54,7 +56,8 @@ const LayoutRow kLayout[] = {
     {"Frame1", Kind::Frame, "", "Frame5", 480, 510, 6840, 810, 18},
     {"Text1", Kind::TextBox, "", "Frame1", 240, 300, 5670, 345, 19},
     {"PushButton7", Kind::PushButton, "...", "Frame1", 6000, 300, 600, 345, 20},
-    {"Option7", Kind::Option, "Save results in folder of original file", "Frame5", 240, 1410, 3615, 255, 17},
+    {"Option7", Kind::Option, "Save results in folder of original file", "Frame5", 240, 1410, 3615,
+     255, 17},
     {"PushButton2", Kind::PushButton, "Start Rotating", "Form1", 120, 7670, 7800, 405, 11},
     {"ProgressBar1", Kind::ProgressBar, "Progress Bar", "Form1", 120, 8190, 7800, 375, 8},
 };
@@ -91,7 +94,8 @@ bool isKind(QWidget *control, Kind kind)
 }
 
 class Layout : public FormTest
-{};
+{
+};
 
 } // namespace
 
@@ -165,11 +169,10 @@ TEST_F(Layout, KeyboardFocusFollowsTheTabIndices)
     }
     // The list, the direction and angle options, the buttons in tab order, then the
     // save options with the folder box and "..." last.
-    EXPECT_EQ(expected,
-              (QStringList{"ListView1", "Option1", "Option2", "Option3", "Option4", "Option5",
-                           "PushButton1", "PushButton4", "PushButton2", "PushButton16",
-                           "PushButton3", "PushButton5", "Option6", "Option7", "Text1",
-                           "PushButton7"}));
+    EXPECT_EQ(expected, (QStringList{"ListView1", "Option1", "Option2", "Option3", "Option4",
+                                     "Option5", "PushButton1", "PushButton4", "PushButton2",
+                                     "PushButton16", "PushButton3", "PushButton5", "Option6",
+                                     "Option7", "Text1", "PushButton7"}));
 
     QStringList chain;
     QWidget *start = form().fileList();
@@ -199,8 +202,9 @@ TEST_F(Layout, WindowIsFixedWhiteAndStartsWithTheLayoutSelections)
     EXPECT_TRUE(window.clockwiseOption()->isChecked());
     EXPECT_TRUE(window.angle90Option()->isChecked());
     EXPECT_TRUE(window.saveToFolderOption()->isChecked());
-    EXPECT_FALSE(window.counterClockwiseOption()->isChecked() || window.angle180Option()->isChecked()
-                 || window.angle270Option()->isChecked() || window.saveBesideOriginalOption()->isChecked());
+    EXPECT_FALSE(window.counterClockwiseOption()->isChecked()
+                 || window.angle180Option()->isChecked() || window.angle270Option()->isChecked()
+                 || window.saveBesideOriginalOption()->isChecked());
     EXPECT_TRUE(window.folderFrame()->isEnabled());
     EXPECT_EQ(window.SignedDegrees(), QString());
     EXPECT_EQ(window.progressBar()->Value(), 0.0);

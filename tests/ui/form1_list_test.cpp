@@ -26,7 +26,10 @@ protected:
             texts << form().RowText(i);
         return texts;
     }
-    void select(int row) { form().fileList()->setCurrentItem(form().fileList()->topLevelItem(row - 1)); }
+    void select(int row)
+    {
+        form().fileList()->setCurrentItem(form().fileList()->topLevelItem(row - 1));
+    }
     QPoint centreOfRow(int row)
     {
         return form().fileList()->visualItemRect(form().fileList()->topLevelItem(row - 1)).center();

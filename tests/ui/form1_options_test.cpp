@@ -21,10 +21,7 @@ namespace {
 class JobOptions : public FormTest
 {
 protected:
-    QRadioButton *option(const QString &name)
-    {
-        return form().findChild<QRadioButton *>(name);
-    }
+    QRadioButton *option(const QString &name) { return form().findChild<QRadioButton *>(name); }
     void click(const QString &name) { QTest::mouseClick(option(name), Qt::LeftButton); }
     QString selected(QGroupBox *frame)
     {
@@ -40,7 +37,7 @@ struct Step
 {
     const char *click;
     const char *signedDegrees;
-    const char *direction;       // stored "Direction"
+    const char *direction; // stored "Direction"
     const char *rotationDegrees; // stored "Rotation Degrees"
 };
 
@@ -51,8 +48,11 @@ struct ClickSequence
     std::vector<Step> steps;
 };
 
-class SignedAngle : public JobOptions, public ::testing::WithParamInterface<ClickSequence>
-{};
+class SignedAngle
+    : public JobOptions
+    , public ::testing::WithParamInterface<ClickSequence>
+{
+};
 
 } // namespace
 
@@ -119,7 +119,8 @@ TEST_F(JobOptions, EveryKeystrokeInTheFolderBoxIsStoredAsTyped)
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Backspace);
     EXPECT_EQ(stored(SettingKey::DestinationFolder), QString());
-    EXPECT_EQ(SettingsStore(settingsFile()).ReadSetting(SettingKey::DestinationFolder, QStringLiteral("x")),
+    EXPECT_EQ(SettingsStore(settingsFile())
+                  .ReadSetting(SettingKey::DestinationFolder, QStringLiteral("x")),
               QString());
 }
 
@@ -127,8 +128,8 @@ TEST_F(JobOptions, BrowsePutsTheFolderInTheBoxWithItsSeparator)
 {
     struct Case
     {
-        const char *picked;    // what the folder browser returns
-        const char *box;       // the folder box afterwards
+        const char *picked; // what the folder browser returns
+        const char *box; // the folder box afterwards
         const char *lastStart; // "LastFolderDot" afterwards
     };
     const Case cases[] = {
@@ -172,7 +173,8 @@ TEST_F(JobOptions, BrowseReportsAStoreThatCannotBeWrittenAndStillShowsTheFolder)
     QTest::mouseClick(form().pickFolderButton(), Qt::LeftButton);
     EXPECT_EQ(reportedLines(), (std::vector<int>{104, 106}));
     EXPECT_TRUE(dialogs.messageTexts().first().startsWith(
-        QStringLiteral("Path/File access error\r\nin Orbivane2021/08/31.Form1.PushButton7_Click at line 104\r\r")));
+        QStringLiteral("Path/File access error\r\nin Orbivane2021/08/31.Form1.PushButton7_Click at "
+                       "line 104\r\r")));
     EXPECT_EQ(form().folderBox()->text(), QLatin1String("/data/Out/"));
     EXPECT_EQ(stored(SettingKey::DestinationPickerFolder), QLatin1String("<absent>"));
 }
@@ -208,8 +210,11 @@ struct Restoration
     std::vector<int> reportedLines;
 };
 
-class Restore : public JobOptions, public ::testing::WithParamInterface<Restoration>
-{};
+class Restore
+    : public JobOptions
+    , public ::testing::WithParamInterface<Restoration>
+{
+};
 
 const QString kDesktop = QStringLiteral("/home/ann/Desktop/");
 
@@ -238,53 +243,144 @@ TEST_P(Restore, PutsThePanelBackAsTheStoreSays)
 INSTANTIATE_TEST_SUITE_P(
     Settings, Restore,
     ::testing::Values(
-        Restoration{"FirstStart", {}, "Option1", "Option4", "Option6", "90", "/home/ann/Desktop/", {}},
+        Restoration{
+            "FirstStart", {}, "Option1", "Option4", "Option6", "90", "/home/ann/Desktop/", {}},
         Restoration{"CounterclockwiseAt270",
                     {{SettingKey::Direction, "2"}, {SettingKey::AngleOption, "5"}},
-                    "Option2", "Option5", "Option6", "-270", "/home/ann/Desktop/", {}},
-        Restoration{"ClockwiseAt180", {{SettingKey::AngleOption, "3"}},
-                    "Option1", "Option3", "Option6", "180", "/home/ann/Desktop/", {}},
+                    "Option2",
+                    "Option5",
+                    "Option6",
+                    "-270",
+                    "/home/ann/Desktop/",
+                    {}},
+        Restoration{"ClockwiseAt180",
+                    {{SettingKey::AngleOption, "3"}},
+                    "Option1",
+                    "Option3",
+                    "Option6",
+                    "180",
+                    "/home/ann/Desktop/",
+                    {}},
         Restoration{"CounterclockwiseAt180",
-                    {{SettingKey::Direction, "2"}, {SettingKey::AngleOption, "3"},
+                    {{SettingKey::Direction, "2"},
+                     {SettingKey::AngleOption, "3"},
                      {SettingKey::SignedAngle, "999"}},
-                    "Option2", "Option3", "Option6", "-180", "/home/ann/Desktop/", {}},
+                    "Option2",
+                    "Option3",
+                    "Option6",
+                    "-180",
+                    "/home/ann/Desktop/",
+                    {}},
         Restoration{"InPlaceWithAFolder",
-                    {{SettingKey::DestinationFolder, "/d/Out/"}, {SettingKey::SaveToChosenFolder, "False"},
+                    {{SettingKey::DestinationFolder, "/d/Out/"},
+                     {SettingKey::SaveToChosenFolder, "False"},
                      {SettingKey::SaveBesideOriginal, "True"}},
-                    "Option1", "Option4", "Option7", "90", "/d/Out/", {}},
-        Restoration{"BothTrueTheLaterWins",
-                    {{SettingKey::SaveToChosenFolder, "TRUE"}, {SettingKey::SaveBesideOriginal, "true"}},
-                    "Option1", "Option4", "Option7", "90", "/home/ann/Desktop/", {}},
+                    "Option1",
+                    "Option4",
+                    "Option7",
+                    "90",
+                    "/d/Out/",
+                    {}},
+        Restoration{
+            "BothTrueTheLaterWins",
+            {{SettingKey::SaveToChosenFolder, "TRUE"}, {SettingKey::SaveBesideOriginal, "true"}},
+            "Option1",
+            "Option4",
+            "Option7",
+            "90",
+            "/home/ann/Desktop/",
+            {}},
         Restoration{"NumbersAsTruthValues",
                     {{SettingKey::SaveToChosenFolder, "0"}, {SettingKey::SaveBesideOriginal, "-1"}},
-                    "Option1", "Option4", "Option7", "90", "/home/ann/Desktop/", {}},
-        Restoration{"EmptiedFolderStaysEmpty", {{SettingKey::DestinationFolder, ""}},
-                    "Option1", "Option4", "Option6", "90", "", {}},
+                    "Option1",
+                    "Option4",
+                    "Option7",
+                    "90",
+                    "/home/ann/Desktop/",
+                    {}},
+        Restoration{"EmptiedFolderStaysEmpty",
+                    {{SettingKey::DestinationFolder, ""}},
+                    "Option1",
+                    "Option4",
+                    "Option6",
+                    "90",
+                    "",
+                    {}},
         Restoration{"HalvesRoundToEven",
                     {{SettingKey::Direction, "1.5"}, {SettingKey::AngleOption, "4.5"}},
-                    "Option2", "Option4", "Option6", "-90", "/home/ann/Desktop/", {}},
-        Restoration{"TextInDirection", {{SettingKey::Direction, "left"}},
-                    "Option1", "Option4", "Option6", "90", "/home/ann/Desktop/", {132}},
+                    "Option2",
+                    "Option4",
+                    "Option6",
+                    "-90",
+                    "/home/ann/Desktop/",
+                    {}},
+        Restoration{"TextInDirection",
+                    {{SettingKey::Direction, "left"}},
+                    "Option1",
+                    "Option4",
+                    "Option6",
+                    "90",
+                    "/home/ann/Desktop/",
+                    {132}},
         Restoration{"TextInAngle",
                     {{SettingKey::Direction, "2"}, {SettingKey::AngleOption, "ninety"}},
-                    "Option2", "Option4", "Option6", "-90", "/home/ann/Desktop/", {140}},
-        Restoration{"AngleOverflow", {{SettingKey::AngleOption, "40000"}},
-                    "Option1", "Option4", "Option6", "90", "/home/ann/Desktop/", {140}},
+                    "Option2",
+                    "Option4",
+                    "Option6",
+                    "-90",
+                    "/home/ann/Desktop/",
+                    {140}},
+        Restoration{"AngleOverflow",
+                    {{SettingKey::AngleOption, "40000"}},
+                    "Option1",
+                    "Option4",
+                    "Option6",
+                    "90",
+                    "/home/ann/Desktop/",
+                    {140}},
         Restoration{"UnknownNumbers",
                     {{SettingKey::Direction, "7"}, {SettingKey::AngleOption, "7"}},
-                    "Option1", "Option4", "Option6", "90", "/home/ann/Desktop/", {}},
+                    "Option1",
+                    "Option4",
+                    "Option6",
+                    "90",
+                    "/home/ann/Desktop/",
+                    {}},
         Restoration{"UnknownAngleCounterclockwise",
                     {{SettingKey::Direction, "2"}, {SettingKey::AngleOption, "0"}},
-                    "Option2", "Option4", "Option6", "-90", "/home/ann/Desktop/", {}},
-        Restoration{"MaybeInOption6",
-                    {{SettingKey::SaveToChosenFolder, "Maybe"}, {SettingKey::SaveBesideOriginal, "False"}},
-                    "Option1", "Option4", "Option6", "90", "/home/ann/Desktop/", {154}},
-        Restoration{"MaybeInBoth",
-                    {{SettingKey::SaveToChosenFolder, "Maybe"}, {SettingKey::SaveBesideOriginal, "Maybe"}},
-                    "Option1", "Option4", "Option6", "90", "/home/ann/Desktop/", {154, 156}},
-        Restoration{"BothFalseKeepsADestination",
-                    {{SettingKey::SaveToChosenFolder, "False"}, {SettingKey::SaveBesideOriginal, "False"}},
-                    "Option1", "Option4", "Option6", "90", "/home/ann/Desktop/", {}}),
+                    "Option2",
+                    "Option4",
+                    "Option6",
+                    "-90",
+                    "/home/ann/Desktop/",
+                    {}},
+        Restoration{
+            "MaybeInOption6",
+            {{SettingKey::SaveToChosenFolder, "Maybe"}, {SettingKey::SaveBesideOriginal, "False"}},
+            "Option1",
+            "Option4",
+            "Option6",
+            "90",
+            "/home/ann/Desktop/",
+            {154}},
+        Restoration{
+            "MaybeInBoth",
+            {{SettingKey::SaveToChosenFolder, "Maybe"}, {SettingKey::SaveBesideOriginal, "Maybe"}},
+            "Option1",
+            "Option4",
+            "Option6",
+            "90",
+            "/home/ann/Desktop/",
+            {154, 156}},
+        Restoration{
+            "BothFalseKeepsADestination",
+            {{SettingKey::SaveToChosenFolder, "False"}, {SettingKey::SaveBesideOriginal, "False"}},
+            "Option1",
+            "Option4",
+            "Option6",
+            "90",
+            "/home/ann/Desktop/",
+            {}}),
     [](const ::testing::TestParamInfo<Restoration> &info) { return info.param.name; });
 
 TEST_F(JobOptions, RestorationStoresTheAngleAndFolderOfAFirstStart)

@@ -50,15 +50,24 @@ struct MoveCase
 };
 
 const MoveCase kMoves[] = {
-    {"PushButton1", Pointer::Custom},   {"PushButton2", Pointer::Custom},
-    {"PushButton3", Pointer::Custom},   {"PushButton4", Pointer::Custom},
-    {"PushButton5", Pointer::Custom},   {"PushButton7", Pointer::Custom},
-    {"PushButton16", Pointer::Custom},  {"Form1", Pointer::Default},
-    {"Frame1", Pointer::Default},       {"Frame2", Pointer::Default},
-    {"Frame3", Pointer::Default},       {"Frame5", Pointer::Default},
-    {"ListView1", Pointer::Default},    {"Option1", -1},
-    {"Option4", -1},                    {"Option7", -1},
-    {"Text1", -1},                      {"ProgressBar1", -1},
+    {"PushButton1", Pointer::Custom},
+    {"PushButton2", Pointer::Custom},
+    {"PushButton3", Pointer::Custom},
+    {"PushButton4", Pointer::Custom},
+    {"PushButton5", Pointer::Custom},
+    {"PushButton7", Pointer::Custom},
+    {"PushButton16", Pointer::Custom},
+    {"Form1", Pointer::Default},
+    {"Frame1", Pointer::Default},
+    {"Frame2", Pointer::Default},
+    {"Frame3", Pointer::Default},
+    {"Frame5", Pointer::Default},
+    {"ListView1", Pointer::Default},
+    {"Option1", -1},
+    {"Option4", -1},
+    {"Option7", -1},
+    {"Text1", -1},
+    {"ProgressBar1", -1},
 };
 
 TEST_F(PointerTest, ButtonsShowTheHandTheSurfacesTheArrowTheRestNothing)
@@ -88,10 +97,16 @@ TEST_F(PointerTest, TheHourglassIsNeverReplacedAndTheHandComesBackAfterIt)
 
 TEST_F(PointerTest, TheWindowsPointerShowsOverEveryControl)
 {
-    const std::optional<QCursor> hand = LoadPointerFile(kProgramDir + QStringLiteral("/HAND-M.CUR"));
+    const std::optional<QCursor> hand = LoadPointerFile(kProgramDir
+                                                        + QStringLiteral("/HAND-M.CUR"));
     ASSERT_TRUE(hand.has_value());
 
-    struct Case { int pointer; bool handImage; Qt::CursorShape shape; };
+    struct Case
+    {
+        int pointer;
+        bool handImage;
+        Qt::CursorShape shape;
+    };
     const Case cases[] = {
         {Pointer::Custom, false, Qt::ArrowCursor}, // no hand file: the hand shows the arrow
         {Pointer::Custom, true, Qt::BitmapCursor},
@@ -140,7 +155,10 @@ public:
     {
         return inner.inputBox(p, c, d);
     }
-    QStringList openFiles(const QString &t, const QString &f) override { return inner.openFiles(t, f); }
+    QStringList openFiles(const QString &t, const QString &f) override
+    {
+        return inner.openFiles(t, f);
+    }
     QString browseForFolder(const QString &p, const QString &i) override
     {
         return inner.browseForFolder(p, i);
@@ -168,7 +186,8 @@ TEST(HelpError, AFailedHelpBoxIsReportedAtLine102)
 
 TEST(PointerFile, ReadsTheProgramsPointersWithTheirHotSpots)
 {
-    const std::optional<QCursor> hand = LoadPointerFile(kProgramDir + QStringLiteral("/HAND-M.CUR"));
+    const std::optional<QCursor> hand = LoadPointerFile(kProgramDir
+                                                        + QStringLiteral("/HAND-M.CUR"));
     ASSERT_TRUE(hand.has_value());
     EXPECT_EQ(hand->pixmap().size(), QSize(32, 32));
     EXPECT_EQ(hand->hotSpot(), QPoint(10, 0)); // the fingertip
@@ -182,7 +201,11 @@ TEST(PointerFile, UnusableFilesGiveNoPointer)
 {
     QTemporaryDir dir;
     const QByteArray real = readBytes(kProgramDir + QStringLiteral("/HAND-M.CUR"));
-    const struct { const char *name; QByteArray bytes; } files[] = {
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+    } files[] = {
         {"empty.cur", {}},
         {"text.cur", "not a cursor at all"},
         {"cut.cur", real.left(30)},

@@ -70,7 +70,8 @@ protected:
 
     void putDragIcon() const
     {
-        QFile::copy(QStringLiteral(ORBIVANE_PROGRAM_DIR "/drag.ico"), m_dir.filePath(QStringLiteral("drag.ico")));
+        QFile::copy(QStringLiteral(ORBIVANE_PROGRAM_DIR "/drag.ico"),
+                    m_dir.filePath(QStringLiteral("drag.ico")));
     }
     QString programFile(const QString &name) const { return m_dir.filePath(name); }
 
@@ -214,7 +215,12 @@ TEST_F(ReorderTest, ScrollsByOneRowNearTheTopOrBottomOfTheScreen)
 
 TEST_F(ReorderTest, TheDragPointerShowsWhileDraggingWhateverTheIconFileIs)
 {
-    struct Case { const char *what; int file; Qt::CursorShape whileDragging; };
+    struct Case
+    {
+        const char *what;
+        int file;
+        Qt::CursorShape whileDragging;
+    };
     enum { Real, Missing, Broken };
     const Case cases[] = {
         {"drag.ico", Real, Qt::BitmapCursor},

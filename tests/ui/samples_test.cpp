@@ -1,14 +1,14 @@
 // The sample files: recording them at start-up and "Load Sample/Example Files".
 #include "core/apperror.h"
 #include "core/apptitle.h"
-#include "ui/desktopshell.h"
 #include "core/errortrap.h"
-#include "ui/scramble.h"
 #include "core/settings.h"
 #include "support/scripteddialogs.h"
 #include "support/testfiles.h"
+#include "ui/desktopshell.h"
 #include "ui/form1.h"
 #include "ui/samplefiles.h"
+#include "ui/scramble.h"
 
 #include <QDir>
 #include <QPushButton>
@@ -64,8 +64,9 @@ protected:
 
     QString recordedPlainText() const
     {
-        return QString::fromUtf8(UnscrambleText(
-            TextToScrambledBytes(settings.ReadSetting(SettingKey::SampleRecord)), kSampleRecordKey));
+        return QString::fromUtf8(
+            UnscrambleText(TextToScrambledBytes(settings.ReadSetting(SettingKey::SampleRecord)),
+                           kSampleRecordKey));
     }
 
     // A start of the program: a fresh window and its start-up.
@@ -124,7 +125,8 @@ TEST_F(SamplesTest, RecordsTheFilesOfTheSamplesFolderAsFullPaths)
     expected.sort();
     EXPECT_EQ(recorded, expected);
     // Stored scrambled: no path can be read from the settings file as it is.
-    EXPECT_FALSE(settings.ReadSetting(SettingKey::SampleRecord).contains(QStringLiteral("Samples")));
+    EXPECT_FALSE(
+        settings.ReadSetting(SettingKey::SampleRecord).contains(QStringLiteral("Samples")));
 }
 
 TEST_F(SamplesTest, NoSampleFilesRecordTheEmptyText)
@@ -143,7 +145,8 @@ TEST_F(SamplesTest, NoSampleFilesRecordTheEmptyText)
 TEST_F(SamplesTest, StartUpRecordsOnceSomeSampleFileIsThere)
 {
     start(); // no Samples folder yet
-    EXPECT_EQ(settings.ReadSetting(SettingKey::SampleRecord, QStringLiteral("<absent>")), QString());
+    EXPECT_EQ(settings.ReadSetting(SettingKey::SampleRecord, QStringLiteral("<absent>")),
+              QString());
 
     const QString first = addSample(QStringLiteral("first.pdf"));
     start();

@@ -1,7 +1,7 @@
 // The sample record's scrambling, and its storage in the settings file.
 #include "core/apperror.h"
-#include "ui/scramble.h"
 #include "core/settings.h"
+#include "ui/scramble.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -45,11 +45,16 @@ TEST(Scramble, EveryCodeComesBackAtEveryKeyPosition)
 
 TEST(Scramble, WrapsAt255NotAt256)
 {
-    struct Case { int text; int key; int scrambled; };
+    struct Case
+    {
+        int text;
+        int key;
+        int scrambled;
+    };
     const Case cases[] = {
-        {200, 100, 45},  // 300 - 255
+        {200, 100, 45}, // 300 - 255
         {155, 100, 255}, // exactly 255 stays
-        {156, 100, 1},   // the smallest wrapped result
+        {156, 100, 1}, // the smallest wrapped result
         {1, 100, 101},
     };
     for (const Case &c : cases) {
@@ -127,11 +132,11 @@ TEST(ScrambledSetting, EveryByteSurvivesTheSettingsFile)
     const QString file = dir.filePath(QStringLiteral("Quillmark.ini"));
     const QByteArray samples[] = {
         everyCode(),
-        bytes({0xC3}),                          // a lone UTF-8 lead byte
-        bytes({0xFF, 0xFE, 0x80}),              // never UTF-8 at all
-        QByteArray(" leading and trailing "),   // spaces INI readers like to trim
-        QByteArray("a=b;c\"d\\e,f#g[h]"),       // INI syntax characters
-        bytes({13, 10, 9, 1}),                  // line breaks and controls
+        bytes({0xC3}), // a lone UTF-8 lead byte
+        bytes({0xFF, 0xFE, 0x80}), // never UTF-8 at all
+        QByteArray(" leading and trailing "), // spaces INI readers like to trim
+        QByteArray("a=b;c\"d\\e,f#g[h]"), // INI syntax characters
+        bytes({13, 10, 9, 1}), // line breaks and controls
         ScrambleText("/opt/orbivane/Samples/a.pdf|/opt/orbivane/Samples/b.pdf", kKey),
     };
     for (const QByteArray &value : samples) {
