@@ -53,7 +53,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: bench_walk window|walk FOLDER\n");
         return 2;
     }
-    const QString folder = args[2];
+    const QString &folder = args[2];
     AnsweringDialogs dialogs(folder);
 
     if (args[1] == u"walk") {

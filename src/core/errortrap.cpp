@@ -26,7 +26,7 @@ QString errorReportText(const QString &description, const QString &location, int
            + QString::fromUtf16(kSupportAddress);
 }
 
-QString describeException(std::exception_ptr error)
+QString describeException(const std::exception_ptr &error)
 {
     try {
         std::rethrow_exception(error);
@@ -52,7 +52,7 @@ ErrorTrap::ErrorTrap(Dialogs &dialogs, QString location)
 {
 }
 
-void ErrorTrap::report(std::exception_ptr error)
+void ErrorTrap::report(const std::exception_ptr &error)
 {
     ++m_reports;
     const QString text = errorReportText(describeException(error), m_location, m_step);

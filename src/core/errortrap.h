@@ -37,7 +37,7 @@ QString procedureLocation(const ProcedureName &name);
 QString errorReportText(const QString &description, const QString &location, int step);
 
 // The description to show for whatever a step threw.
-QString describeException(std::exception_ptr error);
+QString describeException(const std::exception_ptr &error);
 
 // A step number of some procedure: one of the enumerations of core/procedures.h.
 template<class Step>
@@ -112,7 +112,7 @@ public:
     int step() const { return m_step; }
     int reportsShown() const { return m_reports; }
 
-    void report(std::exception_ptr error);
+    void report(const std::exception_ptr &error);
 
 private:
     Dialogs &m_dialogs;

@@ -302,7 +302,7 @@ void ReplaceFileWithCopy(const QString &source, const QString &destination, Dura
         throw AppError::standard(ErrorNumber::FileNotFound);
 
     replaceThroughTemporary(to, durability, [&](int out) {
-        static constexpr qsizetype chunk = 256 * 1024;
+        static constexpr qsizetype chunk = qsizetype{256} * 1024;
         const std::unique_ptr<char[]> buffer(new char[chunk]);
         for (;;) {
             const ssize_t got = ::read(in.get(), buffer.get(), chunk);

@@ -64,7 +64,7 @@ QString localPathOf(const QUrl &url)
     const QByteArray bytes = QByteArray::fromPercentEncoding(
         url.path(QUrl::FullyEncoded).toLatin1());
     QStringDecoder strictUtf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString path = strictUtf8.decode(bytes);
+    QString path = strictUtf8.decode(bytes);
     if (strictUtf8.hasError() || bytes.contains('\0') || path.isEmpty())
         throw AppError(ErrorNumber::FileNotFound,
                        QStringLiteral("The name cannot be read as text, so it cannot be listed"));

@@ -146,6 +146,7 @@ struct ProcessStarter
             storage.push_back(argument);
         }
         std::vector<char *> argv;
+        argv.reserve(storage.size() + 1);
         for (QByteArray &argument : storage)
             argv.push_back(argument.data());
         argv.push_back(nullptr);

@@ -79,7 +79,7 @@ void FloatProgressBar::SetValue(double percent)
 {
     m_value = percent;
     const double shown = std::isfinite(percent) ? std::clamp(percent, 0.0, 100.0) : 0.0;
-    QProgressBar::setValue(static_cast<int>(std::lround(shown * (kSteps / 100))));
+    QProgressBar::setValue(static_cast<int>(std::lround(shown * (kSteps / 100.0))));
     update();
     QAccessibleValueChangeEvent changed(this, shown);
     QAccessible::updateAccessibility(&changed);

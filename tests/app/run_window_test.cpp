@@ -58,7 +58,7 @@ protected:
 
     QString addFile(const QString &name)
     {
-        const QString path = m_files.filePath(name);
+        QString path = m_files.filePath(name);
         writeBytes(path, readBytes(corpusFile("minimal.pdf")));
         form().AddRow(path);
         return path;

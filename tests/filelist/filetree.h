@@ -54,7 +54,7 @@ public:
     // Creates the folder (and its parents); returns its path.
     QString folder(const QString &relative) const
     {
-        const QString p = path(relative);
+        QString p = path(relative);
         EXPECT_TRUE(QDir().mkpath(p)) << p.toStdString();
         return p;
     }
@@ -62,7 +62,7 @@ public:
     // Creates the file (and its folders) holding `bytes`; returns its path.
     QString file(const QString &relative, const QByteArray &bytes = "%PDF-1.4\n") const
     {
-        const QString p = path(relative);
+        QString p = path(relative);
         QDir().mkpath(p.left(p.lastIndexOf(u'/')));
         QFile f(p);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size())
@@ -73,7 +73,7 @@ public:
     // A symbolic link at `relative` that leads to `target`, taken as written.
     QString link(const QString &relative, const QString &target) const
     {
-        const QString p = path(relative);
+        QString p = path(relative);
         EXPECT_EQ(
             ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(p).constData()), 0)
             << p.toStdString();

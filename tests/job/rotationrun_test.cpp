@@ -137,7 +137,7 @@ protected:
     // A corpus file copied to folder/name; returns its path.
     QString put(const QString &corpusName, const QString &name, const QString &folder = {})
     {
-        const QString path = (folder.isEmpty() ? in() : folder) + u'/' + name;
+        QString path = (folder.isEmpty() ? in() : folder) + u'/' + name;
         writeBytes(path, readBytes(corpusFile(corpusName)));
         return path;
     }

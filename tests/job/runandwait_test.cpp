@@ -17,7 +17,7 @@ class BatchFolder
 public:
     QString batch(const QByteArray &line, const QString &name = QStringLiteral("executor.bat"))
     {
-        const QString path = m_dir.path() + u'/' + name;
+        QString path = m_dir.path() + u'/' + name;
         writeBytes(path, line);
         return path;
     }

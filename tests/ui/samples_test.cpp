@@ -55,7 +55,7 @@ protected:
     QString addSample(const QString &name)
     {
         QDir().mkpath(samples());
-        const QString path = samples() + u'/' + name;
+        QString path = samples() + u'/' + name;
         writeBytes(path, "%PDF-1.4\n%%EOF\n");
         return path;
     }
