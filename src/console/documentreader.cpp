@@ -1,6 +1,7 @@
 #include "console/documentreader.h"
 
 #include "console/pagerotation.h"
+#include "console/textdirection.h"
 
 #include <new>
 #include <set>
@@ -97,9 +98,19 @@ TurnedDocument turnPages(const InputFile &input, const std::string &path, const 
         // Every target is worked out before anything changes: a page's rotation must
         // be read before any /Rotate or /Parent in its ancestry does.
         const PageTreeReading tree = readPageTree(*doc.pdf, pages);
+        std::vector<std::optional<int>> targets(pages.size());
         std::set<QPDFObjGen> turned;
         for (std::size_t i = 0; i < pages.size(); ++i) {
-            if (angles[i])
+            if (angles[i] == uprightAngle) {
+                targets[i] = readTextDirection(pages[i]).upright;
+                if (!targets[i])
+                    ++doc.uprightUnjudged;
+                else if (*targets[i] != tree.shown[i])
+                    ++doc.uprightTurned;
+            } else if (angles[i]) {
+                targets[i] = turnedBy(tree.shown[i], *angles[i]);
+            }
+            if (targets[i])
                 turned.insert(pages[i].getObjGen());
         }
         for (auto misplaced : tree.misplaced) {
@@ -113,12 +124,10 @@ TurnedDocument turnPages(const InputFile &input, const std::string &path, const 
         doc.targets.reserve(pages.size());
         doc.leftAlone.reserve(pages.size());
         for (std::size_t i = 0; i < pages.size(); ++i) {
-            doc.leftAlone.push_back(!angles[i]);
-            if (!angles[i]) {
-                doc.targets.push_back(tree.shown[i]);
+            doc.leftAlone.push_back(!targets[i]);
+            doc.targets.push_back(targets[i].value_or(tree.shown[i]));
+            if (!targets[i])
                 continue;
-            }
-            doc.targets.push_back(turnedBy(tree.shown[i], *angles[i]));
             QPDFObjectHandle current = pages[i].getKey("/Rotate");
             if (current.isInteger() && current.getIntValue() == doc.targets[i])
                 continue;

@@ -192,6 +192,14 @@ RotateResult RotateJob::run()
         std::optional<TurnedDocument> doc;
         std::string problem;   // why the last output written failed its check
         std::vector<QPDFExc> warnings;   // drawn by the document the rewrite wrote
+        // What the upright rules did in the document read last, the one written.
+        std::size_t uprightTurned = 0, uprightUnjudged = 0;
+        const auto noteUpright = [&](const std::optional<TurnedDocument> &read) {
+            if (read) {
+                uprightTurned = read->uprightTurned;
+                uprightUnjudged = read->uprightUnjudged;
+            }
+        };
         bool updateTried = false;
         if (m_options.method != WriteMethod::fullRewrite) {
             // The update records the input's SHA-256 (for restoring it); on the other
@@ -212,6 +220,7 @@ RotateResult RotateJob::run()
                 }
             } stopsHashing{hashNotNeeded, hashing};
             doc = turnPagesStrictly(input, path, m_rules);
+            noteUpright(doc);
             if (doc && doc->clean()) {
                 updateTried = true;
                 if (appendsUpdate(doc, input, output, m_options.method == WriteMethod::incremental, problem,
@@ -227,6 +236,7 @@ RotateResult RotateJob::run()
             if (!(doc && doc->clean() && rewrites(*doc->pdf, output, false, input, path))) {
                 doc.reset();
                 doc = turnPages(input, path, m_rules, true);
+                noteUpright(doc);
                 rewrites(*doc->pdf, output, true, input, path);
             }
             const bool clean = doc->clean();
@@ -251,6 +261,7 @@ RotateResult RotateJob::run()
                 // The rewrite failed its check; the update has not been tried yet (the
                 // size rule preferred the rewrite) and the file allows one.
                 doc = turnPagesStrictly(input, path, m_rules);
+                noteUpright(doc);
                 if (doc && doc->clean() && appendsUpdate(doc, input, output, true, problem, m_documents))
                     result.written = WriteMethod::incremental;
             }
@@ -271,6 +282,10 @@ RotateResult RotateJob::run()
         } else {
             result.code = ExitCode::rotated;
         }
+        if (std::any_of(m_rules.begin(), m_rules.end(), [](const PageRule &rule) { return rule.degrees == uprightAngle; }))
+            result.report = "upright: " + oneLine(path) + ": " + std::to_string(uprightTurned)
+                + (uprightTurned == 1 ? " page" : " pages") + " turned, " + std::to_string(uprightUnjudged)
+                + (uprightUnjudged == 1 ? " page" : " pages") + " could not be judged";
         return result;
     } catch (...) {
         result.message = failureMessage(std::current_exception(), path, subject);
@@ -310,6 +325,8 @@ int runTool(const std::vector<std::string> &arguments, std::ostream &out, std::o
     const RotateResult result = job->run();
     if (!result.message.empty())
         err << result.message << '\n';
+    if (!result.report.empty())
+        err << result.report << '\n';
     err.flush();
     if (processEndsAfter)
         (void)job.release(); // reclaimed with the process
