@@ -9,6 +9,7 @@
 #include <qpdf/Pl_Discard.hh>
 #include <qpdf/QPDFExc.hh>
 #include <qpdf/QPDFObjectHandle.hh>
+#include <qpdf/QUtil.hh>
 
 namespace orbivane::console {
 namespace {
@@ -72,7 +73,8 @@ std::vector<std::size_t> contentUndecodable(QPDF &pdf, const std::vector<std::si
 }
 
 OutputCheck checkOutput(std::shared_ptr<InputSource> file, const std::vector<int> &rotations,
-                        std::shared_ptr<QPDF> *keep, const std::vector<bool> &leftAlone)
+                        std::shared_ptr<QPDF> *keep, const std::vector<bool> &leftAlone,
+                        const std::string &encryptionKey)
 {
     auto document = std::make_shared<QPDF>();
     if (keep)
@@ -83,7 +85,12 @@ OutputCheck checkOutput(std::shared_ptr<InputSource> file, const std::vector<int
     try {
         pdf.setSuppressWarnings(true);
         pdf.setAttemptRecovery(false);
-        pdf.processInputSource(std::move(file));
+        if (encryptionKey.empty()) {
+            pdf.processInputSource(std::move(file));
+        } else {
+            pdf.setPasswordIsHexKey(true);
+            pdf.processInputSource(std::move(file), QUtil::hex_encode(encryptionKey).c_str());
+        }
         const bool encrypted = pdf.isEncrypted();
         const auto &pages = pdf.getAllPages();
         if (pages.size() != rotations.size()) {

@@ -1,7 +1,7 @@
 // The check every output passes before it takes the target's name, whichever way it
 // was written: it is read back from the file itself, strictly (no repair, no
-// warning), with the password the input was read with (none), so the encryption
-// dictionary must describe the key really used; it has the expected number of pages,
+// warning), with the password the input was read with (none), so a rewritten
+// encryption dictionary must describe the key really used; it has the expected number of pages,
 // every page carries its target rotation as an explicit /Rotate, and, where the file is
 // encrypted, every page's content streams decode (a wrong key shows there).
 //
@@ -32,8 +32,13 @@ struct OutputCheck
 // target rotation, in page order). Pages marked in `leftAlone` (none if it is empty)
 // may show their rotation by inheritance; every other page carries it explicitly.
 // `keep`, if set, receives the document read, so the caller decides when it is freed.
+// `encryptionKey`, when set, opens the file with that key instead of deriving it from
+// the (empty) password: for an update, whose encryption dictionary is the input's own,
+// byte for byte, so that deriving it again (slow by design for AES-256) could only
+// give the key the input was read with.
 OutputCheck checkOutput(std::shared_ptr<InputSource> file, const std::vector<int> &rotations,
-                        std::shared_ptr<QPDF> *keep = nullptr, const std::vector<bool> &leftAlone = {});
+                        std::shared_ptr<QPDF> *keep = nullptr, const std::vector<bool> &leftAlone = {},
+                        const std::string &encryptionKey = {});
 
 // Which of `pages` (indices from 0) of `pdf` have content streams that do not decode.
 std::vector<std::size_t> contentUndecodable(QPDF &pdf, const std::vector<std::size_t> &pages);

@@ -108,10 +108,11 @@ using KeptDocuments = std::vector<std::shared_ptr<QPDF>>;
 // the input as read: damage the input already had is not the output's fault.
 template<typename Source>
 std::string problemWith(const AtomicOutput &output, const std::vector<int> &targets,
-                        const std::vector<bool> &leftAlone, Source &&source, KeptDocuments &kept)
+                        const std::vector<bool> &leftAlone, Source &&source, KeptDocuments &kept,
+                        const std::string &encryptionKey = {})
 {
     kept.emplace_back();
-    const OutputCheck check = checkOutput(output.readBack(), targets, &kept.back(), leftAlone);
+    const OutputCheck check = checkOutput(output.readBack(), targets, &kept.back(), leftAlone, encryptionKey);
     if (!check.problem.empty())
         return check.problem;
     if (check.undecodable.empty())
@@ -138,6 +139,7 @@ bool appendsUpdate(std::optional<TurnedDocument> &doc, const InputFile &input, A
     // memory at one parsed document.
     const std::vector<int> targets = std::move(doc->targets);
     const std::vector<bool> leftAlone = std::move(doc->leftAlone);
+    const std::string key = doc->pdf->isEncrypted() ? doc->pdf->getEncryptionKey() : std::string();
     doc.reset();
     output.restart();
     writeIncrementalUpdate(input, *section, output);
@@ -147,7 +149,7 @@ bool appendsUpdate(std::optional<TurnedDocument> &doc, const InputFile &input, A
         kept.push_back(original);
         openPdf(*original, input, "input file", false);
         return *original;
-    }, kept);
+    }, kept, key);
     return problem.empty();
 }
 
