@@ -37,6 +37,15 @@ void readingStep(bool recover, const InputFile &input, const std::string &path, 
 
 } // namespace
 
+std::unique_ptr<InputFile> openInput(const std::string &path)
+{
+    try {
+        return std::make_unique<InputFile>(path);
+    } catch (const InputError &e) {
+        throw Failure{path, e.what()};
+    }
+}
+
 void openPdf(QPDF &pdf, const InputFile &input, const std::string &description, bool recover)
 {
     pdf.setSuppressWarnings(true);

@@ -26,6 +26,9 @@ struct Failure
     bool needsPassword = false;
 };
 
+// Opens the input file; a Failure says what is wrong with it.
+std::unique_ptr<InputFile> openInput(const std::string &path);
+
 // Opens `input` into `pdf`; `description` names it in qpdf's messages.
 void openPdf(QPDF &pdf, const InputFile &input, const std::string &description, bool recover);
 

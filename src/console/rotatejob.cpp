@@ -178,12 +178,7 @@ RotateResult RotateJob::run()
     RotateResult result;
     std::string subject = path;
     try {
-        std::optional<InputFile> opened;
-        try {
-            opened.emplace(path);
-        } catch (const InputError &e) {
-            throw Failure{path, e.what()};
-        }
+        const std::unique_ptr<InputFile> opened = openInput(path);
         const InputFile &input = *opened;
         subject = m_options.outputFolder.empty() ? "/" : m_options.outputFolder;
         AtomicOutput output(m_options.outputFolder, outputPathFor("", path).substr(1));
