@@ -1,6 +1,7 @@
 #include "console/documentreader.h"
 
 #include "console/pagerotation.h"
+#include "console/scanorientation.h"
 #include "console/textdirection.h"
 
 #include <new>
@@ -109,15 +110,34 @@ TurnedDocument turnPages(const InputFile &input, const std::string &path, const 
         const PageTreeReading tree = readPageTree(*doc.pdf, pages);
         std::vector<std::optional<int>> targets(pages.size());
         std::set<QPDFObjGen> turned;
+        std::vector<std::size_t> withoutText;   // upright pages the text could not judge
         for (std::size_t i = 0; i < pages.size(); ++i) {
             if (angles[i] == uprightAngle) {
                 targets[i] = readTextDirection(pages[i]).upright;
                 if (!targets[i])
+                    withoutText.push_back(i);
+            } else if (angles[i]) {
+                targets[i] = turnedBy(tree.shown[i], *angles[i]);
+            }
+        }
+        // Pages without a judged text layer are judged by how they look; only in a file
+        // read without repair, where every reader counts the pages alike.
+        if (!withoutText.empty() && !recover) {
+            std::vector<std::size_t> numbers;
+            for (std::size_t i : withoutText)
+                numbers.push_back(i + 1);
+            const auto turns = scanUprightTurns(input.fd(), numbers);
+            for (std::size_t k = 0; k < withoutText.size(); ++k) {
+                if (turns[k])
+                    targets[withoutText[k]] = turnedBy(tree.shown[withoutText[k]], *turns[k]);
+            }
+        }
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            if (angles[i] == uprightAngle) {
+                if (!targets[i])
                     ++doc.uprightUnjudged;
                 else if (*targets[i] != tree.shown[i])
                     ++doc.uprightTurned;
-            } else if (angles[i]) {
-                targets[i] = turnedBy(tree.shown[i], *angles[i]);
             }
             if (targets[i])
                 turned.insert(pages[i].getObjGen());

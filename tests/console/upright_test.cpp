@@ -106,3 +106,80 @@ TEST(Upright, IsOneMoreAngleOfTheRules)
 
 } // namespace
 } // namespace orbivane::console::testing
+
+namespace orbivane::console::testing {
+namespace {
+
+// A page of text drawn by ImageMagick, as a scanner would give it: a greyscale JPEG.
+std::string scannedJpeg(const fs::path &folder, const std::string &name, const std::string &drawing)
+{
+    const fs::path jpeg = folder / (name + ".jpg");
+    const auto run = runProgram({"sh", "-c", "convert -size 850x1100 xc:white " + drawing
+                                                 + " -colorspace Gray -quality 70 \"$0\"", jpeg.string()});
+    if (run.exitCode != 0)
+        throw std::runtime_error("convert failed: " + run.err);
+    return readBytes(jpeg);
+}
+
+// Scanned pages without a text layer: text turned any way is set upright, a blank page
+// and a photograph-like page of noise are left alone.
+TEST(Upright, ScansAreJudgedByHowTheyLook)
+{
+    TempDir work;
+    std::string text;
+    const std::vector<std::string> words{"invoice", "total", "amount", "payment", "received", "thank", "you",
+                                         "order", "attached", "statement", "account", "number", "customer"};
+    for (int line = 0; line < 24; ++line) {
+        for (int word = 0; word < 7; ++word)
+            text += words[static_cast<std::size_t>(line * 7 + word * 3) % words.size()] + " ";
+        text += "\n";
+    }
+    const std::string writing = "-font Liberation-Serif -pointsize 20 -fill black -annotate +70+100 '" + text + "'";
+    struct Scan
+    {
+        std::string name;
+        std::string drawing;
+        std::optional<int> expected;
+    };
+    const std::vector<Scan> scans{
+        {"upright", writing, 0},
+        {"turned-90", writing + " -rotate 90", 270},
+        {"turned-180", writing + " -rotate 180", 180},
+        {"turned-270", writing + " -rotate 270", 90},
+        {"blank", "", std::nullopt},
+        {"noise", "+noise Random -blur 0x1", std::nullopt},
+    };
+    std::vector<std::string> objects{"<< /Type /Catalog /Pages 2 0 R >>", ""};
+    std::string kids;
+    for (const auto &scan : scans) {
+        const std::string jpeg = scannedJpeg(work.path(), scan.name, scan.drawing);
+        const bool wide = scan.name == "turned-90" || scan.name == "turned-270";
+        const std::string size = wide ? "1100 850" : "850 1100";
+        const std::size_t page = objects.size() + 1;
+        kids += std::to_string(page) + " 0 R ";
+        const std::string drawing = "q " + std::string(wide ? "792 0 0 612" : "612 0 0 792") + " 0 0 cm /Im1 Do Q\n";
+        objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + std::string(wide ? "792 612" : "612 792")
+                          + "] /Resources << /XObject << /Im1 " + std::to_string(page + 2) + " 0 R >> >> /Contents "
+                          + std::to_string(page + 1) + " 0 R >>");
+        objects.push_back("<< /Length " + std::to_string(drawing.size()) + " >>\nstream\n" + drawing + "endstream");
+        objects.push_back("<< /Type /XObject /Subtype /Image /Width " + size.substr(0, size.find(' '))
+                          + " /Height " + size.substr(size.find(' ') + 1)
+                          + " /ColorSpace /DeviceGray /BitsPerComponent 8 /Filter /DCTDecode /Length "
+                          + std::to_string(jpeg.size()) + " >>\nstream\n" + jpeg + "\nendstream");
+    }
+    objects[1] = "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(scans.size()) + " >>";
+    writeBytes(work / "scans.pdf", pdfOfObjects(objects));
+
+    fs::create_directory(work / "out");
+    const auto run = runProgram({startScript(), "-f", (work / "scans.pdf").string(), "-r", "all:upright", "-o",
+                                 (work / "out").string(), "rotate"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find(": 3 pages turned, 2 pages could not be judged"), std::string::npos) << run.err;
+    const auto after = pageRotations(work / "out" / "scans.pdf", true);
+    ASSERT_TRUE(after.has_value());
+    for (std::size_t i = 0; i < scans.size(); ++i)
+        EXPECT_EQ((*after)[i], scans[i].expected.value_or(-1)) << scans[i].name;
+}
+
+} // namespace
+} // namespace orbivane::console::testing
