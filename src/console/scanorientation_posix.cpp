@@ -80,8 +80,12 @@ class Reader
     Reader()
     {
         m_ready = m_api.Init(nullptr, "osd") == 0;
-        if (m_ready)
+        if (m_ready) {
             m_api.SetPageSegMode(tesseract::PSM_OSD_ONLY);
+            // Tesseract's remarks ("Too few characters") are not the tool's to print:
+            // its stderr carries one line per file.
+            m_api.SetVariable("debug_file", "/dev/null");
+        }
     }
     ~Reader() { m_api.End(); }
 
