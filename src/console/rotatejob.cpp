@@ -107,12 +107,12 @@ using KeptDocuments = std::vector<std::shared_ptr<QPDF>>;
 // name, else the reason. Content that does not decode is compared with `source()`,
 // the input as read: damage the input already had is not the output's fault.
 template<typename Source>
-std::string problemWith(const AtomicOutput &output, const std::vector<int> &targets,
-                        const std::vector<bool> &leftAlone, Source &&source, KeptDocuments &kept,
-                        const std::string &encryptionKey = {})
+std::string problemWith(const AtomicOutput &output, const std::vector<int> &targets, CheckOptions options,
+                        Source &&source, KeptDocuments &kept)
 {
     kept.emplace_back();
-    const OutputCheck check = checkOutput(output.readBack(), targets, &kept.back(), leftAlone, encryptionKey);
+    options.keep = &kept.back();
+    const OutputCheck check = checkOutput(output.readBack(), targets, options);
     if (!check.problem.empty())
         return check.problem;
     if (check.undecodable.empty())
@@ -144,12 +144,12 @@ bool appendsUpdate(std::optional<TurnedDocument> &doc, const InputFile &input, A
     output.restart();
     writeIncrementalUpdate(input, *section, output);
     std::shared_ptr<QPDF> original;
-    problem = problemWith(output, targets, leftAlone, [&]() -> QPDF & {
+    problem = problemWith(output, targets, {nullptr, leftAlone, key, false}, [&]() -> QPDF & {
         original = std::make_shared<QPDF>();
         kept.push_back(original);
         openPdf(*original, input, "input file", false);
         return *original;
-    }, kept, key);
+    }, kept);
     return problem.empty();
 }
 
@@ -246,7 +246,7 @@ RotateResult RotateJob::run()
             // again, it is read again the same way.
             doc.reset();
             std::shared_ptr<QPDF> source;
-            problem = problemWith(output, targets, leftAlone, [&]() -> QPDF & {
+            problem = problemWith(output, targets, {nullptr, leftAlone, {}, recovered}, [&]() -> QPDF & {
                 source = std::make_shared<QPDF>();
                 m_documents.push_back(source);
                 openPdf(*source, input, "input file", recovered);
