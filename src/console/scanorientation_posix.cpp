@@ -23,9 +23,9 @@ namespace {
 // poppler's renderer, by its full path: nothing in the environment picks another.
 constexpr const char *renderer = "/usr/bin/pdftocairo";
 constexpr float minimumConfidence = 14.0F;
-constexpr const char *resolution = "150";
+constexpr const char *resolution = "200";
 constexpr std::size_t workers = 2;
-// A rendering larger than this is no page picture at 150 dpi (a poster, or damage).
+// A rendering larger than this is no page picture at 200 dpi (a poster, or damage).
 constexpr std::size_t maximumPictureBytes = 64u << 20;
 
 // Page `page` of the PDF on `fd` as a PNG picture, or "" when it cannot be rendered.
