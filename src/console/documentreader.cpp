@@ -150,6 +150,12 @@ TurnedDocument turnPages(const InputFile &input, const std::string &path, const 
             misplaced.node.replaceKey("/Parent", misplaced.parent);
             doc.changed.push_back(misplaced.node.getObjGen());
         }
+        if (turned.size() == pages.size()) {
+            for (auto miscounted : tree.miscounted) {
+                miscounted.node.replaceKey("/Count", QPDFObjectHandle::newInteger(miscounted.pages));
+                doc.changed.push_back(miscounted.node.getObjGen());
+            }
+        }
         doc.targets.reserve(pages.size());
         doc.leftAlone.reserve(pages.size());
         for (std::size_t i = 0; i < pages.size(); ++i) {
