@@ -1,6 +1,8 @@
 #include "console/documentreader.h"
 
 #include "console/pagerotation.h"
+#include "console/scanorientation.h"
+#include "console/textdirection.h"
 
 #include <new>
 #include <set>
@@ -35,6 +37,15 @@ void readingStep(bool recover, const InputFile &input, const std::string &path, 
 }
 
 } // namespace
+
+std::unique_ptr<InputFile> openInput(const std::string &path)
+{
+    try {
+        return std::make_unique<InputFile>(path);
+    } catch (const InputError &e) {
+        throw Failure{path, e.what()};
+    }
+}
 
 void openPdf(QPDF &pdf, const InputFile &input, const std::string &description, bool recover)
 {
@@ -97,9 +108,38 @@ TurnedDocument turnPages(const InputFile &input, const std::string &path, const 
         // Every target is worked out before anything changes: a page's rotation must
         // be read before any /Rotate or /Parent in its ancestry does.
         const PageTreeReading tree = readPageTree(*doc.pdf, pages);
+        std::vector<std::optional<int>> targets(pages.size());
         std::set<QPDFObjGen> turned;
+        std::vector<std::size_t> withoutText;   // upright pages the text could not judge
         for (std::size_t i = 0; i < pages.size(); ++i) {
-            if (angles[i])
+            if (angles[i] == uprightAngle) {
+                targets[i] = readTextDirection(pages[i]).upright;
+                if (!targets[i])
+                    withoutText.push_back(i);
+            } else if (angles[i]) {
+                targets[i] = turnedBy(tree.shown[i], *angles[i]);
+            }
+        }
+        // Pages without a judged text layer are judged by how they look; only in a file
+        // read without repair, where every reader counts the pages alike.
+        if (!withoutText.empty() && !recover) {
+            std::vector<std::size_t> numbers;
+            for (std::size_t i : withoutText)
+                numbers.push_back(i + 1);
+            const auto turns = scanUprightTurns(input.fd(), numbers);
+            for (std::size_t k = 0; k < withoutText.size(); ++k) {
+                if (turns[k])
+                    targets[withoutText[k]] = turnedBy(tree.shown[withoutText[k]], *turns[k]);
+            }
+        }
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            if (angles[i] == uprightAngle) {
+                if (!targets[i])
+                    ++doc.uprightUnjudged;
+                else if (*targets[i] != tree.shown[i])
+                    ++doc.uprightTurned;
+            }
+            if (targets[i])
                 turned.insert(pages[i].getObjGen());
         }
         for (auto misplaced : tree.misplaced) {
@@ -110,15 +150,19 @@ TurnedDocument turnPages(const InputFile &input, const std::string &path, const 
             misplaced.node.replaceKey("/Parent", misplaced.parent);
             doc.changed.push_back(misplaced.node.getObjGen());
         }
+        if (turned.size() == pages.size()) {
+            for (auto miscounted : tree.miscounted) {
+                miscounted.node.replaceKey("/Count", QPDFObjectHandle::newInteger(miscounted.pages));
+                doc.changed.push_back(miscounted.node.getObjGen());
+            }
+        }
         doc.targets.reserve(pages.size());
         doc.leftAlone.reserve(pages.size());
         for (std::size_t i = 0; i < pages.size(); ++i) {
-            doc.leftAlone.push_back(!angles[i]);
-            if (!angles[i]) {
-                doc.targets.push_back(tree.shown[i]);
+            doc.leftAlone.push_back(!targets[i]);
+            doc.targets.push_back(targets[i].value_or(tree.shown[i]));
+            if (!targets[i])
                 continue;
-            }
-            doc.targets.push_back(turnedBy(tree.shown[i], *angles[i]));
             QPDFObjectHandle current = pages[i].getKey("/Rotate");
             if (current.isInteger() && current.getIntValue() == doc.targets[i])
                 continue;

@@ -26,6 +26,9 @@ struct Failure
     bool needsPassword = false;
 };
 
+// Opens the input file; a Failure says what is wrong with it.
+std::unique_ptr<InputFile> openInput(const std::string &path);
+
 // Opens `input` into `pdf`; `description` names it in qpdf's messages.
 void openPdf(QPDF &pdf, const InputFile &input, const std::string &description, bool recover);
 
@@ -39,6 +42,8 @@ struct TurnedDocument
     bool recovered = false;             // read with repair allowed
     std::vector<int> targets;           // every page's new rotation, in page order
     std::vector<bool> leftAlone;        // pages no rule names, untouched
+    std::size_t uprightTurned = 0;      // pages an upright rule turned
+    std::size_t uprightUnjudged = 0;    // pages an upright rule could not judge (left alone)
     std::vector<QPDFObjGen> changed;    // tree nodes that had to change
 
     // Read strictly and without a single warning: the document a repairing read would

@@ -9,6 +9,7 @@
 #include <qpdf/Pl_Discard.hh>
 #include <qpdf/QPDFExc.hh>
 #include <qpdf/QPDFObjectHandle.hh>
+#include <qpdf/QUtil.hh>
 
 namespace orbivane::console {
 namespace {
@@ -72,19 +73,25 @@ std::vector<std::size_t> contentUndecodable(QPDF &pdf, const std::vector<std::si
 }
 
 OutputCheck checkOutput(std::shared_ptr<InputSource> file, const std::vector<int> &rotations,
-                        std::shared_ptr<QPDF> *keep, const std::vector<bool> &leftAlone)
+                        const CheckOptions &options)
 {
     auto document = std::make_shared<QPDF>();
-    if (keep)
-        *keep = document;
+    if (options.keep)
+        *options.keep = document;
     QPDF &pdf = *document;
     OutputCheck check;
     std::size_t contentWarnings = 0;
     try {
         pdf.setSuppressWarnings(true);
         pdf.setAttemptRecovery(false);
-        pdf.processInputSource(std::move(file));
-        const bool encrypted = pdf.isEncrypted();
+        if (options.encryptionKey.empty()) {
+            pdf.processInputSource(std::move(file));
+        } else {
+            pdf.setPasswordIsHexKey(true);
+            pdf.processInputSource(std::move(file), QUtil::hex_encode(options.encryptionKey).c_str());
+        }
+        const bool decodeContent = pdf.isEncrypted() || options.repaired;
+        const std::vector<bool> &leftAlone = options.leftAlone;
         const auto &pages = pdf.getAllPages();
         if (pages.size() != rotations.size()) {
             check.problem = "it has " + std::to_string(pages.size()) + " pages instead of "
@@ -103,9 +110,9 @@ OutputCheck checkOutput(std::shared_ptr<InputSource> file, const std::vector<int
                 return check;
             }
             // Both ways of writing copy stream data byte for byte, so without a key
-            // decoding could only find what the input already had; it would cost a
-            // third of the check on a text-heavy file.
-            if (encrypted && !contentDecodes(pdf, page, &contentWarnings))
+            // or a repair decoding could only find what the input already had; it
+            // would cost a third of the check on a text-heavy file.
+            if (decodeContent && !contentDecodes(pdf, page, &contentWarnings))
                 check.undecodable.push_back(i);
         }
         if (pdf.numWarnings() > contentWarnings)

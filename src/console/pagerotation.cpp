@@ -54,7 +54,16 @@ PageTreeReading readPageTree(QPDF &pdf, const std::vector<QPDFObjectHandle> &pag
     {
         QPDFObjectHandle node;
         std::optional<int> inherited;
+        long parent = -1;   // index in `walked` of the node whose /Kids lead here
     };
+    // Intermediate nodes in the order they were walked, with the pages below them.
+    struct Walked
+    {
+        QPDFObjectHandle node;
+        long parent;
+        long long pages = 0;
+    };
+    std::vector<Walked> walked;
     std::map<QPDFObjGen, std::optional<int>> inheritedByPage;
     PageTreeReading reading;
     std::set<QPDFObjGen> visited;
@@ -73,6 +82,8 @@ PageTreeReading readPageTree(QPDF &pdf, const std::vector<QPDFObjectHandle> &pag
         stack.pop_back();
         if (!visited.insert(visit.node.getObjGen()).second)
             continue;
+        const long self = static_cast<long>(walked.size());
+        walked.push_back({visit.node, visit.parent});
         QPDFObjectHandle kids = visit.node.getKey("/Kids");
         if (!kids.isArray())
             continue;
@@ -83,11 +94,24 @@ PageTreeReading readPageTree(QPDF &pdf, const std::vector<QPDFObjectHandle> &pag
             checkParent(kid, visit.node);
             if (kid.hasKey("/Kids")) {
                 const auto own = ownRotation(kid);
-                stack.push_back({kid, own ? own : visit.inherited});
+                stack.push_back({kid, own ? own : visit.inherited, self});
             } else {
                 inheritedByPage.emplace(kid.getObjGen(), visit.inherited);
+                ++walked[static_cast<std::size_t>(self)].pages;
             }
         }
+    }
+
+    // Children were walked after their parents: adding up from the end gives every
+    // node the pages below it, which is what /Count must say.
+    for (auto node = walked.rbegin(); node != walked.rend(); ++node) {
+        if (node->parent >= 0)
+            walked[static_cast<std::size_t>(node->parent)].pages += node->pages;
+    }
+    for (auto &node : walked) {
+        QPDFObjectHandle count = node.node.getKey("/Count");
+        if (!count.isInteger() || count.getIntValue() != node.pages)
+            reading.miscounted.push_back({node.node, node.pages});
     }
 
     reading.shown.reserve(pages.size());

@@ -5,8 +5,9 @@
 // which ancestors those are when a page's /Parent does not lead back along the /Kids
 // that reach it: some follow /Parent, some the tree walk. The page order itself is
 // defined by the walk along /Kids, so that is the path taken here, and
-// readPageTree() names every node whose /Parent disagrees, so that the written result
-// can mend it and read the same everywhere.
+// readPageTree() names every node whose /Parent disagrees, and every node whose /Count
+// is not the number of its pages, so that the written result can mend them and read
+// the same everywhere.
 //
 // A value that is not a multiple of 90 counts as 0, as viewers show it; the rest is
 // taken modulo 360. Adding 90 rotates the page clockwise by 90 degrees.
@@ -34,10 +35,19 @@ struct MisplacedParent
     QPDFObjectHandle parent;   // the node that holds it in its /Kids
 };
 
+// An intermediate node whose /Count is not the number of pages below it (readers that
+// trust /Count would show pages that are not there, or miss some).
+struct MiscountedNode
+{
+    QPDFObjectHandle node;
+    long long pages;
+};
+
 struct PageTreeReading
 {
     std::vector<int> shown;                    // every page's rotation, in page order
     std::vector<MisplacedParent> misplaced;    // nodes whose /Parent must be mended
+    std::vector<MiscountedNode> miscounted;    // nodes whose /Count must be mended
 };
 
 // Reads `pages` (the document's pages as QPDF::getAllPages lists them) with rotation

@@ -19,13 +19,15 @@ int pageNumber(const std::string &text, const std::string &rule)
 
 int angle(const std::string &text, const std::string &rule)
 {
+    if (text == "upright")
+        return uprightAngle;
     for (const int degrees : {0, 90, 180, 270}) {
         if (text == std::to_string(degrees))
             return degrees;
         if (text == "-" + std::to_string(degrees))
             return -degrees;
     }
-    throw RuleError("'" + rule + "' has no angle of 0, 90, 180 or 270 (optionally preceded by '-')");
+    throw RuleError("'" + rule + "' has no angle of 0, 90, 180 or 270 (optionally preceded by '-') or upright");
 }
 
 PageRule parseRule(const std::string &rule)
@@ -99,7 +101,8 @@ std::string pageRulesText(const std::vector<PageRule> &rules)
 {
     std::string text;
     for (const auto &rule : rules)
-        text += (text.empty() ? "" : ",") + selectionText(rule) + ":" + std::to_string(rule.degrees);
+        text += (text.empty() ? "" : ",") + selectionText(rule) + ":"
+            + (rule.degrees == uprightAngle ? std::string("upright") : std::to_string(rule.degrees));
     return text;
 }
 

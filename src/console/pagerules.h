@@ -1,7 +1,8 @@
 // Which pages a rotation turns, and by how much: the rule list of -r,
 //     SELECTION:ANGLE[,SELECTION:ANGLE...]
 // where SELECTION is all, odd, even, a page N, a range N-M or an open range N- (pages
-// count from 1), and ANGLE is 0, 90, 180 or 270, optionally preceded by "-". A page
+// count from 1), and ANGLE is 0, 90, 180 or 270, optionally preceded by "-", or
+// "upright": turned the right way up as its text shows (textdirection.h). A page
 // named by several rules takes the angle of the last; a page named by none keeps its
 // rotation and is left as it is.
 #pragma once
@@ -13,13 +14,16 @@
 
 namespace orbivane::console {
 
+// The angle of an "upright" rule: no right angle, so never mistaken for one.
+inline constexpr int uprightAngle = 1;
+
 struct PageRule
 {
     enum class Pages { all, odd, even, range };
     Pages pages = Pages::all;
     int first = 1;   // range: the first page
     int last = 0;    // range: the last page; 0 for "to the end"
-    int degrees = 0; // signed, as written
+    int degrees = 0; // signed, as written, or uprightAngle
 
     friend bool operator==(const PageRule &, const PageRule &) = default;
 };

@@ -41,12 +41,7 @@ RotateResult RestoreJob::run()
     RotateResult result;
     std::string subject = path;
     try {
-        std::optional<InputFile> opened;
-        try {
-            opened.emplace(path);
-        } catch (const InputError &e) {
-            throw Failure{path, e.what()};
-        }
+        const std::unique_ptr<InputFile> opened = openInput(path);
         const InputFile &input = *opened;
         std::string why;
         const auto record = lastUpdateRecord(input, why);

@@ -107,11 +107,12 @@ using KeptDocuments = std::vector<std::shared_ptr<QPDF>>;
 // name, else the reason. Content that does not decode is compared with `source()`,
 // the input as read: damage the input already had is not the output's fault.
 template<typename Source>
-std::string problemWith(const AtomicOutput &output, const std::vector<int> &targets,
-                        const std::vector<bool> &leftAlone, Source &&source, KeptDocuments &kept)
+std::string problemWith(const AtomicOutput &output, const std::vector<int> &targets, CheckOptions options,
+                        Source &&source, KeptDocuments &kept)
 {
     kept.emplace_back();
-    const OutputCheck check = checkOutput(output.readBack(), targets, &kept.back(), leftAlone);
+    options.keep = &kept.back();
+    const OutputCheck check = checkOutput(output.readBack(), targets, options);
     if (!check.problem.empty())
         return check.problem;
     if (check.undecodable.empty())
@@ -138,11 +139,12 @@ bool appendsUpdate(std::optional<TurnedDocument> &doc, const InputFile &input, A
     // memory at one parsed document.
     const std::vector<int> targets = std::move(doc->targets);
     const std::vector<bool> leftAlone = std::move(doc->leftAlone);
+    const std::string key = doc->pdf->isEncrypted() ? doc->pdf->getEncryptionKey() : std::string();
     doc.reset();
     output.restart();
     writeIncrementalUpdate(input, *section, output);
     std::shared_ptr<QPDF> original;
-    problem = problemWith(output, targets, leftAlone, [&]() -> QPDF & {
+    problem = problemWith(output, targets, {nullptr, leftAlone, key, false}, [&]() -> QPDF & {
         original = std::make_shared<QPDF>();
         kept.push_back(original);
         openPdf(*original, input, "input file", false);
@@ -176,12 +178,7 @@ RotateResult RotateJob::run()
     RotateResult result;
     std::string subject = path;
     try {
-        std::optional<InputFile> opened;
-        try {
-            opened.emplace(path);
-        } catch (const InputError &e) {
-            throw Failure{path, e.what()};
-        }
+        const std::unique_ptr<InputFile> opened = openInput(path);
         const InputFile &input = *opened;
         subject = m_options.outputFolder.empty() ? "/" : m_options.outputFolder;
         AtomicOutput output(m_options.outputFolder, outputPathFor("", path).substr(1));
@@ -192,6 +189,14 @@ RotateResult RotateJob::run()
         std::optional<TurnedDocument> doc;
         std::string problem;   // why the last output written failed its check
         std::vector<QPDFExc> warnings;   // drawn by the document the rewrite wrote
+        // What the upright rules did in the document read last, the one written.
+        std::size_t uprightTurned = 0, uprightUnjudged = 0;
+        const auto noteUpright = [&](const std::optional<TurnedDocument> &read) {
+            if (read) {
+                uprightTurned = read->uprightTurned;
+                uprightUnjudged = read->uprightUnjudged;
+            }
+        };
         bool updateTried = false;
         if (m_options.method != WriteMethod::fullRewrite) {
             // The update records the input's SHA-256 (for restoring it); on the other
@@ -212,6 +217,7 @@ RotateResult RotateJob::run()
                 }
             } stopsHashing{hashNotNeeded, hashing};
             doc = turnPagesStrictly(input, path, m_rules);
+            noteUpright(doc);
             if (doc && doc->clean()) {
                 updateTried = true;
                 if (appendsUpdate(doc, input, output, m_options.method == WriteMethod::incremental, problem,
@@ -227,6 +233,7 @@ RotateResult RotateJob::run()
             if (!(doc && doc->clean() && rewrites(*doc->pdf, output, false, input, path))) {
                 doc.reset();
                 doc = turnPages(input, path, m_rules, true);
+                noteUpright(doc);
                 rewrites(*doc->pdf, output, true, input, path);
             }
             const bool clean = doc->clean();
@@ -239,7 +246,7 @@ RotateResult RotateJob::run()
             // again, it is read again the same way.
             doc.reset();
             std::shared_ptr<QPDF> source;
-            problem = problemWith(output, targets, leftAlone, [&]() -> QPDF & {
+            problem = problemWith(output, targets, {nullptr, leftAlone, {}, recovered}, [&]() -> QPDF & {
                 source = std::make_shared<QPDF>();
                 m_documents.push_back(source);
                 openPdf(*source, input, "input file", recovered);
@@ -251,6 +258,7 @@ RotateResult RotateJob::run()
                 // The rewrite failed its check; the update has not been tried yet (the
                 // size rule preferred the rewrite) and the file allows one.
                 doc = turnPagesStrictly(input, path, m_rules);
+                noteUpright(doc);
                 if (doc && doc->clean() && appendsUpdate(doc, input, output, true, problem, m_documents))
                     result.written = WriteMethod::incremental;
             }
@@ -271,6 +279,10 @@ RotateResult RotateJob::run()
         } else {
             result.code = ExitCode::rotated;
         }
+        if (std::any_of(m_rules.begin(), m_rules.end(), [](const PageRule &rule) { return rule.degrees == uprightAngle; }))
+            result.report = "upright: " + oneLine(path) + ": " + std::to_string(uprightTurned)
+                + (uprightTurned == 1 ? " page" : " pages") + " turned, " + std::to_string(uprightUnjudged)
+                + (uprightUnjudged == 1 ? " page" : " pages") + " could not be judged";
         return result;
     } catch (...) {
         result.message = failureMessage(std::current_exception(), path, subject);
@@ -310,6 +322,8 @@ int runTool(const std::vector<std::string> &arguments, std::ostream &out, std::o
     const RotateResult result = job->run();
     if (!result.message.empty())
         err << result.message << '\n';
+    if (!result.report.empty())
+        err << result.report << '\n';
     err.flush();
     if (processEndsAfter)
         (void)job.release(); // reclaimed with the process

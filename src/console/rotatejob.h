@@ -42,6 +42,7 @@ struct RotateResult
 {
     ExitCode code = ExitCode::failed;
     std::string message;                            // one line; empty after a clean rotation
+    std::string report;                             // one line for upright rules: pages turned, not judged
     WriteMethod written = WriteMethod::automatic;   // incremental or fullRewrite once written
 };
 

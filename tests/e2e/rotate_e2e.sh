@@ -13,18 +13,10 @@ set -u
 PROGRAM=$1
 CORPUS=$2
 
-for tool in xvfb-run xdotool pdfinfo pdftotext qpdf; do
-    if ! command -v "$tool" > /dev/null; then
-        echo "SKIPPED: $tool is not installed (apt-get install xvfb xdotool poppler-utils qpdf)"
-        exit 77
-    fi
-done
-
-if [ -z "${ORBIVANE_E2E_INSIDE_X:-}" ]; then
-    # Run this same script again inside a fresh X server.
-    export ORBIVANE_E2E_INSIDE_X=1
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
-fi
+# shellcheck source=../e2e/inside_x.sh
+source "$(dirname "$0")/inside_x.sh"
+require xvfb-run xdotool pdfinfo pdftotext qpdf
+run_inside_x "$@"
 
 ROOT=$(mktemp -d /tmp/orbivane-e2e.XXXXXX)
 SHOTS=${ORBIVANE_E2E_SHOTS:-$ROOT/shots}

@@ -1,0 +1,185 @@
+// "upright": a page with a text layer is turned so its text reads the right way up,
+// and only when the reading is sure; everything else is left as it is and counted.
+#include "consoletest.h"
+
+#include "console/pagerules.h"
+#include "console/rotatejob.h"
+
+#include <gtest/gtest.h>
+
+namespace orbivane::console::testing {
+namespace {
+
+// A line of `glyphs` letters drawn with the text matrix `tm` (its linear part; the
+// offsets keep it on a 600 x 600 page), optionally under a `cm` and as invisible text.
+std::string textLine(const std::string &tm, std::size_t glyphs, const std::string &cm = "", bool invisible = false)
+{
+    return "q " + cm + " BT /F1 12 Tf " + (invisible ? "3 Tr " : "") + tm + " 300 300 Tm (" + std::string(glyphs, 'a')
+        + ") Tj ET Q\n";
+}
+
+const std::string upright = "1 0 0 1";
+const std::string ccw90 = "0 1 -1 0";   // baseline running up the page
+const std::string turned180 = "-1 0 0 -1";
+const std::string ccw270 = "0 -1 1 0";
+
+struct PageCase
+{
+    std::string name;
+    std::string content;
+    std::string pageExtra;           // e.g. "/Rotate 90"
+    std::optional<int> expected;     // the page's rotation afterwards; nullopt: left alone
+};
+
+TEST(Upright, TurnsPagesOnlyWhenTheTextSaysSoClearly)
+{
+    const std::string form = "<< /Type /XObject /Subtype /Form /BBox [0 0 600 600] /Matrix [0 1 -1 0 600 0]"
+                             " /Resources << /Font << /F1 3 0 R >> >> /Length ";
+    const std::string formContent = textLine(upright, 40);
+    const std::vector<PageCase> cases{
+        {"upright text", textLine(upright, 40), "", 0},
+        {"text running up", textLine(ccw90, 40), "", 90},
+        {"text upside down", textLine(turned180, 40), "", 180},
+        {"text running down", textLine(ccw270, 40), "", 270},
+        {"turned by cm, not by Tm", textLine(upright, 40, "0 1 -1 0 600 0 cm"), "", 90},
+        {"in a form XObject turned by its matrix", "q /X1 Do Q\n", "", 90},
+        {"sideways page of upright text", textLine(upright, 40), "/Rotate 90", 0},
+        {"invisible OCR text running up", textLine(ccw90, 40, "", true), "", 90},
+        {"little text", textLine(ccw90, 12), "", std::nullopt},
+        {"mixed directions", textLine(upright, 24) + textLine(ccw90, 16), "", std::nullopt},
+        {"slightly skewed text", textLine("0.94 0.34 -0.34 0.94", 40), "", std::nullopt},
+        {"no text at all", "0 0 1 rg 10 10 100 100 re f\n", "", std::nullopt},
+        {"mostly one way", textLine(ccw90, 200) + textLine(upright, 5), "", 90},
+    };
+
+    // One page per case: catalog 1, pages 2, font 3, form 4, then page and content
+    // objects in pairs.
+    std::vector<std::string> objects{"<< /Type /Catalog /Pages 2 0 R >>", "",
+                                     "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
+                                     form + std::to_string(formContent.size()) + " >>\nstream\n" + formContent
+                                         + "endstream"};
+    std::string kids;
+    for (const auto &c : cases) {
+        const std::size_t page = objects.size() + 1;
+        kids += std::to_string(page) + " 0 R ";
+        objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 600 600] " + c.pageExtra
+                          + " /Resources << /Font << /F1 3 0 R >> /XObject << /X1 4 0 R >> >> /Contents "
+                          + std::to_string(page + 1) + " 0 R >>");
+        objects.push_back("<< /Length " + std::to_string(c.content.size()) + " >>\nstream\n" + c.content
+                          + "endstream");
+    }
+    objects[1] = "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(cases.size()) + " >>";
+
+    TempDir work;
+    writeBytes(work / "mixed.pdf", pdfOfObjects(objects));
+    const auto before = pageRotations(work / "mixed.pdf", true);
+    ASSERT_TRUE(before.has_value());
+    std::size_t turned = 0, unjudged = 0;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const int was = (*before)[i] < 0 ? 0 : (*before)[i];
+        unjudged += !cases[i].expected;
+        turned += cases[i].expected && *cases[i].expected != was;
+    }
+
+    for (const std::string method : {"auto", "rewrite"}) {
+        SCOPED_TRACE(method);
+        const fs::path out = work / method;
+        fs::create_directory(out);
+        const auto run = runProgram({startScript(), "--write-method=" + method, "-f", (work / "mixed.pdf").string(),
+                                     "-r", "all:upright", "-o", out.string(), "rotate"});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.err, "upright: " + (work / "mixed.pdf").string() + ": " + std::to_string(turned)
+                               + " pages turned, " + std::to_string(unjudged) + " pages could not be judged\n");
+        const auto after = pageRotations(out / "mixed.pdf", true);
+        ASSERT_TRUE(after.has_value());
+        for (std::size_t i = 0; i < cases.size(); ++i)
+            EXPECT_EQ((*after)[i], cases[i].expected.value_or((*before)[i])) << cases[i].name;
+    }
+}
+
+TEST(Upright, IsOneMoreAngleOfTheRules)
+{
+    EXPECT_EQ(parsePageRules("all:upright"), (std::vector<PageRule>{{PageRule::Pages::all, 1, 0, uprightAngle}}));
+    EXPECT_EQ(pageRulesText(parsePageRules("odd:upright,2:90")), "odd:upright,2:90");
+    EXPECT_THROW(parsePageRules("all:-upright"), RuleError);
+}
+
+} // namespace
+} // namespace orbivane::console::testing
+
+namespace orbivane::console::testing {
+namespace {
+
+// A page of text drawn by ImageMagick, as a scanner would give it: a greyscale JPEG.
+std::string scannedJpeg(const fs::path &folder, const std::string &name, const std::string &drawing)
+{
+    const fs::path jpeg = folder / (name + ".jpg");
+    const auto run = runProgram({"sh", "-c", "convert -size 850x1100 xc:white " + drawing
+                                                 + " -colorspace Gray -quality 70 \"$0\"", jpeg.string()});
+    if (run.exitCode != 0)
+        throw std::runtime_error("convert failed: " + run.err);
+    return readBytes(jpeg);
+}
+
+// Scanned pages without a text layer: text turned any way is set upright, a blank page
+// and a photograph-like page of noise are left alone.
+TEST(Upright, ScansAreJudgedByHowTheyLook)
+{
+    TempDir work;
+    std::string text;
+    const std::vector<std::string> words{"invoice", "total", "amount", "payment", "received", "thank", "you",
+                                         "order", "attached", "statement", "account", "number", "customer"};
+    for (int line = 0; line < 24; ++line) {
+        for (int word = 0; word < 7; ++word)
+            text += words[static_cast<std::size_t>(line * 7 + word * 3) % words.size()] + " ";
+        text += "\n";
+    }
+    const std::string writing = "-font Liberation-Serif -pointsize 20 -fill black -annotate +70+100 '" + text + "'";
+    struct Scan
+    {
+        std::string name;
+        std::string drawing;
+        std::optional<int> expected;
+    };
+    const std::vector<Scan> scans{
+        {"upright", writing, 0},
+        {"turned-90", writing + " -rotate 90", 270},
+        {"turned-180", writing + " -rotate 180", 180},
+        {"turned-270", writing + " -rotate 270", 90},
+        {"blank", "", std::nullopt},
+        {"noise", "+noise Random -blur 0x1", std::nullopt},
+    };
+    std::vector<std::string> objects{"<< /Type /Catalog /Pages 2 0 R >>", ""};
+    std::string kids;
+    for (const auto &scan : scans) {
+        const std::string jpeg = scannedJpeg(work.path(), scan.name, scan.drawing);
+        const bool wide = scan.name == "turned-90" || scan.name == "turned-270";
+        const std::string size = wide ? "1100 850" : "850 1100";
+        const std::size_t page = objects.size() + 1;
+        kids += std::to_string(page) + " 0 R ";
+        const std::string drawing = "q " + std::string(wide ? "792 0 0 612" : "612 0 0 792") + " 0 0 cm /Im1 Do Q\n";
+        objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + std::string(wide ? "792 612" : "612 792")
+                          + "] /Resources << /XObject << /Im1 " + std::to_string(page + 2) + " 0 R >> >> /Contents "
+                          + std::to_string(page + 1) + " 0 R >>");
+        objects.push_back("<< /Length " + std::to_string(drawing.size()) + " >>\nstream\n" + drawing + "endstream");
+        objects.push_back("<< /Type /XObject /Subtype /Image /Width " + size.substr(0, size.find(' '))
+                          + " /Height " + size.substr(size.find(' ') + 1)
+                          + " /ColorSpace /DeviceGray /BitsPerComponent 8 /Filter /DCTDecode /Length "
+                          + std::to_string(jpeg.size()) + " >>\nstream\n" + jpeg + "\nendstream");
+    }
+    objects[1] = "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(scans.size()) + " >>";
+    writeBytes(work / "scans.pdf", pdfOfObjects(objects));
+
+    fs::create_directory(work / "out");
+    const auto run = runProgram({startScript(), "-f", (work / "scans.pdf").string(), "-r", "all:upright", "-o",
+                                 (work / "out").string(), "rotate"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find(": 3 pages turned, 2 pages could not be judged"), std::string::npos) << run.err;
+    const auto after = pageRotations(work / "out" / "scans.pdf", true);
+    ASSERT_TRUE(after.has_value());
+    for (std::size_t i = 0; i < scans.size(); ++i)
+        EXPECT_EQ((*after)[i], scans[i].expected.value_or(-1)) << scans[i].name;
+}
+
+} // namespace
+} // namespace orbivane::console::testing
