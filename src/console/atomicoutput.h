@@ -3,8 +3,8 @@
 // The bytes go to a temporary file inside the target's own folder (unnamed where the
 // file system allows it, so a killed process leaves nothing behind; otherwise a hidden
 // name that tells which process made it, so that the next output into the folder
-// removes it once that process is gone). Only commit() gives the file its permission bits, flushes it to disk and
-// renames it over the target in one step, so the target path holds either its old
+// removes it once that process is gone). Only commit() gives the file its permission bits, flushes
+// it to disk and renames it over the target in one step, so the target path holds either its old
 // file or the complete new one. Destroying the object without commit() removes the
 // temporary file and leaves the folder as it was.
 //
@@ -29,7 +29,7 @@ std::string temporaryFileName(long pid);
 
 class AtomicOutput final
 {
-  public:
+public:
     // folder "" is the file system root; fileName is a plain name without "/".
     AtomicOutput(const std::string &folder, const std::string &fileName);
     ~AtomicOutput();
@@ -60,13 +60,13 @@ class AtomicOutput final
 
     const std::string &targetPath() const { return m_targetPath; }
 
-  private:
+private:
     void discard() noexcept;
     void nameUnnamedFile(unsigned mode);
 
     std::string m_targetPath;
     std::string m_fileName;
-    std::string m_tempName;   // hidden name in the folder; empty while unnamed
+    std::string m_tempName; // hidden name in the folder; empty while unnamed
     int m_folderFd = -1;
     int m_fd = -1;
     bool m_unnamed = false;

@@ -5,19 +5,19 @@
 #include "console/inputfile.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <ctime>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <optional>
 #include <string>
 #include <system_error>
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <linux/fs.h>
+#include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/random.h>
 #include <sys/stat.h>
@@ -71,7 +71,8 @@ std::string randomHiddenName(long pid = getpid())
     unsigned char bytes[6];
     if (getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes)) {
         // Uniqueness is enforced by O_EXCL/EEXIST anyway; this only spreads names.
-        const auto seed = static_cast<unsigned long>(getpid()) ^ static_cast<unsigned long>(time(nullptr));
+        const auto seed = static_cast<unsigned long>(getpid())
+                          ^ static_cast<unsigned long>(time(nullptr));
         for (std::size_t i = 0; i < sizeof bytes; ++i)
             bytes[i] = static_cast<unsigned char>(seed >> (i * 5));
     }
@@ -86,9 +87,10 @@ std::optional<pid_t> makerOf(const std::string &name)
 {
     const std::string head = tempPrefix + hostTag() + "-";
     const std::size_t suffixLength = std::strlen(tempSuffix);
-    if (name.size() <= head.size() + 1 + 12 + suffixLength)   // at least one digit of pid
+    if (name.size() <= head.size() + 1 + 12 + suffixLength) // at least one digit of pid
         return std::nullopt;
-    if (name.compare(0, head.size(), head) != 0 || name.compare(name.size() - suffixLength, suffixLength, tempSuffix) != 0)
+    if (name.compare(0, head.size(), head) != 0
+        || name.compare(name.size() - suffixLength, suffixLength, tempSuffix) != 0)
         return std::nullopt;
     const std::string middle = name.substr(head.size(), name.size() - head.size() - suffixLength);
     const auto dash = middle.find('-');
@@ -132,9 +134,11 @@ void removeLeftovers(int folderFd)
             continue;
         if (::kill(*maker, 0) == 0 || errno != ESRCH)
             continue;
-        struct stat info {};
-        if (::fstatat(folderFd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)
-            || info.st_uid != ::geteuid())
+        struct stat info
+        {
+        };
+        if (::fstatat(folderFd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0
+            || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid())
             continue;
         ::unlinkat(folderFd, name.c_str(), 0);
     }
@@ -149,7 +153,8 @@ std::string temporaryFileName(long pid)
 }
 
 AtomicOutput::AtomicOutput(const std::string &folder, const std::string &fileName)
-    : m_targetPath((folder.empty() ? std::string() : folder) + "/" + fileName), m_fileName(fileName)
+    : m_targetPath((folder.empty() ? std::string() : folder) + "/" + fileName)
+    , m_fileName(fileName)
 {
     const std::string openable = folder.empty() ? std::string("/") : folder;
     m_folderFd = ::open(openable.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -203,7 +208,8 @@ void AtomicOutput::nameUnnamedFile(unsigned mode)
     // privilege most users lack).
     for (int attempt = 0;; ++attempt) {
         std::string name = randomHiddenName();
-        if (::linkat(AT_FDCWD, procPath(m_fd).c_str(), m_folderFd, name.c_str(), AT_SYMLINK_FOLLOW) == 0
+        if (::linkat(AT_FDCWD, procPath(m_fd).c_str(), m_folderFd, name.c_str(), AT_SYMLINK_FOLLOW)
+                == 0
             || ::linkat(m_fd, "", m_folderFd, name.c_str(), AT_EMPTY_PATH) == 0) {
             m_tempName = std::move(name);
             return;
@@ -220,7 +226,8 @@ void AtomicOutput::nameUnnamedFile(unsigned mode)
     const std::uint64_t length = m_size;
     for (int attempt = 0;; ++attempt) {
         std::string name = randomHiddenName();
-        const int named = ::openat(m_folderFd, name.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0600);
+        const int named = ::openat(m_folderFd, name.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC,
+                                   0600);
         if (named >= 0) {
             m_tempName = std::move(name);
             m_fd = named;
@@ -278,9 +285,12 @@ void AtomicOutput::write(const void *data, std::size_t length)
 
 void AtomicOutput::appendFileBytes(int inputFd, std::uint64_t length)
 {
-    struct stat input {};
+    struct stat input
+    {
+    };
     // A whole-file clone shares extents instead of copying them (btrfs, xfs).
-    if (m_size == 0 && ::fstat(inputFd, &input) == 0 && static_cast<std::uint64_t>(input.st_size) == length
+    if (m_size == 0 && ::fstat(inputFd, &input) == 0
+        && static_cast<std::uint64_t>(input.st_size) == length
         && ::ioctl(m_fd, FICLONE, inputFd) == 0) {
         m_size = length;
         return;
@@ -295,7 +305,8 @@ void AtomicOutput::appendFileBytes(int inputFd, std::uint64_t length)
         if (kernelCopy) {
             off_t to = static_cast<off_t>(m_size);
             copied = ::copy_file_range(inputFd, &from, m_fd, &to, chunk, 0);
-            if (copied < 0 && (errno == EXDEV || errno == ENOSYS || errno == EOPNOTSUPP || errno == EINVAL)) {
+            if (copied < 0
+                && (errno == EXDEV || errno == ENOSYS || errno == EOPNOTSUPP || errno == EINVAL)) {
                 kernelCopy = false;
                 continue;
             }

@@ -41,8 +41,7 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments)
             verb = true;
             if (argument == "restore")
                 command.action = CommandLine::Action::restore;
-        }
-        else if (argument.rfind("--write-method=", 0) == 0) {
+        } else if (argument.rfind("--write-method=", 0) == 0) {
             const std::string method = argument.substr(std::strlen("--write-method="));
             if (method == "auto")
                 command.options.method = WriteMethod::automatic;
@@ -76,8 +75,14 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments)
 
     // The one rule that turns every page keeps its own plain path.
     static const std::array<std::pair<const char *, int>, 8> angles{{
-        {"all:0", 0}, {"all:90", 90}, {"all:180", 180}, {"all:270", 270},
-        {"all:-0", 0}, {"all:-90", -90}, {"all:-180", -180}, {"all:-270", -270},
+        {"all:0", 0},
+        {"all:90", 90},
+        {"all:180", 180},
+        {"all:270", 270},
+        {"all:-0", 0},
+        {"all:-90", -90},
+        {"all:-180", -180},
+        {"all:-270", -270},
     }};
     bool known = false;
     for (const auto &[text, degrees] : angles) {

@@ -29,15 +29,15 @@ enum class WriteMethod {
 struct RotateOptions
 {
     std::string input;
-    int degrees = 0;                // every page, when there are no rules
+    int degrees = 0; // every page, when there are no rules
     std::string outputFolder;
     WriteMethod method = WriteMethod::automatic;
-    std::vector<PageRule> rules{};  // which pages, by how much; empty: all by `degrees`
+    std::vector<PageRule> rules{}; // which pages, by how much; empty: all by `degrees`
 };
 
 class UsageError : public std::runtime_error
 {
-  public:
+public:
     using std::runtime_error::runtime_error;
 };
 

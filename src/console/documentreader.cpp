@@ -70,8 +70,8 @@ Failure unreadable(const InputFile &input, const std::string &path, const std::e
     return {path, "damaged beyond repair (" + detail + ")"};
 }
 
-TurnedDocument turnPages(const InputFile &input, const std::string &path, const std::vector<PageRule> &rules,
-                         bool recover)
+TurnedDocument turnPages(const InputFile &input, const std::string &path,
+                         const std::vector<PageRule> &rules, bool recover)
 {
     TurnedDocument doc;
     doc.recovered = recover;
@@ -96,8 +96,10 @@ TurnedDocument turnPages(const InputFile &input, const std::string &path, const 
         // counts it would show it unturned: the file is refused, not half rotated.
         for (std::size_t i = 0; i < pages.size(); ++i) {
             if (!pages[i].isDictionary())
-                throw Failure{path, "page " + std::to_string(i + 1)
-                                        + " cannot be rotated (its page object is damaged: not a dictionary)"};
+                throw Failure{
+                    path,
+                    "page " + std::to_string(i + 1)
+                        + " cannot be rotated (its page object is damaged: not a dictionary)"};
         }
         std::vector<std::optional<int>> angles;
         try {
@@ -110,7 +112,7 @@ TurnedDocument turnPages(const InputFile &input, const std::string &path, const 
         const PageTreeReading tree = readPageTree(*doc.pdf, pages);
         std::vector<std::optional<int>> targets(pages.size());
         std::set<QPDFObjGen> turned;
-        std::vector<std::size_t> withoutText;   // upright pages the text could not judge
+        std::vector<std::size_t> withoutText; // upright pages the text could not judge
         for (std::size_t i = 0; i < pages.size(); ++i) {
             if (angles[i] == uprightAngle) {
                 targets[i] = readTextDirection(pages[i]).upright;
@@ -152,7 +154,8 @@ TurnedDocument turnPages(const InputFile &input, const std::string &path, const 
         }
         if (turned.size() == pages.size()) {
             for (auto miscounted : tree.miscounted) {
-                miscounted.node.replaceKey("/Count", QPDFObjectHandle::newInteger(miscounted.pages));
+                miscounted.node.replaceKey("/Count",
+                                           QPDFObjectHandle::newInteger(miscounted.pages));
                 doc.changed.push_back(miscounted.node.getObjGen());
             }
         }

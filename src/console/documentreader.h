@@ -39,12 +39,12 @@ Failure unreadable(const InputFile &input, const std::string &path, const std::e
 struct TurnedDocument
 {
     std::shared_ptr<QPDF> pdf = std::make_shared<QPDF>();
-    bool recovered = false;             // read with repair allowed
-    std::vector<int> targets;           // every page's new rotation, in page order
-    std::vector<bool> leftAlone;        // pages no rule names, untouched
-    std::size_t uprightTurned = 0;      // pages an upright rule turned
-    std::size_t uprightUnjudged = 0;    // pages an upright rule could not judge (left alone)
-    std::vector<QPDFObjGen> changed;    // tree nodes that had to change
+    bool recovered = false; // read with repair allowed
+    std::vector<int> targets; // every page's new rotation, in page order
+    std::vector<bool> leftAlone; // pages no rule names, untouched
+    std::size_t uprightTurned = 0; // pages an upright rule turned
+    std::size_t uprightUnjudged = 0; // pages an upright rule could not judge (left alone)
+    std::vector<QPDFObjGen> changed; // tree nodes that had to change
 
     // Read strictly and without a single warning: the document a repairing read would
     // give, and the only kind an update may be appended for.
@@ -54,8 +54,8 @@ struct TurnedDocument
 // Reads the input (strictly, or repairing what qpdf can) and turns its pages as
 // `rules` say. Throws Failure for what no reading can mend (a rule naming a page the
 // document lacks among it); other exceptions mean damage.
-TurnedDocument turnPages(const InputFile &input, const std::string &path, const std::vector<PageRule> &rules,
-                         bool recover);
+TurnedDocument turnPages(const InputFile &input, const std::string &path,
+                         const std::vector<PageRule> &rules, bool recover);
 
 // The strict read: nullopt when the file is damaged (the repairing read deals with
 // it), a Failure only for what no reading can mend.

@@ -19,8 +19,10 @@ namespace {
 // rethrown by the caller through check().
 class OutputPipeline final : public Pipeline
 {
-  public:
-    explicit OutputPipeline(AtomicOutput &output) : Pipeline("output file", nullptr), m_output(output)
+public:
+    explicit OutputPipeline(AtomicOutput &output)
+        : Pipeline("output file", nullptr)
+        , m_output(output)
     {
         m_buffer.reserve(capacity);
     }
@@ -43,7 +45,7 @@ class OutputPipeline final : public Pipeline
             std::rethrow_exception(m_error);
     }
 
-  private:
+private:
     // 32 KiB: large enough that writes cost nothing, small enough not to add to the
     // peak memory of a parsed document.
     static constexpr std::size_t capacity = 1 << 15;

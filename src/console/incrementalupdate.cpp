@@ -14,8 +14,8 @@
 
 #include <qpdf/QPDFCryptoProvider.hh>
 #include <qpdf/QPDFObjectHandle.hh>
-#include <qpdf/QUtil.hh>
 #include <qpdf/QPDFXRefEntry.hh>
+#include <qpdf/QUtil.hh>
 
 namespace orbivane::console {
 namespace {
@@ -50,7 +50,8 @@ std::optional<std::uint64_t> readNumber(std::string_view text, std::size_t &pos)
         ++pos;
     const std::size_t start = pos;
     std::uint64_t value = 0;
-    while (pos < text.size() && std::isdigit(static_cast<unsigned char>(text[pos])) && pos - start < 19)
+    while (pos < text.size() && std::isdigit(static_cast<unsigned char>(text[pos]))
+           && pos - start < 19)
         value = value * 10 + static_cast<std::uint64_t>(text[pos++] - '0');
     if (pos == start)
         return std::nullopt;
@@ -82,7 +83,7 @@ bool startsWithObjectHeader(std::string_view text, QPDFObjGen og)
     while (pos < text.size() && isPdfSpace(text[pos]))
         ++pos;
     return obj && gen && *obj == static_cast<std::uint64_t>(og.getObj())
-        && *gen == static_cast<std::uint64_t>(og.getGen()) && text.substr(pos, 3) == "obj";
+           && *gen == static_cast<std::uint64_t>(og.getGen()) && text.substr(pos, 3) == "obj";
 }
 
 enum class XRefKind { table, stream };
@@ -120,13 +121,15 @@ std::optional<int> objectNumberAt(const InputFile &input, std::uint64_t offset)
 // our output. The one exception is the entry of the last section's own
 // cross-reference stream, which nothing ever resolves (writers do get it wrong).
 // Returns the highest object number, or nullopt when an entry is wrong.
-std::optional<int> checkedHighestObject(QPDF &pdf, const InputFile &input, std::uint64_t size, std::uint64_t lastXRef)
+std::optional<int> checkedHighestObject(QPDF &pdf, const InputFile &input, std::uint64_t size,
+                                        std::uint64_t lastXRef)
 {
     std::vector<int> xrefStreams;
     if (auto own = objectNumberAt(input, lastXRef))
         xrefStreams.push_back(*own);
     auto hybrid = pdf.getTrailer().getKey("/XRefStm");
-    if (hybrid.isInteger() && hybrid.getIntValue() > 0 && static_cast<std::uint64_t>(hybrid.getIntValue()) < size) {
+    if (hybrid.isInteger() && hybrid.getIntValue() > 0
+        && static_cast<std::uint64_t>(hybrid.getIntValue()) < size) {
         if (auto own = objectNumberAt(input, static_cast<std::uint64_t>(hybrid.getIntValue())))
             xrefStreams.push_back(*own);
     }
@@ -138,9 +141,10 @@ std::optional<int> checkedHighestObject(QPDF &pdf, const InputFile &input, std::
         highest = std::max(highest, og.getObj());
         if (entry.getType() == 1) {
             const auto offset = static_cast<std::uint64_t>(entry.getOffset());
-            const bool ignorable
-                = std::find(xrefStreams.begin(), xrefStreams.end(), og.getObj()) != xrefStreams.end();
-            if (!ignorable && (offset >= size || !startsWithObjectHeader(input.readAt(offset, 48), og)))
+            const bool ignorable = std::find(xrefStreams.begin(), xrefStreams.end(), og.getObj())
+                                   != xrefStreams.end();
+            if (!ignorable
+                && (offset >= size || !startsWithObjectHeader(input.readAt(offset, 48), og)))
                 return std::nullopt;
             uncompressed[og.getObj()] = true;
         }
@@ -176,7 +180,9 @@ bool holdsString(QPDFObjectHandle object, bool top = true)
 std::string padded(std::uint64_t value, int width)
 {
     std::string digits = std::to_string(value);
-    return std::string(static_cast<std::size_t>(std::max(0, width - static_cast<int>(digits.size()))), '0') + digits;
+    return std::string(
+               static_cast<std::size_t>(std::max(0, width - static_cast<int>(digits.size()))), '0')
+           + digits;
 }
 
 void appendBigEndian(std::string &out, std::uint64_t value, int width)
@@ -198,18 +204,19 @@ std::string keptTrailerEntries(QPDFObjectHandle trailer)
 
 std::string recordEntry(const UpdateRecord &record)
 {
-    return std::string(" ") + updateRecordKey + " << /Length " + std::to_string(record.length) + " /SHA256 <"
-        + QUtil::hex_encode(record.sha256) + "> >>";
+    return std::string(" ") + updateRecordKey + " << /Length " + std::to_string(record.length)
+           + " /SHA256 <" + QUtil::hex_encode(record.sha256) + "> >>";
 }
 
 // The dictionary of the cross-reference section at `offset` (a table's trailer or a
 // cross-reference stream's own dictionary), parsed; nullopt if there is none.
-std::optional<QPDFObjectHandle> sectionDictionary(QPDF &context, const InputFile &input, std::uint64_t offset,
-                                                  std::uint64_t size)
+std::optional<QPDFObjectHandle> sectionDictionary(QPDF &context, const InputFile &input,
+                                                  std::uint64_t offset, std::uint64_t size)
 {
     // Our sections are small; a foreign one larger than this is no update of ours.
     const std::size_t limit = 64u << 20;
-    const std::string text = input.readAt(offset, static_cast<std::size_t>(std::min<std::uint64_t>(size - offset, limit)));
+    const std::string text = input.readAt(
+        offset, static_cast<std::size_t>(std::min<std::uint64_t>(size - offset, limit)));
     std::size_t start = std::string::npos, end = std::string::npos;
     if (kindAt(input, offset) == XRefKind::table) {
         start = text.find("trailer");
@@ -225,8 +232,8 @@ std::optional<QPDFObjectHandle> sectionDictionary(QPDF &context, const InputFile
     if (start == std::string::npos || end == std::string::npos || end < start)
         return std::nullopt;
     try {
-        QPDFObjectHandle dictionary
-            = QPDFObjectHandle::parse(&context, text.substr(start, end - start), "update trailer");
+        QPDFObjectHandle dictionary = QPDFObjectHandle::parse(
+            &context, text.substr(start, end - start), "update trailer");
         if (dictionary.isDictionary())
             return dictionary;
     } catch (const std::exception &) {
@@ -252,7 +259,8 @@ std::string sha256Of(const InputFile &input, std::uint64_t length, const std::at
     for (std::uint64_t at = 0; at < length;) {
         if (cancel && cancel->load(std::memory_order_relaxed))
             return {};
-        const std::string bytes = input.readAt(at, static_cast<std::size_t>(std::min<std::uint64_t>(block, length - at)));
+        const std::string bytes = input.readAt(
+            at, static_cast<std::size_t>(std::min<std::uint64_t>(block, length - at)));
         if (bytes.empty())
             throw std::runtime_error("the file became shorter while it was read");
         hash->SHA2_update(reinterpret_cast<const unsigned char *>(bytes.data()), bytes.size());
@@ -282,10 +290,13 @@ std::optional<UpdateRecord> lastUpdateRecord(const InputFile &input, std::string
     }
     QPDFObjectHandle trailer = *dictionary;
     QPDFObjectHandle entry = trailer.getKey(updateRecordKey);
-    QPDFObjectHandle length = entry.isDictionary() ? entry.getKey("/Length") : QPDFObjectHandle::newNull();
-    QPDFObjectHandle sha256 = entry.isDictionary() ? entry.getKey("/SHA256") : QPDFObjectHandle::newNull();
+    QPDFObjectHandle length = entry.isDictionary() ? entry.getKey("/Length")
+                                                   : QPDFObjectHandle::newNull();
+    QPDFObjectHandle sha256 = entry.isDictionary() ? entry.getKey("/SHA256")
+                                                   : QPDFObjectHandle::newNull();
     if (!length.isInteger() || !sha256.isString()) {
-        why = "its last update is not a rotation by this program (it was never rotated, or it was written anew)";
+        why = "its last update is not a rotation by this program (it was never rotated, or it was "
+              "written anew)";
         return std::nullopt;
     }
     UpdateRecord record{static_cast<std::uint64_t>(std::max<long long>(0, length.getIntValue())),
@@ -297,7 +308,9 @@ std::optional<UpdateRecord> lastUpdateRecord(const InputFile &input, std::string
         why = "its record of the original is damaged";
         return std::nullopt;
     }
-    if (occurrences(input.readAt(record.length, static_cast<std::size_t>(size - record.length)), "startxref") != 1) {
+    if (occurrences(input.readAt(record.length, static_cast<std::size_t>(size - record.length)),
+                    "startxref")
+        != 1) {
         why = "another program has changed it since it was rotated";
         return std::nullopt;
     }
@@ -338,13 +351,14 @@ std::optional<std::string> buildIncrementalUpdate(const UpdateRequest &request)
     // The size rule is applied as the section grows, so a section that will not be
     // used never costs more memory than the rule allows.
     const auto worthIt = [&](std::uint64_t sectionSize) {
-        return request.ignoreSizeRule || updateIsWorthIt(size, sectionSize, *kind == XRefKind::stream);
+        return request.ignoreSizeRule
+               || updateIsWorthIt(size, sectionSize, *kind == XRefKind::stream);
     };
     std::vector<std::pair<QPDFObjGen, std::uint64_t>> offsets;
     for (const auto &og : changed) {
         offsets.emplace_back(og, base + section.size());
         section += std::to_string(og.getObj()) + " " + std::to_string(og.getGen()) + " obj\n"
-            + pdf.getObjectByObjGen(og).unparseResolved() + "\nendobj\n";
+                   + pdf.getObjectByObjGen(og).unparseResolved() + "\nendobj\n";
         if (!worthIt(section.size()))
             return std::nullopt;
         // Page dictionaries of one file are much alike: once a few are written, their
@@ -365,25 +379,31 @@ std::optional<std::string> buildIncrementalUpdate(const UpdateRequest &request)
         return std::nullopt;
 
     QPDFObjectHandle trailer = pdf.getTrailer();
-    long long trailerSize = trailer.getKey("/Size").isInteger() ? trailer.getKey("/Size").getIntValue() : 0;
-    const auto nextObject = static_cast<std::uint64_t>(std::max<long long>(trailerSize, *highest + 1LL));
+    long long trailerSize = trailer.getKey("/Size").isInteger()
+                                ? trailer.getKey("/Size").getIntValue()
+                                : 0;
+    const auto nextObject = static_cast<std::uint64_t>(
+        std::max<long long>(trailerSize, *highest + 1LL));
 
-    const std::string record
-        = recordEntry({size, request.inputHash ? request.inputHash() : sha256Of(input, size)});
+    const std::string record = recordEntry(
+        {size, request.inputHash ? request.inputHash() : sha256Of(input, size)});
     const std::uint64_t xrefOffset = base + section.size();
     if (*kind == XRefKind::table) {
         section += "xref\n";
         for (std::size_t i = 0; i < offsets.size();) {
             std::size_t j = i + 1;
-            while (j < offsets.size() && offsets[j].first.getObj() == offsets[j - 1].first.getObj() + 1)
+            while (j < offsets.size()
+                   && offsets[j].first.getObj() == offsets[j - 1].first.getObj() + 1)
                 ++j;
-            section += std::to_string(offsets[i].first.getObj()) + " " + std::to_string(j - i) + "\n";
+            section += std::to_string(offsets[i].first.getObj()) + " " + std::to_string(j - i)
+                       + "\n";
             for (; i < j; ++i)
                 section += padded(offsets[i].second, 10) + " "
-                    + padded(static_cast<std::uint64_t>(offsets[i].first.getGen()), 5) + " n\r\n";
+                           + padded(static_cast<std::uint64_t>(offsets[i].first.getGen()), 5)
+                           + " n\r\n";
         }
-        section += "trailer\n<< /Size " + std::to_string(nextObject) + keptTrailerEntries(trailer) + record + " /Prev "
-            + std::to_string(*previous) + " >>\n";
+        section += "trailer\n<< /Size " + std::to_string(nextObject) + keptTrailerEntries(trailer)
+                   + record + " /Prev " + std::to_string(*previous) + " >>\n";
     } else {
         // A cross-reference stream, uncompressed: a few bytes per changed page.
         const std::uint64_t self = nextObject;
@@ -399,7 +419,8 @@ std::optional<std::string> buildIncrementalUpdate(const UpdateRequest &request)
         };
         for (std::size_t i = 0; i < offsets.size();) {
             std::size_t j = i + 1;
-            while (j < offsets.size() && offsets[j].first.getObj() == offsets[j - 1].first.getObj() + 1)
+            while (j < offsets.size()
+                   && offsets[j].first.getObj() == offsets[j - 1].first.getObj() + 1)
                 ++j;
             index += std::to_string(offsets[i].first.getObj()) + " " + std::to_string(j - i) + " ";
             for (; i < j; ++i)
@@ -407,10 +428,11 @@ std::optional<std::string> buildIncrementalUpdate(const UpdateRequest &request)
         }
         index += std::to_string(self) + " 1";
         entry(xrefOffset, 0);
-        section += std::to_string(self) + " 0 obj\n<< /Type /XRef /Size " + std::to_string(self + 1) + " /Index ["
-            + index + "] /W [1 " + std::to_string(width) + " 2]" + keptTrailerEntries(trailer) + record + " /Prev "
-            + std::to_string(*previous) + " /Length " + std::to_string(data.size()) + " >>\nstream\n" + data
-            + "\nendstream\nendobj\n";
+        section += std::to_string(self) + " 0 obj\n<< /Type /XRef /Size " + std::to_string(self + 1)
+                   + " /Index [" + index + "] /W [1 " + std::to_string(width) + " 2]"
+                   + keptTrailerEntries(trailer) + record + " /Prev " + std::to_string(*previous)
+                   + " /Length " + std::to_string(data.size()) + " >>\nstream\n" + data
+                   + "\nendstream\nendobj\n";
     }
     section += "startxref\n" + std::to_string(xrefOffset) + "\n%%EOF\n";
 
@@ -419,7 +441,8 @@ std::optional<std::string> buildIncrementalUpdate(const UpdateRequest &request)
     return section;
 }
 
-void writeIncrementalUpdate(const InputFile &input, const std::string &section, AtomicOutput &output)
+void writeIncrementalUpdate(const InputFile &input, const std::string &section,
+                            AtomicOutput &output)
 {
     output.appendFileBytes(input.fd(), input.size());
     output.write(section.data(), section.size());

@@ -31,10 +31,10 @@ class InputFile;
 
 struct UpdateRequest
 {
-    QPDF &pdf;                              // read without recovery; pages carry their new /Rotate
-    const InputFile &input;                 // the file `pdf` was read from
+    QPDF &pdf; // read without recovery; pages carry their new /Rotate
+    const InputFile &input; // the file `pdf` was read from
     const std::vector<QPDFObjGen> &changed; // page objects whose /Rotate was changed
-    bool ignoreSizeRule;                    // prefer the update even when it is large
+    bool ignoreSizeRule; // prefer the update even when it is large
     // The input's SHA-256, when the caller has it worked out already (see sha256Of);
     // empty: worked out here.
     std::function<std::string()> inputHash = {};
@@ -47,13 +47,14 @@ inline constexpr const char *updateRecordKey = "/OrbivaneRestore";
 
 struct UpdateRecord
 {
-    std::uint64_t length = 0;   // of the bytes in front of the update
-    std::string sha256;         // their SHA-256, 32 bytes
+    std::uint64_t length = 0; // of the bytes in front of the update
+    std::string sha256; // their SHA-256, 32 bytes
 };
 
 // SHA-256 of the first `length` bytes of `input`. With `cancel` set, gives up early
 // (returning "") once it becomes true.
-std::string sha256Of(const InputFile &input, std::uint64_t length, const std::atomic<bool> *cancel = nullptr);
+std::string sha256Of(const InputFile &input, std::uint64_t length,
+                     const std::atomic<bool> *cancel = nullptr);
 
 // The record in the file's last update, when that update is one of ours and nothing
 // has been appended after it; otherwise nullopt, with `why` saying what is in the way.
@@ -65,6 +66,7 @@ std::optional<std::string> buildIncrementalUpdate(const UpdateRequest &request);
 
 // Writes the input followed by `section` into `output`. Write errors are thrown
 // (std::system_error); the result is checked by the caller, as every output is.
-void writeIncrementalUpdate(const InputFile &input, const std::string &section, AtomicOutput &output);
+void writeIncrementalUpdate(const InputFile &input, const std::string &section,
+                            AtomicOutput &output);
 
 } // namespace orbivane::console

@@ -20,13 +20,13 @@ namespace orbivane::console {
 // The input cannot be opened as a file; what() is the text for the user.
 class InputError : public std::runtime_error
 {
-  public:
+public:
     using std::runtime_error::runtime_error;
 };
 
 class InputFile final
 {
-  public:
+public:
     // Throws InputError for a missing or unreadable path, a folder, or anything that
     // is not a regular file (a FIFO is refused without blocking on it).
     explicit InputFile(const std::string &path);
@@ -44,7 +44,7 @@ class InputFile final
     // A reader for qpdf with its own position; `description` names it in messages.
     std::shared_ptr<InputSource> reader(const std::string &description) const;
 
-  private:
+private:
     int m_fd = -1;
     std::uint64_t m_size = 0;
     unsigned m_mode = 0;

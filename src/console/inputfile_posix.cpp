@@ -42,10 +42,14 @@ std::size_t readFully(int fd, char *buffer, std::size_t length, std::uint64_t of
 // time; one cached block answers nearly all of that without a system call.
 class PreadInputSource final : public InputSource
 {
-  public:
-    PreadInputSource(int fd, std::string description) : m_fd(fd), m_name(std::move(description))
+public:
+    PreadInputSource(int fd, std::string description)
+        : m_fd(fd)
+        , m_name(std::move(description))
     {
-        struct stat info {};
+        struct stat info
+        {
+        };
         if (::fstat(m_fd, &info) != 0) {
             const int error = errno;
             ::close(m_fd);
@@ -99,7 +103,8 @@ class PreadInputSource final : public InputSource
         last_offset = m_offset;
         if (m_offset >= m_size || length == 0)
             return 0;
-        length = static_cast<size_t>(std::min<qpdf_offset_t>(static_cast<qpdf_offset_t>(length), m_size - m_offset));
+        length = static_cast<size_t>(
+            std::min<qpdf_offset_t>(static_cast<qpdf_offset_t>(length), m_size - m_offset));
         std::size_t done = 0;
         if (length >= blockSize) {
             done = readFully(m_fd, buffer, length, static_cast<std::uint64_t>(m_offset));
@@ -107,7 +112,8 @@ class PreadInputSource final : public InputSource
             while (done < length) {
                 if (!load(m_offset + static_cast<qpdf_offset_t>(done)))
                     break;
-                const auto inBlock = static_cast<std::size_t>(m_offset + static_cast<qpdf_offset_t>(done) - m_blockStart);
+                const auto inBlock = static_cast<std::size_t>(
+                    m_offset + static_cast<qpdf_offset_t>(done) - m_blockStart);
                 const std::size_t take = std::min(length - done, m_block.size() - inBlock);
                 std::memcpy(buffer + done, m_block.data() + inBlock, take);
                 done += take;
@@ -123,7 +129,7 @@ class PreadInputSource final : public InputSource
             --m_offset;
     }
 
-  private:
+private:
     // 16 KiB answers the parser as well as larger blocks and keeps the peak memory at
     // that of qpdf reading the same file.
     static constexpr std::size_t blockSize = 16 * 1024;
@@ -131,11 +137,13 @@ class PreadInputSource final : public InputSource
     // Makes the cached block hold `offset`; false at the end of the file.
     bool load(qpdf_offset_t offset)
     {
-        if (offset >= m_blockStart && offset < m_blockStart + static_cast<qpdf_offset_t>(m_block.size()))
+        if (offset >= m_blockStart
+            && offset < m_blockStart + static_cast<qpdf_offset_t>(m_block.size()))
             return true;
         m_blockStart = offset - offset % 4096;
         m_block.resize(blockSize);
-        m_block.resize(readFully(m_fd, m_block.data(), blockSize, static_cast<std::uint64_t>(m_blockStart)));
+        m_block.resize(
+            readFully(m_fd, m_block.data(), blockSize, static_cast<std::uint64_t>(m_blockStart)));
         return offset < m_blockStart + static_cast<qpdf_offset_t>(m_block.size());
     }
 
@@ -169,7 +177,9 @@ InputFile::InputFile(const std::string &path)
             throw InputError("input file does not exist (a part of its path is not a folder)");
         throw InputError("cannot open the input file (" + errorText(error) + ")");
     }
-    struct stat info {};
+    struct stat info
+    {
+    };
     if (::fstat(m_fd, &info) != 0) {
         const int error = errno;
         ::close(m_fd);
@@ -177,7 +187,8 @@ InputFile::InputFile(const std::string &path)
     }
     if (S_ISDIR(info.st_mode) || !S_ISREG(info.st_mode)) {
         ::close(m_fd);
-        throw InputError(S_ISDIR(info.st_mode) ? "input is a folder, not a PDF file" : "input is not a regular file");
+        throw InputError(S_ISDIR(info.st_mode) ? "input is a folder, not a PDF file"
+                                               : "input is not a regular file");
     }
     ::fcntl(m_fd, F_SETFL, ::fcntl(m_fd, F_GETFL) & ~O_NONBLOCK);
     m_size = static_cast<std::uint64_t>(info.st_size);

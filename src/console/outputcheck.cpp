@@ -88,25 +88,30 @@ OutputCheck checkOutput(std::shared_ptr<InputSource> file, const std::vector<int
             pdf.processInputSource(std::move(file));
         } else {
             pdf.setPasswordIsHexKey(true);
-            pdf.processInputSource(std::move(file), QUtil::hex_encode(options.encryptionKey).c_str());
+            pdf.processInputSource(std::move(file),
+                                   QUtil::hex_encode(options.encryptionKey).c_str());
         }
         const bool decodeContent = pdf.isEncrypted() || options.repaired;
         const std::vector<bool> &leftAlone = options.leftAlone;
         const auto &pages = pdf.getAllPages();
         if (pages.size() != rotations.size()) {
             check.problem = "it has " + std::to_string(pages.size()) + " pages instead of "
-                + std::to_string(rotations.size());
+                            + std::to_string(rotations.size());
             return check;
         }
-        const bool someLeftAlone = std::find(leftAlone.begin(), leftAlone.end(), true) != leftAlone.end();
-        const std::vector<int> shown = someLeftAlone ? readPageTree(pdf, pages).shown : std::vector<int>{};
+        const bool someLeftAlone = std::find(leftAlone.begin(), leftAlone.end(), true)
+                                   != leftAlone.end();
+        const std::vector<int> shown = someLeftAlone ? readPageTree(pdf, pages).shown
+                                                     : std::vector<int>{};
         for (std::size_t i = 0; i < pages.size(); ++i) {
             QPDFObjectHandle page = pages[i];
-            QPDFObjectHandle rotate = page.isDictionary() ? page.getKey("/Rotate") : QPDFObjectHandle::newNull();
+            QPDFObjectHandle rotate = page.isDictionary() ? page.getKey("/Rotate")
+                                                          : QPDFObjectHandle::newNull();
             const bool inherited = i < leftAlone.size() && leftAlone[i];
             if (inherited ? shown[i] != rotations[i]
                           : !rotate.isInteger() || rotate.getIntValue() != rotations[i]) {
-                check.problem = pageName(i) + " is not at " + std::to_string(rotations[i]) + " degrees";
+                check.problem = pageName(i) + " is not at " + std::to_string(rotations[i])
+                                + " degrees";
                 return check;
             }
             // Both ways of writing copy stream data byte for byte, so without a key
@@ -116,12 +121,14 @@ OutputCheck checkOutput(std::shared_ptr<InputSource> file, const std::vector<int
                 check.undecodable.push_back(i);
         }
         if (pdf.numWarnings() > contentWarnings)
-            check.problem = "it reads only with warnings (" + pdf.getWarnings().front().getMessageDetail() + ")";
+            check.problem = "it reads only with warnings ("
+                            + pdf.getWarnings().front().getMessageDetail() + ")";
     } catch (const std::bad_alloc &) {
         throw;
     } catch (const QPDFExc &e) {
-        check.problem = e.getErrorCode() == qpdf_e_password ? "it does not open as the input did (" + e.getMessageDetail() + ")"
-                                                            : "it does not read back (" + e.getMessageDetail() + ")";
+        check.problem = e.getErrorCode() == qpdf_e_password
+                            ? "it does not open as the input did (" + e.getMessageDetail() + ")"
+                            : "it does not read back (" + e.getMessageDetail() + ")";
     } catch (const std::exception &e) {
         check.problem = std::string("it does not read back (") + e.what() + ")";
     }

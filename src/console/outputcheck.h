@@ -23,8 +23,8 @@ namespace orbivane::console {
 
 struct OutputCheck
 {
-    std::string problem;                     // empty when nothing but content is wrong
-    std::vector<std::size_t> undecodable;    // pages (from 0) whose content does not decode
+    std::string problem; // empty when nothing but content is wrong
+    std::vector<std::size_t> undecodable; // pages (from 0) whose content does not decode
 
     bool passed() const { return problem.empty() && undecodable.empty(); }
 };

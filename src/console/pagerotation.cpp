@@ -54,7 +54,7 @@ PageTreeReading readPageTree(QPDF &pdf, const std::vector<QPDFObjectHandle> &pag
     {
         QPDFObjectHandle node;
         std::optional<int> inherited;
-        long parent = -1;   // index in `walked` of the node whose /Kids lead here
+        long parent = -1; // index in `walked` of the node whose /Kids lead here
     };
     // Intermediate nodes in the order they were walked, with the pages below them.
     struct Walked
@@ -70,7 +70,8 @@ PageTreeReading readPageTree(QPDF &pdf, const std::vector<QPDFObjectHandle> &pag
     std::vector<Visit> stack;
 
     const auto checkParent = [&](QPDFObjectHandle node, QPDFObjectHandle parent) {
-        if (node.isDictionary() && node.isIndirect() && !node.getKey("/Parent").isSameObjectAs(parent))
+        if (node.isDictionary() && node.isIndirect()
+            && !node.getKey("/Parent").isSameObjectAs(parent))
             reading.misplaced.push_back({node, parent});
     };
 
@@ -120,7 +121,8 @@ PageTreeReading readPageTree(QPDF &pdf, const std::vector<QPDFObjectHandle> &pag
             reading.shown.push_back(*own);
             continue;
         }
-        const auto found = page.isIndirect() ? inheritedByPage.find(page.getObjGen()) : inheritedByPage.end();
+        const auto found = page.isIndirect() ? inheritedByPage.find(page.getObjGen())
+                                             : inheritedByPage.end();
         if (found == inheritedByPage.end())
             reading.shown.push_back(effectiveRotation(page));
         else

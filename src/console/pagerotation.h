@@ -32,7 +32,7 @@ int effectiveRotation(QPDFObjectHandle page);
 struct MisplacedParent
 {
     QPDFObjectHandle node;
-    QPDFObjectHandle parent;   // the node that holds it in its /Kids
+    QPDFObjectHandle parent; // the node that holds it in its /Kids
 };
 
 // An intermediate node whose /Count is not the number of pages below it (readers that
@@ -45,9 +45,9 @@ struct MiscountedNode
 
 struct PageTreeReading
 {
-    std::vector<int> shown;                    // every page's rotation, in page order
-    std::vector<MisplacedParent> misplaced;    // nodes whose /Parent must be mended
-    std::vector<MiscountedNode> miscounted;    // nodes whose /Count must be mended
+    std::vector<int> shown; // every page's rotation, in page order
+    std::vector<MisplacedParent> misplaced; // nodes whose /Parent must be mended
+    std::vector<MiscountedNode> miscounted; // nodes whose /Count must be mended
 };
 
 // Reads `pages` (the document's pages as QPDF::getAllPages lists them) with rotation

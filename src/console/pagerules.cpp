@@ -9,7 +9,8 @@ namespace {
 // real document, so that no arithmetic on it can overflow.
 int pageNumber(const std::string &text, const std::string &rule)
 {
-    if (text.empty() || text.size() > 7 || text.find_first_not_of("0123456789") != std::string::npos)
+    if (text.empty() || text.size() > 7
+        || text.find_first_not_of("0123456789") != std::string::npos)
         throw RuleError("'" + rule + "' does not name pages: use all, odd, even, N, N-M or N-");
     const int number = std::stoi(text);
     if (number == 0)
@@ -27,7 +28,8 @@ int angle(const std::string &text, const std::string &rule)
         if (text == "-" + std::to_string(degrees))
             return -degrees;
     }
-    throw RuleError("'" + rule + "' has no angle of 0, 90, 180 or 270 (optionally preceded by '-') or upright");
+    throw RuleError(
+        "'" + rule + "' has no angle of 0, 90, 180 or 270 (optionally preceded by '-') or upright");
 }
 
 PageRule parseRule(const std::string &rule)
@@ -65,18 +67,15 @@ PageRule parseRule(const std::string &rule)
 std::string selectionText(const PageRule &rule)
 {
     switch (rule.pages) {
-    case PageRule::Pages::all:
-        return "all";
-    case PageRule::Pages::odd:
-        return "odd";
-    case PageRule::Pages::even:
-        return "even";
-    case PageRule::Pages::range:
-        break;
+    case PageRule::Pages::all: return "all";
+    case PageRule::Pages::odd: return "odd";
+    case PageRule::Pages::even: return "even";
+    case PageRule::Pages::range: break;
     }
     if (rule.first == rule.last)
         return std::to_string(rule.first);
-    return std::to_string(rule.first) + "-" + (rule.last == 0 ? std::string() : std::to_string(rule.last));
+    return std::to_string(rule.first) + "-"
+           + (rule.last == 0 ? std::string() : std::to_string(rule.last));
 }
 
 } // namespace
@@ -89,7 +88,8 @@ std::vector<PageRule> parsePageRules(const std::string &text)
     std::size_t start = 0;
     while (true) {
         const auto comma = text.find(',', start);
-        rules.push_back(parseRule(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start)));
+        rules.push_back(parseRule(
+            text.substr(start, comma == std::string::npos ? std::string::npos : comma - start)));
         if (comma == std::string::npos)
             break;
         start = comma + 1;
@@ -102,11 +102,13 @@ std::string pageRulesText(const std::vector<PageRule> &rules)
     std::string text;
     for (const auto &rule : rules)
         text += (text.empty() ? "" : ",") + selectionText(rule) + ":"
-            + (rule.degrees == uprightAngle ? std::string("upright") : std::to_string(rule.degrees));
+                + (rule.degrees == uprightAngle ? std::string("upright")
+                                                : std::to_string(rule.degrees));
     return text;
 }
 
-std::vector<std::optional<int>> anglesPerPage(const std::vector<PageRule> &rules, std::size_t pageCount)
+std::vector<std::optional<int>> anglesPerPage(const std::vector<PageRule> &rules,
+                                              std::size_t pageCount)
 {
     std::vector<std::optional<int>> angles(pageCount);
     for (const auto &rule : rules) {

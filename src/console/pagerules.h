@@ -21,8 +21,8 @@ struct PageRule
 {
     enum class Pages { all, odd, even, range };
     Pages pages = Pages::all;
-    int first = 1;   // range: the first page
-    int last = 0;    // range: the last page; 0 for "to the end"
+    int first = 1; // range: the first page
+    int last = 0; // range: the last page; 0 for "to the end"
     int degrees = 0; // signed, as written, or uprightAngle
 
     friend bool operator==(const PageRule &, const PageRule &) = default;
@@ -31,7 +31,7 @@ struct PageRule
 // A rule list that cannot be read; what() says why, for the user.
 class RuleError : public std::runtime_error
 {
-  public:
+public:
     using std::runtime_error::runtime_error;
 };
 
@@ -45,6 +45,7 @@ std::string pageRulesText(const std::vector<PageRule> &rules);
 // Every page's angle under `rules` for a document of `pageCount` pages, nullopt for a
 // page no rule names. Throws RuleError when a rule names a page the document does not
 // have ("page 12 is beyond the last page, 10").
-std::vector<std::optional<int>> anglesPerPage(const std::vector<PageRule> &rules, std::size_t pageCount);
+std::vector<std::optional<int>> anglesPerPage(const std::vector<PageRule> &rules,
+                                              std::size_t pageCount);
 
 } // namespace orbivane::console

@@ -31,7 +31,8 @@ std::string sha256Of(InputSource &file)
 } // namespace
 
 RestoreJob::RestoreJob(std::string input, std::string outputFolder)
-    : m_input(std::move(input)), m_outputFolder(std::move(outputFolder))
+    : m_input(std::move(input))
+    , m_outputFolder(std::move(outputFolder))
 {
 }
 
@@ -48,8 +49,9 @@ RotateResult RestoreJob::run()
         if (!record)
             throw Failure{path, "this file cannot be restored: " + why};
         if (sha256Of(input, record->length) != record->sha256)
-            throw Failure{path, "this file cannot be restored: the part in front of its last rotation has "
-                                "changed since"};
+            throw Failure{
+                path, "this file cannot be restored: the part in front of its last rotation has "
+                      "changed since"};
 
         subject = m_outputFolder.empty() ? "/" : m_outputFolder;
         AtomicOutput output(m_outputFolder, outputPathFor("", path).substr(1));

@@ -15,11 +15,11 @@ namespace orbivane::console {
 
 class RestoreJob final
 {
-  public:
+public:
     RestoreJob(std::string input, std::string outputFolder);
     RotateResult run();
 
-  private:
+private:
     std::string m_input;
     std::string m_outputFolder;
 };

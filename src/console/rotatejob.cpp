@@ -55,8 +55,9 @@ std::string outputPathFor(const std::string &outputFolder, const std::string &in
     return outputFolder + "/" + (slash == std::string::npos ? input : input.substr(slash + 1));
 }
 
-
-RotateJob::RotateJob(RotateOptions options) : m_options(std::move(options)), m_rules(m_options.rules)
+RotateJob::RotateJob(RotateOptions options)
+    : m_options(std::move(options))
+    , m_rules(m_options.rules)
 {
     if (m_rules.empty())
         m_rules.push_back({PageRule::Pages::all, 1, 0, m_options.degrees});
@@ -75,8 +76,6 @@ std::string describeSystemError(const std::system_error &e)
     const auto cut = what.rfind(": " + reason);
     return (cut == std::string::npos ? what : what.substr(0, cut)) + " (" + reason + ")";
 }
-
-
 
 // Writes the whole document afresh into output (emptied first). A failure of the
 // writer itself (full disk, file-size limit) always reaches the caller; damage met
@@ -107,8 +106,8 @@ using KeptDocuments = std::vector<std::shared_ptr<QPDF>>;
 // name, else the reason. Content that does not decode is compared with `source()`,
 // the input as read: damage the input already had is not the output's fault.
 template<typename Source>
-std::string problemWith(const AtomicOutput &output, const std::vector<int> &targets, CheckOptions options,
-                        Source &&source, KeptDocuments &kept)
+std::string problemWith(const AtomicOutput &output, const std::vector<int> &targets,
+                        CheckOptions options, Source &&source, KeptDocuments &kept)
 {
     kept.emplace_back();
     options.keep = &kept.back();
@@ -131,8 +130,8 @@ bool appendsUpdate(std::optional<TurnedDocument> &doc, const InputFile &input, A
                    bool ignoreSizeRule, std::string &problem, KeptDocuments &kept,
                    const std::function<std::string()> &inputHash = {})
 {
-    const std::optional<std::string> section
-        = buildIncrementalUpdate({*doc->pdf, input, doc->changed, ignoreSizeRule, inputHash});
+    const std::optional<std::string> section = buildIncrementalUpdate(
+        {*doc->pdf, input, doc->changed, ignoreSizeRule, inputHash});
     if (!section)
         return false;
     // The document is done with; freeing it before the read-back keeps the peak
@@ -144,18 +143,22 @@ bool appendsUpdate(std::optional<TurnedDocument> &doc, const InputFile &input, A
     output.restart();
     writeIncrementalUpdate(input, *section, output);
     std::shared_ptr<QPDF> original;
-    problem = problemWith(output, targets, {nullptr, leftAlone, key, false}, [&]() -> QPDF & {
-        original = std::make_shared<QPDF>();
-        kept.push_back(original);
-        openPdf(*original, input, "input file", false);
-        return *original;
-    }, kept);
+    problem = problemWith(
+        output, targets, {nullptr, leftAlone, key, false},
+        [&]() -> QPDF & {
+            original = std::make_shared<QPDF>();
+            kept.push_back(original);
+            openPdf(*original, input, "input file", false);
+            return *original;
+        },
+        kept);
     return problem.empty();
 }
 
 } // namespace
 
-std::string failureMessage(std::exception_ptr error, const std::string &path, const std::string &subject)
+std::string failureMessage(std::exception_ptr error, const std::string &path,
+                           const std::string &subject)
 {
     try {
         std::rethrow_exception(error);
@@ -187,8 +190,8 @@ RotateResult RotateJob::run()
         // The update path reads strictly: it must refuse a damaged file rather than
         // append to a silently repaired picture of it.
         std::optional<TurnedDocument> doc;
-        std::string problem;   // why the last output written failed its check
-        std::vector<QPDFExc> warnings;   // drawn by the document the rewrite wrote
+        std::string problem; // why the last output written failed its check
+        std::vector<QPDFExc> warnings; // drawn by the document the rewrite wrote
         // What the upright rules did in the document read last, the one written.
         std::size_t uprightTurned = 0, uprightUnjudged = 0;
         const auto noteUpright = [&](const std::optional<TurnedDocument> &read) {
@@ -202,9 +205,8 @@ RotateResult RotateJob::run()
             // The update records the input's SHA-256 (for restoring it); on the other
             // core it costs nothing while the input is parsed.
             std::atomic<bool> hashNotNeeded{false};
-            std::future<std::string> hashing = std::async(std::launch::async, [&] {
-                return sha256Of(input, input.size(), &hashNotNeeded);
-            });
+            std::future<std::string> hashing = std::async(
+                std::launch::async, [&] { return sha256Of(input, input.size(), &hashNotNeeded); });
             struct StopsHashing
             {
                 std::atomic<bool> &flag;
@@ -220,8 +222,8 @@ RotateResult RotateJob::run()
             noteUpright(doc);
             if (doc && doc->clean()) {
                 updateTried = true;
-                if (appendsUpdate(doc, input, output, m_options.method == WriteMethod::incremental, problem,
-                                  m_documents, [&] { return hashing.get(); }))
+                if (appendsUpdate(doc, input, output, m_options.method == WriteMethod::incremental,
+                                  problem, m_documents, [&] { return hashing.get(); }))
                     result.written = WriteMethod::incremental;
             }
         }
@@ -246,12 +248,15 @@ RotateResult RotateJob::run()
             // again, it is read again the same way.
             doc.reset();
             std::shared_ptr<QPDF> source;
-            problem = problemWith(output, targets, {nullptr, leftAlone, {}, recovered}, [&]() -> QPDF & {
-                source = std::make_shared<QPDF>();
-                m_documents.push_back(source);
-                openPdf(*source, input, "input file", recovered);
-                return *source;
-            }, m_documents);
+            problem = problemWith(
+                output, targets, {nullptr, leftAlone, {}, recovered},
+                [&]() -> QPDF & {
+                    source = std::make_shared<QPDF>();
+                    m_documents.push_back(source);
+                    openPdf(*source, input, "input file", recovered);
+                    return *source;
+                },
+                m_documents);
             if (problem.empty()) {
                 result.written = WriteMethod::fullRewrite;
             } else if (!updateTried && clean && m_options.method == WriteMethod::automatic) {
@@ -259,7 +264,8 @@ RotateResult RotateJob::run()
                 // size rule preferred the rewrite) and the file allows one.
                 doc = turnPagesStrictly(input, path, m_rules);
                 noteUpright(doc);
-                if (doc && doc->clean() && appendsUpdate(doc, input, output, true, problem, m_documents))
+                if (doc && doc->clean()
+                    && appendsUpdate(doc, input, output, true, problem, m_documents))
                     result.written = WriteMethod::incremental;
             }
         }
@@ -273,16 +279,21 @@ RotateResult RotateJob::run()
         if (warned) {
             result.code = ExitCode::rotatedWithWarnings;
             result.message = "warning: " + oneLine(path) + ": damaged file recovered and rotated ("
-                + std::to_string(warnings.size()) + (warnings.size() == 1 ? " warning" : " warnings")
-                + (warnings.empty() ? std::string() : "; first: " + oneLine(warnings.front().getMessageDetail()))
-                + ")";
+                             + std::to_string(warnings.size())
+                             + (warnings.size() == 1 ? " warning" : " warnings")
+                             + (warnings.empty()
+                                    ? std::string()
+                                    : "; first: " + oneLine(warnings.front().getMessageDetail()))
+                             + ")";
         } else {
             result.code = ExitCode::rotated;
         }
-        if (std::any_of(m_rules.begin(), m_rules.end(), [](const PageRule &rule) { return rule.degrees == uprightAngle; }))
+        if (std::any_of(m_rules.begin(), m_rules.end(),
+                        [](const PageRule &rule) { return rule.degrees == uprightAngle; }))
             result.report = "upright: " + oneLine(path) + ": " + std::to_string(uprightTurned)
-                + (uprightTurned == 1 ? " page" : " pages") + " turned, " + std::to_string(uprightUnjudged)
-                + (uprightUnjudged == 1 ? " page" : " pages") + " could not be judged";
+                            + (uprightTurned == 1 ? " page" : " pages") + " turned, "
+                            + std::to_string(uprightUnjudged)
+                            + (uprightUnjudged == 1 ? " page" : " pages") + " could not be judged";
         return result;
     } catch (...) {
         result.message = failureMessage(std::current_exception(), path, subject);
@@ -292,31 +303,31 @@ RotateResult RotateJob::run()
     return result;
 }
 
-int runTool(const std::vector<std::string> &arguments, std::ostream &out, std::ostream &err, bool processEndsAfter)
+int runTool(const std::vector<std::string> &arguments, std::ostream &out, std::ostream &err,
+            bool processEndsAfter)
 {
     CommandLine command;
     try {
         command = parseCommandLine(arguments);
     } catch (const UsageError &e) {
-        err << "usage error: " << oneLine(e.what()) << "; expected: " << usageLine << " (see --help)\n";
+        err << "usage error: " << oneLine(e.what()) << "; expected: " << usageLine
+            << " (see --help)\n";
         return static_cast<int>(ExitCode::failed);
     }
     switch (command.action) {
-    case CommandLine::Action::help:
-        printHelp(out);
-        return 0;
+    case CommandLine::Action::help: printHelp(out); return 0;
     case CommandLine::Action::version:
         out << toolName << ' ' << ORBIVANE_VERSION << " (libqpdf " << QPDF::QPDFVersion() << ")\n";
         return 0;
     case CommandLine::Action::restore: {
-        const RotateResult result = RestoreJob(command.options.input, command.options.outputFolder).run();
+        const RotateResult result =
+            RestoreJob(command.options.input, command.options.outputFolder).run();
         if (!result.message.empty())
             err << result.message << '\n';
         err.flush();
         return static_cast<int>(result.code);
     }
-    case CommandLine::Action::rotate:
-        break;
+    case CommandLine::Action::rotate: break;
     }
     auto job = std::make_unique<RotateJob>(command.options);
     const RotateResult result = job->run();

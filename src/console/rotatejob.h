@@ -41,9 +41,9 @@ enum class ExitCode : int {
 struct RotateResult
 {
     ExitCode code = ExitCode::failed;
-    std::string message;                            // one line; empty after a clean rotation
-    std::string report;                             // one line for upright rules: pages turned, not judged
-    WriteMethod written = WriteMethod::automatic;   // incremental or fullRewrite once written
+    std::string message; // one line; empty after a clean rotation
+    std::string report; // one line for upright rules: pages turned, not judged
+    WriteMethod written = WriteMethod::automatic; // incremental or fullRewrite once written
 };
 
 // Where the result of `input` goes in `outputFolder`.
@@ -55,18 +55,19 @@ std::string oneLine(const std::string &text);
 
 // The one line that tells the user why a job failed: `error` as thrown by the job,
 // `subject` the path the failing step was about.
-std::string failureMessage(std::exception_ptr error, const std::string &path, const std::string &subject);
+std::string failureMessage(std::exception_ptr error, const std::string &path,
+                           const std::string &subject);
 
 class RotateJob final
 {
-  public:
+public:
     explicit RotateJob(RotateOptions options);
     ~RotateJob();
     RotateResult run();
 
-  private:
+private:
     RotateOptions m_options;
-    std::vector<PageRule> m_rules;   // the options' rules, or all pages by their degrees
+    std::vector<PageRule> m_rules; // the options' rules, or all pages by their degrees
     // The documents read by run(). They live as long as the job, so that a process
     // about to end can leave freeing their many objects to the operating system.
     std::vector<std::shared_ptr<QPDF>> m_documents;

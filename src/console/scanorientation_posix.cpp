@@ -42,10 +42,12 @@ std::string rendered(int fd, std::size_t page)
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     const std::string number = std::to_string(page);
-    const char *argv[] = {renderer, "-png", "-gray", "-r", resolution, "-f", number.c_str(), "-l", number.c_str(),
-                          "-singlefile", "/dev/fd/3", "-", nullptr};
+    const char *argv[] = {renderer,       "-png", "-gray",        "-r",          resolution,  "-f",
+                          number.c_str(), "-l",   number.c_str(), "-singlefile", "/dev/fd/3", "-",
+                          nullptr};
     pid_t child = -1;
-    const int spawned = ::posix_spawn(&child, renderer, &actions, nullptr, const_cast<char **>(argv), environ);
+    const int spawned = ::posix_spawn(&child, renderer, &actions, nullptr,
+                                      const_cast<char **>(argv), environ);
     posix_spawn_file_actions_destroy(&actions);
     ::close(out[1]);
     std::string picture;
@@ -76,7 +78,7 @@ std::string rendered(int fd, std::size_t page)
 
 class Reader
 {
-  public:
+public:
     Reader()
     {
         m_ready = m_api.Init(nullptr, "osd") == 0;
@@ -104,7 +106,8 @@ class Reader
         float confidence = 0;
         const char *script = nullptr;
         float scriptConfidence = 0;
-        const bool detected = m_api.DetectOrientationScript(&degrees, &confidence, &script, &scriptConfidence);
+        const bool detected = m_api.DetectOrientationScript(&degrees, &confidence, &script,
+                                                            &scriptConfidence);
         m_api.Clear();
         pixDestroy(&pix);
         if (!detected || confidence < minimumConfidence || degrees % 90 != 0)
@@ -114,7 +117,7 @@ class Reader
         return (360 - degrees % 360) % 360;
     }
 
-  private:
+private:
     tesseract::TessBaseAPI m_api;
     bool m_ready = false;
 };

@@ -24,7 +24,8 @@ struct Linear
     // this, then `then`.
     Linear times(const Linear &then) const
     {
-        return {a * then.a + b * then.c, a * then.b + b * then.d, c * then.a + d * then.c, c * then.b + d * then.d};
+        return {a * then.a + b * then.c, a * then.b + b * then.d, c * then.a + d * then.c,
+                c * then.b + d * then.d};
     }
 };
 
@@ -56,10 +57,14 @@ std::size_t glyphsIn(QPDFObjectHandle operand)
 
 class DirectionReader final : public QPDFObjectHandle::ParserCallbacks
 {
-  public:
-    DirectionReader(std::array<std::size_t, 5> &tally, Linear ctm, QPDFObjectHandle resources, int depth,
-                    std::set<QPDFObjGen> &forms)
-        : m_tally(tally), m_ctm(ctm), m_resources(resources), m_depth(depth), m_forms(forms)
+public:
+    DirectionReader(std::array<std::size_t, 5> &tally, Linear ctm, QPDFObjectHandle resources,
+                    int depth, std::set<QPDFObjGen> &forms)
+        : m_tally(tally)
+        , m_ctm(ctm)
+        , m_resources(resources)
+        , m_depth(depth)
+        , m_forms(forms)
     {
     }
 
@@ -78,7 +83,7 @@ class DirectionReader final : public QPDFObjectHandle::ParserCallbacks
 
     void handleEOF() override {}
 
-  private:
+private:
     void operate(const std::string &op)
     {
         if (op == "q") {
@@ -115,8 +120,9 @@ class DirectionReader final : public QPDFObjectHandle::ParserCallbacks
         const double degrees = std::atan2(device.b, device.a) * 180.0 / M_PI;
         const double quarter = std::round(degrees / 90.0);
         const std::size_t slot = std::fabs(degrees - quarter * 90.0) <= skewToleranceDegrees
-            ? static_cast<std::size_t>((static_cast<int>(quarter) % 4 + 4) % 4)
-            : 4; // skewed
+                                     ? static_cast<std::size_t>((static_cast<int>(quarter) % 4 + 4)
+                                                                % 4)
+                                     : 4; // skewed
         m_tally[slot] += glyphs;
     }
 
@@ -125,7 +131,8 @@ class DirectionReader final : public QPDFObjectHandle::ParserCallbacks
         if (m_depth >= maximumFormDepth || !m_resources.isDictionary())
             return;
         QPDFObjectHandle xobjects = m_resources.getKey("/XObject");
-        QPDFObjectHandle xobject = xobjects.isDictionary() ? xobjects.getKey(name) : QPDFObjectHandle::newNull();
+        QPDFObjectHandle xobject = xobjects.isDictionary() ? xobjects.getKey(name)
+                                                           : QPDFObjectHandle::newNull();
         if (!xobject.isStream() || !xobject.getDict().getKey("/Subtype").isNameAndEquals("/Form"))
             return;
         if (xobject.isIndirect() && !m_forms.insert(xobject.getObjGen()).second)
@@ -137,8 +144,8 @@ class DirectionReader final : public QPDFObjectHandle::ParserCallbacks
                 placed = own->times(m_ctm);
         }
         QPDFObjectHandle resources = xobject.getDict().getKey("/Resources");
-        DirectionReader inner(m_tally, placed, resources.isDictionary() ? resources : m_resources, m_depth + 1,
-                              m_forms);
+        DirectionReader inner(m_tally, placed, resources.isDictionary() ? resources : m_resources,
+                              m_depth + 1, m_forms);
         try {
             QPDFPageObjectHelper(xobject).parseContents(&inner);
         } catch (const std::bad_alloc &) {
@@ -184,7 +191,8 @@ TextReading readTextDirection(QPDFObjectHandle page)
     }
     reading.agreeing = tally[dominant];
     if (reading.glyphs >= minimumGlyphs
-        && static_cast<double>(reading.agreeing) >= minimumAgreement * static_cast<double>(reading.glyphs)) {
+        && static_cast<double>(reading.agreeing)
+               >= minimumAgreement * static_cast<double>(reading.glyphs)) {
         // Text whose baseline runs at θ counterclockwise reads upright once the page is
         // shown turned θ clockwise, which is what /Rotate θ does.
         reading.upright = static_cast<int>(dominant) * 90;

@@ -20,10 +20,10 @@ namespace orbivane::console {
 
 struct TextReading
 {
-    std::size_t glyphs = 0;          // glyphs seen
-    std::size_t agreeing = 0;        // of them, running the dominant way
-    std::optional<int> upright;      // the /Rotate (0, 90, 180, 270) that shows the text
-                                     // upright, when the page is judged
+    std::size_t glyphs = 0; // glyphs seen
+    std::size_t agreeing = 0; // of them, running the dominant way
+    std::optional<int> upright; // the /Rotate (0, 90, 180, 270) that shows the text
+                                // upright, when the page is judged
 };
 
 // Reads `page` (a page dictionary). Damage in its content ends the reading early; what

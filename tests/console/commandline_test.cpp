@@ -14,9 +14,11 @@ namespace {
 TEST(CommandLine, AcceptsEverySignedRightAngle)
 {
     const std::vector<std::pair<std::string, int>> angles{
-        {"90", 90}, {"180", 180}, {"270", 270}, {"-90", -90}, {"-180", -180}, {"-270", -270}, {"0", 0}, {"-0", 0}};
+        {"90", 90},     {"180", 180},   {"270", 270}, {"-90", -90},
+        {"-180", -180}, {"-270", -270}, {"0", 0},     {"-0", 0}};
     for (const auto &[text, degrees] : angles) {
-        const auto command = parseCommandLine({"-f", "a b.pdf", "-r", "all:" + text, "-o", "", "rotate"});
+        const auto command = parseCommandLine(
+            {"-f", "a b.pdf", "-r", "all:" + text, "-o", "", "rotate"});
         EXPECT_EQ(command.options.degrees, degrees) << text;
         EXPECT_EQ(command.options.input, "a b.pdf");
         EXPECT_EQ(command.options.outputFolder, "");
@@ -33,15 +35,15 @@ TEST(CommandLine, RejectsEverythingElseWithOneLineAndExit2)
     const std::vector<std::vector<std::string>> bad{
         {},
         {"rotate"},
-        {"-f", "in.pdf", "-r", "all:90", "-o", "out"},                         // no verb
-        {"-f", "in.pdf", "-r", "all:90", "rotate"},                            // no -o
-        {"-f", "in.pdf", "-o", "out", "rotate"},                               // no -r
-        {"-r", "all:90", "-o", "out", "rotate"},                               // no -f
-        {"-f", "", "-r", "all:90", "-o", "out", "rotate"},                     // empty input
+        {"-f", "in.pdf", "-r", "all:90", "-o", "out"}, // no verb
+        {"-f", "in.pdf", "-r", "all:90", "rotate"}, // no -o
+        {"-f", "in.pdf", "-o", "out", "rotate"}, // no -r
+        {"-r", "all:90", "-o", "out", "rotate"}, // no -f
+        {"-f", "", "-r", "all:90", "-o", "out", "rotate"}, // empty input
         {"-f", "in.pdf", "-r", "all:90", "-o", "out", "rotate", "rotate"},
         {"-f", "in.pdf", "-f", "b.pdf", "-r", "all:90", "-o", "out", "rotate"},
         {"-f", "in.pdf", "-r", "all:90", "-o", "out", "merge"},
-        {"-f", "in.pdf", "-r", "all:90", "-o"},                                // value missing
+        {"-f", "in.pdf", "-r", "all:90", "-o"}, // value missing
         {"-f", "in.pdf", "-r", "all:45", "-o", "out", "rotate"},
         {"-f", "in.pdf", "-r", "all:360", "-o", "out", "rotate"},
         {"-f", "in.pdf", "-r", "all:+90", "-o", "out", "rotate"},
@@ -72,8 +74,10 @@ TEST(CommandLine, HelpAndVersionAnswerOnStdout)
         EXPECT_TRUE(run.err.empty()) << option;
     }
     const auto help = runProgram({startScript(), "--help"});
-    EXPECT_NE(help.out.find("-f <input file> -r all:<degrees> -o <output folder> rotate"), std::string::npos);
-    EXPECT_EQ(help.out.find("write-method"), std::string::npos) << "the test-only option stays hidden";
+    EXPECT_NE(help.out.find("-f <input file> -r all:<degrees> -o <output folder> rotate"),
+              std::string::npos);
+    EXPECT_EQ(help.out.find("write-method"), std::string::npos)
+        << "the test-only option stays hidden";
 }
 
 TEST(CommandLine, OutputGoesToFolderUnderInputName)
@@ -87,9 +91,14 @@ TEST(CommandLine, OutputGoesToFolderUnderInputName)
 
 TEST(CommandLine, MessagesStayOnOneLine)
 {
-    EXPECT_EQ(oneLine("a\nb\r\tc\x01\x7f" "d\xc3\xa9"), "a\\nb\\r\\tc\\x01\\x7fd\xc3\xa9");
+    EXPECT_EQ(oneLine("a\nb\r\tc\x01\x7f"
+                      "d\xc3\xa9"),
+              "a\\nb\\r\\tc\\x01\\x7fd\xc3\xa9");
     std::ostringstream out, err;
-    EXPECT_EQ(console::runTool({"-f", "/nonexistent/evil\nerror: forged.pdf", "-r", "all:90", "-o", "/tmp", "rotate"}, out, err), 2);
+    EXPECT_EQ(console::runTool({"-f", "/nonexistent/evil\nerror: forged.pdf", "-r", "all:90", "-o",
+                                "/tmp", "rotate"},
+                               out, err),
+              2);
     EXPECT_EQ(lineCount(err.str()), 1) << err.str();
 }
 

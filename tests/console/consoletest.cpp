@@ -56,7 +56,8 @@ ProgramRun runProgram(const std::vector<std::string> &argv, const RunLimits &lim
         const int devnull = ::open("/dev/null", O_RDONLY);
         ::dup2(devnull, 0);
         if (limits.fileSizeLimit >= 0) {
-            const rlimit limit{static_cast<rlim_t>(limits.fileSizeLimit), static_cast<rlim_t>(limits.fileSizeLimit)};
+            const rlimit limit{static_cast<rlim_t>(limits.fileSizeLimit),
+                               static_cast<rlim_t>(limits.fileSizeLimit)};
             ::setrlimit(RLIMIT_FSIZE, &limit);
         }
         if (limits.asNobody && ::getuid() == 0) {
@@ -86,8 +87,9 @@ std::string startScript()
     return std::string(ORBIVANE_PROGRAM_DIR) + "/java/run-console.bat";
 }
 
-ProgramRun runTool(const std::string &input, const std::string &rotation, const std::string &outputFolder,
-                   const std::vector<std::string> &extra, const RunLimits &limits)
+ProgramRun runTool(const std::string &input, const std::string &rotation,
+                   const std::string &outputFolder, const std::vector<std::string> &extra,
+                   const RunLimits &limits)
 {
     std::vector<std::string> argv{startScript()};
     argv.insert(argv.end(), extra.begin(), extra.end());
@@ -132,7 +134,8 @@ std::optional<std::vector<int>> pageRotations(const fs::path &pdf, bool explicit
         for (auto page : doc.getAllPages()) {
             if (explicitOnly) {
                 auto rotate = page.getKey("/Rotate");
-                rotations.push_back(rotate.isInteger() ? static_cast<int>(rotate.getIntValue()) : -1);
+                rotations.push_back(rotate.isInteger() ? static_cast<int>(rotate.getIntValue())
+                                                       : -1);
                 continue;
             }
             long long value = 0;
@@ -211,8 +214,10 @@ std::optional<std::vector<int>> markedRotations(const fs::path &pdf, Renderer re
 {
     TempDir images;
     const auto run = renderer == Renderer::poppler
-        ? runProgram({"pdftoppm", "-gray", "-r", "18", pdf.string(), (images / "p").string()})
-        : runProgram({"mutool", "draw", "-q", "-r", "18", "-o", (images / "p%d.pgm").string(), pdf.string()});
+                         ? runProgram({"pdftoppm", "-gray", "-r", "18", pdf.string(),
+                                       (images / "p").string()})
+                         : runProgram({"mutool", "draw", "-q", "-r", "18", "-o",
+                                       (images / "p%d.pgm").string(), pdf.string()});
     if (run.exitCode != 0)
         return std::nullopt;
     std::vector<std::string> names = folderEntries(images.path());
@@ -245,15 +250,16 @@ std::string pdfOfObjects(const std::vector<std::string> &objects)
         std::snprintf(entry, sizeof entry, "%010zu 00000 n\r\n", offset);
         pdf += entry;
     }
-    pdf += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n"
-        + std::to_string(xref) + "\n%%EOF\n";
+    pdf += "trailer\n<< /Size " + std::to_string(objects.size() + 1)
+           + " /Root 1 0 R >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
     return pdf;
 }
 
 std::optional<std::vector<std::string>> renderPages(const fs::path &pdf)
 {
     TempDir images;
-    const auto run = runProgram({"pdftoppm", "-r", "9", "-gray", pdf.string(), (images / "p").string()});
+    const auto run = runProgram(
+        {"pdftoppm", "-r", "9", "-gray", pdf.string(), (images / "p").string()});
     if (run.exitCode != 0)
         return std::nullopt;
     std::vector<std::string> pages;
@@ -303,11 +309,13 @@ void writeBigPdf(const fs::path &path, std::size_t streamBytes)
     }
     const long long width = 1000;
     auto image = QPDFObjectHandle::newStream(&pdf, data);
-    image.replaceDict(QPDFObjectHandle::parse("<< /Type /XObject /Subtype /Image /ColorSpace /DeviceGray "
-                                              "/BitsPerComponent 8 /Width 1000 /Height "
-                                              + std::to_string(static_cast<long long>(streamBytes) / width) + " >>"));
+    image.replaceDict(QPDFObjectHandle::parse(
+        "<< /Type /XObject /Subtype /Image /ColorSpace /DeviceGray "
+        "/BitsPerComponent 8 /Width 1000 /Height "
+        + std::to_string(static_cast<long long>(streamBytes) / width) + " >>"));
     auto contents = QPDFObjectHandle::newStream(&pdf, "q 100 0 0 100 0 0 cm /Im1 Do Q\n");
-    auto page = pdf.makeIndirectObject(QPDFObjectHandle::parse("<< /Type /Page /MediaBox [0 0 200 200] >>"));
+    auto page = pdf.makeIndirectObject(
+        QPDFObjectHandle::parse("<< /Type /Page /MediaBox [0 0 200 200] >>"));
     auto resources = QPDFObjectHandle::newDictionary();
     auto xobjects = QPDFObjectHandle::newDictionary();
     xobjects.replaceKey("/Im1", image);

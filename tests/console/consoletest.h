@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 struct ProgramRun
 {
-    int exitCode = -1;       // -1 when ended by a signal
+    int exitCode = -1; // -1 when ended by a signal
     int signal = 0;
     std::string out;
     std::string err;
@@ -22,8 +22,8 @@ struct ProgramRun
 
 struct RunLimits
 {
-    long long fileSizeLimit = -1;  // RLIMIT_FSIZE in bytes; -1 leaves it alone
-    bool asNobody = false;         // drop root, so permission checks apply
+    long long fileSizeLimit = -1; // RLIMIT_FSIZE in bytes; -1 leaves it alone
+    bool asNobody = false; // drop root, so permission checks apply
 };
 
 ProgramRun runProgram(const std::vector<std::string> &argv, const RunLimits &limits = {});
@@ -32,8 +32,9 @@ ProgramRun runProgram(const std::vector<std::string> &argv, const RunLimits &lim
 std::string startScript();
 
 // Runs the start script with the tool's own command line.
-ProgramRun runTool(const std::string &input, const std::string &rotation, const std::string &outputFolder,
-                   const std::vector<std::string> &extra = {}, const RunLimits &limits = {});
+ProgramRun runTool(const std::string &input, const std::string &rotation,
+                   const std::string &outputFolder, const std::vector<std::string> &extra = {},
+                   const RunLimits &limits = {});
 
 std::string readBytes(const fs::path &path);
 void writeBytes(const fs::path &path, const std::string &bytes);
@@ -59,7 +60,7 @@ bool mupdfReads(const fs::path &pdf);
 // judged from where the mark lands in its rendering. nullopt when it cannot render.
 enum class Renderer { poppler, mupdf };
 std::optional<std::vector<int>> markedRotations(const fs::path &pdf, Renderer renderer);
-extern const char *const markedPageContent;   // for a page with /MediaBox [0 0 200 100]
+extern const char *const markedPageContent; // for a page with /MediaBox [0 0 200 100]
 
 // The bytes of a PDF 1.4 file made of `objects` (their text between "N 0 obj" and
 // "endobj", numbered from 1), with a correct cross-reference table and object 1 as
@@ -76,7 +77,7 @@ std::vector<std::string> folderEntries(const fs::path &folder);
 // A fresh temporary folder, removed by the destructor.
 class TempDir
 {
-  public:
+public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir &) = delete;
@@ -84,7 +85,7 @@ class TempDir
     const fs::path &path() const { return m_path; }
     fs::path operator/(const std::string &name) const { return m_path / name; }
 
-  private:
+private:
     fs::path m_path;
 };
 

@@ -17,9 +17,9 @@ namespace {
 struct CorpusCase
 {
     std::string file;
-    bool qpdfCanRotate = false;   // MANIFEST's rotate_ok
-    bool checksClean = false;     // MANIFEST's check: qpdf --check finds nothing
-    std::size_t index = 0;        // row number, to spread the rendered angle over files
+    bool qpdfCanRotate = false; // MANIFEST's rotate_ok
+    bool checksClean = false; // MANIFEST's check: qpdf --check finds nothing
+    std::size_t index = 0; // row number, to spread the rendered angle over files
     WriteMethod method = WriteMethod::automatic;
 };
 
@@ -41,7 +41,8 @@ std::vector<CorpusCase> manifestCases(WriteMethod method)
             columns.push_back(field);
         if (columns.size() < 7)
             continue;
-        cases.push_back({columns[0], columns[6] == "yes", columns[4] == "ok", cases.size(), method});
+        cases.push_back(
+            {columns[0], columns[6] == "yes", columns[4] == "ok", cases.size(), method});
     }
     return cases;
 }
@@ -62,15 +63,16 @@ int qpdfRotated(const fs::path &input, int degrees, const fs::path &cache, fs::p
     fs::create_directories(cache);
     const auto stamp = fs::last_write_time(input).time_since_epoch().count();
     const std::string key = input.filename().string() + "@" + std::to_string(degrees) + "@"
-        + std::to_string(fs::file_size(input)) + "@" + std::to_string(stamp);
+                            + std::to_string(fs::file_size(input)) + "@" + std::to_string(stamp);
     result = cache / (key + ".pdf");
     const fs::path status = cache / (key + ".status");
     if (fs::exists(status))
         return std::stoi(readBytes(status));
     TempDir work;
     const fs::path fresh = work / "out.pdf";
-    const auto run = runProgram({"qpdf", (degrees > 0 ? "--rotate=+" : "--rotate=") + std::to_string(degrees),
-                                 input.string(), fresh.string()});
+    const auto run = runProgram(
+        {"qpdf", (degrees > 0 ? "--rotate=+" : "--rotate=") + std::to_string(degrees),
+         input.string(), fresh.string()});
     std::error_code ignored;
     if (fs::exists(fresh))
         fs::copy_file(fresh, work / "copy.pdf"), fs::rename(work / "copy.pdf", result, ignored);
@@ -98,7 +100,8 @@ TEST_P(CorpusRotation, MatchesQpdfOrFailsCleanly)
         fs::create_directory(ours);
         fs::path theirs;
 
-        const RotateResult result = RotateJob({input.string(), degrees, ours.string(), c.method}).run();
+        const RotateResult result =
+            RotateJob({input.string(), degrees, ours.string(), c.method}).run();
         const int oracle = qpdfRotated(input, degrees, ORBIVANE_ORACLE_CACHE, theirs);
         std::optional<std::vector<int>> expected;
         if (oracle == 0 || oracle == 3)
@@ -124,10 +127,12 @@ TEST_P(CorpusRotation, MatchesQpdfOrFailsCleanly)
         if (c.method == WriteMethod::incremental && c.checksClean) {
             // A clean file always takes the update path, and the update stays clean.
             EXPECT_EQ(result.written, WriteMethod::incremental);
-            EXPECT_EQ(runProgram({"qpdf", "--check", output.string()}).exitCode, 0) << "qpdf --check";
+            EXPECT_EQ(runProgram({"qpdf", "--check", output.string()}).exitCode, 0)
+                << "qpdf --check";
         }
         if (result.written == WriteMethod::incremental) {
-            EXPECT_EQ(readBytes(output).substr(0, before.size()), before) << "the original bytes must stay as they were";
+            EXPECT_EQ(readBytes(output).substr(0, before.size()), before)
+                << "the original bytes must stay as they were";
         }
 
         if (a == c.index % angles.size()) {
@@ -135,17 +140,18 @@ TEST_P(CorpusRotation, MatchesQpdfOrFailsCleanly)
             if (theirImages) {
                 const auto ourImages = renderPages(output);
                 ASSERT_TRUE(ourImages.has_value());
-                EXPECT_TRUE(*ourImages == *theirImages) << "pages render differently from qpdf's result";
+                EXPECT_TRUE(*ourImages == *theirImages)
+                    << "pages render differently from qpdf's result";
             }
         }
     }
     EXPECT_EQ(readBytes(input), before) << "the input was modified";
 }
 
-INSTANTIATE_TEST_SUITE_P(Incremental, CorpusRotation, ::testing::ValuesIn(manifestCases(WriteMethod::incremental)),
-                         caseName);
-INSTANTIATE_TEST_SUITE_P(Rewrite, CorpusRotation, ::testing::ValuesIn(manifestCases(WriteMethod::fullRewrite)),
-                         caseName);
+INSTANTIATE_TEST_SUITE_P(Incremental, CorpusRotation,
+                         ::testing::ValuesIn(manifestCases(WriteMethod::incremental)), caseName);
+INSTANTIATE_TEST_SUITE_P(Rewrite, CorpusRotation,
+                         ::testing::ValuesIn(manifestCases(WriteMethod::fullRewrite)), caseName);
 
 } // namespace
 } // namespace orbivane::console::testing

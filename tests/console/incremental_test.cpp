@@ -88,7 +88,8 @@ void writeManyEmptyPages(const fs::path &path)
     pdf.emptyPDF();
     auto contents = QPDFObjectHandle::newStream(&pdf, "0 0 1 rg 10 10 50 20 re f\n");
     for (int i = 0; i < 3000; ++i) {
-        auto page = pdf.makeIndirectObject(QPDFObjectHandle::parse("<< /Type /Page /MediaBox [0 0 200 100] >>"));
+        auto page = pdf.makeIndirectObject(
+            QPDFObjectHandle::parse("<< /Type /Page /MediaBox [0 0 200 100] >>"));
         page.replaceKey("/Contents", contents);
         pdf.addPage(page, false);
     }
@@ -109,12 +110,14 @@ TEST(IncrementalUpdate, SizeRulePrefersTheSmallerFile)
     ASSERT_EQ(forced.code, ExitCode::rotated) << forced.message;
     EXPECT_EQ(automatic.written, WriteMethod::fullRewrite);
     EXPECT_EQ(forced.written, WriteMethod::incremental);
-    EXPECT_LT(fs::file_size(work / "auto" / "many.pdf"), fs::file_size(work / "forced" / "many.pdf"));
+    EXPECT_LT(fs::file_size(work / "auto" / "many.pdf"),
+              fs::file_size(work / "forced" / "many.pdf"));
     EXPECT_EQ(pageRotations(work / "auto" / "many.pdf", true), std::vector<int>(3000, 90));
     EXPECT_EQ(pageRotations(work / "forced" / "many.pdf", true), std::vector<int>(3000, 90));
 
     // An ordinary file is updated: its content outweighs its page dictionaries.
-    EXPECT_EQ(rotate(corpusDir() / "to-rotate.pdf", 90, work / "ordinary", WriteMethod::automatic).written,
+    EXPECT_EQ(rotate(corpusDir() / "to-rotate.pdf", 90, work / "ordinary", WriteMethod::automatic)
+                  .written,
               WriteMethod::incremental);
 }
 
@@ -124,7 +127,8 @@ void writeEncrypted(const fs::path &path, const std::string &pageString)
 {
     QPDF pdf;
     pdf.emptyPDF();
-    auto page = pdf.makeIndirectObject(QPDFObjectHandle::parse("<< /Type /Page /MediaBox [0 0 200 100] >>"));
+    auto page = pdf.makeIndirectObject(
+        QPDFObjectHandle::parse("<< /Type /Page /MediaBox [0 0 200 100] >>"));
     page.replaceKey("/Contents", QPDFObjectHandle::newStream(&pdf, "0 0 1 rg 10 10 50 20 re f\n"));
     if (!pageString.empty())
         page.replaceKey("/Note", QPDFObjectHandle::newString(pageString));
@@ -133,7 +137,8 @@ void writeEncrypted(const fs::path &path, const std::string &pageString)
     info.replaceKey("/Title", QPDFObjectHandle::newString("Quarterly figures"));
     pdf.getTrailer().replaceKey("/Info", info);
     QPDFWriter writer(pdf, path.c_str());
-    writer.setR6EncryptionParameters("", "owner secret", true, true, true, true, true, false, qpdf_r3p_full, true);
+    writer.setR6EncryptionParameters("", "owner secret", true, true, true, true, true, false,
+                                     qpdf_r3p_full, true);
     writer.write();
 }
 
@@ -157,7 +162,8 @@ TEST(IncrementalUpdate, EncryptedFilesStayEncryptedAndReadable)
         QPDF output;
         output.processFile((work / "out" / "locked.pdf").c_str());
         EXPECT_TRUE(output.isEncrypted());
-        EXPECT_EQ(output.getTrailer().getKey("/Info").getKey("/Title").getUTF8Value(), "Quarterly figures");
+        EXPECT_EQ(output.getTrailer().getKey("/Info").getKey("/Title").getUTF8Value(),
+                  "Quarterly figures");
         auto page = output.getAllPages().at(0);
         EXPECT_EQ(page.getKey("/Rotate").getIntValue(), 270);
         if (!c.pageString.empty()) {

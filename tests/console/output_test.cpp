@@ -30,7 +30,9 @@ const std::string oldResult = "an earlier result that must survive";
 
 unsigned modeOf(const fs::path &path)
 {
-    struct stat info {};
+    struct stat info
+    {
+    };
     ::stat(path.c_str(), &info);
     return info.st_mode & 07777;
 }
@@ -71,8 +73,9 @@ TEST(Output, BadOutputFolderFailsWithoutWritingAnything)
     const std::string script = (work / "java" / "run-console.bat").string();
     const auto before = folderEntries(work.path());
     for (const Case &c : cases) {
-        const auto run = runProgram({script, "-f", input.string(), "-r", "all:90", "-o", c.folder, "rotate"},
-                                    RunLimits{-1, true});
+        const auto run = runProgram(
+            {script, "-f", input.string(), "-r", "all:90", "-o", c.folder, "rotate"},
+            RunLimits{-1, true});
         EXPECT_EQ(run.exitCode, 2) << c.folder;
         EXPECT_EQ(lineCount(run.err), 1) << run.err;
         EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
@@ -86,7 +89,7 @@ TEST(Output, FailedRunKeepsTheOldResultAndTheInput)
     struct Case
     {
         std::string name;
-        std::string bytes;   // input content; empty name of corpus file below
+        std::string bytes; // input content; empty name of corpus file below
         std::string corpus;
         std::string says;
     };
@@ -149,12 +152,14 @@ TEST(Output, InPlaceResultReplacesTheNameButNeverTheInputsBytes)
             const auto rotations = pageRotations(input);
             ASSERT_TRUE(rotations.has_value());
 
-            const auto run = runTool(input.string(), "-90", work.path().string(), {"--write-method=" + method});
+            const auto run = runTool(input.string(), "-90", work.path().string(),
+                                     {"--write-method=" + method});
             ASSERT_EQ(run.exitCode, 0) << run.err;
             EXPECT_EQ(pageRotations(input, true), turned(*rotations, -90));
             EXPECT_EQ(modeOf(input), mode);
             EXPECT_EQ(readBytes(work / "original.lnk"), before);
-            EXPECT_EQ(folderEntries(work.path()), (std::vector<std::string>{"original.lnk", "scan.pdf"}));
+            EXPECT_EQ(folderEntries(work.path()),
+                      (std::vector<std::string>{"original.lnk", "scan.pdf"}));
         }
     }
 }
@@ -170,8 +175,9 @@ TEST(Output, FileSizeLimitLeavesNoPartialResult)
                 writeBytes(work / "out" / "to-rotate.pdf", oldResult);
             const auto before = folderEntries(work / "out");
 
-            const auto run = runTool((corpusDir() / "to-rotate.pdf").string(), "90", (work / "out").string(),
-                                     {"--write-method=" + method}, RunLimits{4096, false});
+            const auto run = runTool((corpusDir() / "to-rotate.pdf").string(), "90",
+                                     (work / "out").string(), {"--write-method=" + method},
+                                     RunLimits{4096, false});
             EXPECT_EQ(run.exitCode, 2) << run.err;
             EXPECT_EQ(lineCount(run.err), 1) << run.err;
             EXPECT_NE(run.err.find("File too large"), std::string::npos) << run.err;
@@ -192,7 +198,9 @@ bool isWritingInto(pid_t pid, const fs::path &folder)
         const auto target = fs::read_symlink(entry.path(), error).string();
         if (error || target.rfind(folder.string() + "/", 0) != 0)
             continue;
-        struct stat info {};
+        struct stat info
+        {
+        };
         if (::stat(entry.path().c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
             return true;
     }
@@ -239,8 +247,8 @@ TEST(Output, KilledMidWriteLeavesOldResultIntact)
     fs::create_directories(work / "out");
     writeBytes(work / "out" / "big.pdf", oldResult);
 
-    ASSERT_TRUE(killedWhileWriting({startScript(), "--write-method=rewrite", "-f", input.string(), "-r", "all:90",
-                                    "-o", (work / "out").string(), "rotate"},
+    ASSERT_TRUE(killedWhileWriting({startScript(), "--write-method=rewrite", "-f", input.string(),
+                                    "-r", "all:90", "-o", (work / "out").string(), "rotate"},
                                    work / "out"))
         << "the tool finished before it could be caught writing";
     EXPECT_EQ(folderEntries(work / "out"), std::vector<std::string>{"big.pdf"});
@@ -261,12 +269,13 @@ TEST(Output, LeftoversOfKilledRunsGoOnceTheirMakerIsGone)
 
     const std::string deadMakers = temporaryFileName(dead);
     std::string otherMachine = temporaryFileName(dead);
-    otherMachine.replace(otherMachine.find('-') + 1, 8, otherMachine.substr(otherMachine.find('-') + 1, 8) == "00000000"
-                                                            ? "11111111" : "00000000");
+    otherMachine.replace(
+        otherMachine.find('-') + 1, 8,
+        otherMachine.substr(otherMachine.find('-') + 1, 8) == "00000000" ? "11111111" : "00000000");
     const std::vector<std::string> kept{
-        temporaryFileName(::getpid()),   // its maker is running
-        otherMachine,                    // made elsewhere: whether its maker lives is unknown here
-        ".orbivane-0123456789ab.tmp",    // an older naming, which says nothing of its maker
+        temporaryFileName(::getpid()), // its maker is running
+        otherMachine, // made elsewhere: whether its maker lives is unknown here
+        ".orbivane-0123456789ab.tmp", // an older naming, which says nothing of its maker
         "notes.tmp",
         "a.pdf",
     };
@@ -275,7 +284,8 @@ TEST(Output, LeftoversOfKilledRunsGoOnceTheirMakerIsGone)
         writeBytes(work / "out" / name, "keep");
     fs::create_directory(work / "out" / temporaryFileName(dead)); // not a file
 
-    const auto run = runTool((corpusDir() / "to-rotate.pdf").string(), "90", (work / "out").string());
+    const auto run = runTool((corpusDir() / "to-rotate.pdf").string(), "90",
+                             (work / "out").string());
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto entries = folderEntries(work / "out");
     EXPECT_EQ(std::count(entries.begin(), entries.end(), deadMakers), 0);
@@ -289,9 +299,12 @@ TEST(Output, LeftoversOfKilledRunsGoOnceTheirMakerIsGone)
 // make such a namespace.
 std::optional<std::vector<std::string>> withoutProc(const std::vector<std::string> &argv)
 {
-    const std::string script = "mount -t tmpfs none /proc && test ! -e /proc/self && exec "
-        + std::string(::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "") + "\"$@\"";
-    std::vector<std::string> wrapped{"unshare", ::geteuid() == 0 ? "-m" : "-rm", "sh", "-c", script, "sh"};
+    const std::string script =
+        "mount -t tmpfs none /proc && test ! -e /proc/self && exec "
+        + std::string(::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "")
+        + "\"$@\"";
+    std::vector<std::string> wrapped{"unshare", ::geteuid() == 0 ? "-m" : "-rm", "sh", "-c", script,
+                                     "sh"};
     if (runProgram(wrapped + std::vector<std::string>{"true"}).exitCode != 0)
         return std::nullopt;
     wrapped.insert(wrapped.end(), argv.begin(), argv.end());
@@ -322,8 +335,8 @@ TEST(Output, WithoutProcTheResultIsRightAndAKillLeavesNothing)
 #ifdef __SANITIZE_ADDRESS__
     GTEST_SKIP() << "the sanitizers' own runtime cannot do without /proc";
 #endif
-    const auto rotated = withoutProc({script, "-f", (work / "to-rotate.pdf").string(), "-r", "all:90", "-o",
-                                      (work / "out").string(), "rotate"});
+    const auto rotated = withoutProc({script, "-f", (work / "to-rotate.pdf").string(), "-r",
+                                      "all:90", "-o", (work / "out").string(), "rotate"});
     if (!rotated)
         GTEST_SKIP() << "cannot make a mount namespace without /proc here";
     const auto run = runProgram(*rotated);
@@ -331,25 +344,35 @@ TEST(Output, WithoutProcTheResultIsRightAndAKillLeavesNothing)
     const auto expected = pageRotations(corpusDir() / "to-rotate.pdf");
     ASSERT_TRUE(expected.has_value());
     EXPECT_EQ(pageRotations(work / "out" / "to-rotate.pdf", true), turned(*expected, 90));
-    EXPECT_EQ(readBytes(work / "out" / "to-rotate.pdf").substr(0, fs::file_size(corpusDir() / "to-rotate.pdf")),
+    EXPECT_EQ(readBytes(work / "out" / "to-rotate.pdf")
+                  .substr(0, fs::file_size(corpusDir() / "to-rotate.pdf")),
               readBytes(corpusDir() / "to-rotate.pdf"));
 
     for (const std::string method : {"rewrite", "incremental"}) {
         SCOPED_TRACE(method);
-        const auto killed = withoutProc({script, "--write-method=" + method, "-f", (work / "big.pdf").string(), "-r",
-                                         "all:90", "-o", (work / "out").string(), "rotate"});
+        const auto killed = withoutProc({script, "--write-method=" + method, "-f",
+                                         (work / "big.pdf").string(), "-r", "all:90", "-o",
+                                         (work / "out").string(), "rotate"});
         ASSERT_TRUE(killed.has_value());
-        ASSERT_TRUE(killedWhileWriting(*killed, work / "out")) << "the tool finished before it could be caught";
-        EXPECT_EQ(folderEntries(work / "out"), (std::vector<std::string>{"big.pdf", "to-rotate.pdf"}));
+        ASSERT_TRUE(killedWhileWriting(*killed, work / "out"))
+            << "the tool finished before it could be caught";
+        EXPECT_EQ(folderEntries(work / "out"),
+                  (std::vector<std::string>{"big.pdf", "to-rotate.pdf"}));
         EXPECT_EQ(readBytes(work / "out" / "big.pdf"), oldResult);
     }
 }
 
 TEST(Output, HostileFileNamesAreRotatedVerbatim)
 {
-    const std::vector<std::string> names{
-        "two  spaces.pdf", "quote\"and'apostrophe.pdf", "$HOME `id`.pdf", "*.pdf", "line\nbreak.pdf",
-        "ünïcødé 文字.pdf", "-r", "back\\slash.pdf", "semi;colon&amp|pipe>.pdf"};
+    const std::vector<std::string> names{"two  spaces.pdf",
+                                         "quote\"and'apostrophe.pdf",
+                                         "$HOME `id`.pdf",
+                                         "*.pdf",
+                                         "line\nbreak.pdf",
+                                         "ünïcødé 文字.pdf",
+                                         "-r",
+                                         "back\\slash.pdf",
+                                         "semi;colon&amp|pipe>.pdf"};
     for (const auto &name : names) {
         SCOPED_TRACE(name);
         TempDir work;

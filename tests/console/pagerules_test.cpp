@@ -17,8 +17,8 @@ ProgramRun rotateByRules(const fs::path &input, const std::string &rules, const 
 {
     std::vector<std::string> argv{startScript()};
     argv.insert(argv.end(), extra.begin(), extra.end());
-    for (const std::string &a : {std::string("-f"), input.string(), std::string("-r"), rules, std::string("-o"),
-                                 folder.string(), std::string("rotate")})
+    for (const std::string &a : {std::string("-f"), input.string(), std::string("-r"), rules,
+                                 std::string("-o"), folder.string(), std::string("rotate")})
         argv.push_back(a);
     return runProgram(argv);
 }
@@ -29,7 +29,8 @@ TEST(PageRules, ReadsEverySelectionAndKeepsTheOrder)
         {"all:90", {{Pages::all, 1, 0, 90}}},
         {"odd:90,even:-90", {{Pages::odd, 1, 0, 90}, {Pages::even, 1, 0, -90}}},
         {"3:180", {{Pages::range, 3, 3, 180}}},
-        {"1-3:270,7:0,10-:-180", {{Pages::range, 1, 3, 270}, {Pages::range, 7, 7, 0}, {Pages::range, 10, 0, -180}}},
+        {"1-3:270,7:0,10-:-180",
+         {{Pages::range, 1, 3, 270}, {Pages::range, 7, 7, 0}, {Pages::range, 10, 0, -180}}},
         {"2-2:-0", {{Pages::range, 2, 2, 0}}},
     };
     for (const auto &[text, rules] : cases) {
@@ -61,7 +62,8 @@ TEST(PageRules, RefusesWhatItCannotRead)
             parsePageRules(text);
             ADD_FAILURE() << "accepted '" << text << "'";
         } catch (const RuleError &e) {
-            EXPECT_NE(std::string(e.what()).find(says), std::string::npos) << text << ": " << e.what();
+            EXPECT_NE(std::string(e.what()).find(says), std::string::npos)
+                << text << ": " << e.what();
         }
     }
 }
@@ -78,8 +80,8 @@ TEST(PageRules, NamePagesAsTheDocumentHasThem)
     const std::vector<Case> cases{
         {"odd:90,even:-90", 5, {90, -90, 90, -90, 90}},
         {"odd:90", 1, {90}},
-        {"even:90", 1, {none}},                       // nothing to turn on a one-page file
-        {"all:90,2:0", 3, {90, 0, 90}},               // the later rule wins
+        {"even:90", 1, {none}}, // nothing to turn on a one-page file
+        {"all:90,2:0", 3, {90, 0, 90}}, // the later rule wins
         {"2-:180", 3, {none, 180, 180}},
         {"3-3:90", 3, {none, none, 90}},
         {"1-3:90,odd:270", 4, {270, 90, 270, none}},
@@ -91,7 +93,8 @@ TEST(PageRules, NamePagesAsTheDocumentHasThem)
             anglesPerPage(parsePageRules(outside), 3);
             ADD_FAILURE() << outside;
         } catch (const RuleError &e) {
-            EXPECT_NE(std::string(e.what()).find("beyond the last page, 3"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("beyond the last page, 3"), std::string::npos)
+                << e.what();
         }
     }
 }
@@ -108,7 +111,7 @@ TEST(PageRules, TurnOnlyTheNamedPages)
     const std::vector<Case> cases{
         {"to-rotate.pdf", "odd:90,even:-90"},
         {"to-rotate.pdf", "1-3:180,7:90,18-:-90"},
-        {"three-files-2,3,4-collate-out.pdf", "even:270"},      // 13 pages, odd count
+        {"three-files-2,3,4-collate-out.pdf", "even:270"}, // 13 pages, odd count
         {"minimal.pdf", "odd:90"},
         {"minimal.pdf", "even:90"},
         {"page-inherit-mediabox.pdf", "2:90"},
@@ -123,7 +126,8 @@ TEST(PageRules, TurnOnlyTheNamedPages)
         for (const std::string method : {"auto", "rewrite"}) {
             SCOPED_TRACE(c.file + " " + c.rules + " " + method);
             TempDir work;
-            const auto run = rotateByRules(input, c.rules, work.path(), {"--write-method=" + method});
+            const auto run = rotateByRules(input, c.rules, work.path(),
+                                           {"--write-method=" + method});
             ASSERT_EQ(run.exitCode, 0) << run.err;
             const auto after = pageRotations(work / c.file);
             const auto explicitAfter = pageRotations(work / c.file, true);
@@ -131,9 +135,11 @@ TEST(PageRules, TurnOnlyTheNamedPages)
             ASSERT_EQ(after->size(), shown->size());
             for (std::size_t i = 0; i < shown->size(); ++i) {
                 if (angles[i]) {
-                    EXPECT_EQ((*explicitAfter)[i], (((*shown)[i] + *angles[i]) % 360 + 360) % 360) << "page " << i + 1;
+                    EXPECT_EQ((*explicitAfter)[i], (((*shown)[i] + *angles[i]) % 360 + 360) % 360)
+                        << "page " << i + 1;
                 } else {
-                    EXPECT_EQ((*explicitAfter)[i], (*explicitBefore)[i]) << "page " << i + 1 << " was touched";
+                    EXPECT_EQ((*explicitAfter)[i], (*explicitBefore)[i])
+                        << "page " << i + 1 << " was touched";
                     EXPECT_EQ((*after)[i], (*shown)[i]) << "page " << i + 1;
                 }
             }

@@ -60,7 +60,8 @@ TEST_P(Regression, GoodFileOrNothing)
         return;
     }
     const fs::path output = work / c.file;
-    EXPECT_NE(runProgram({"qpdf", "--check", output.string()}).exitCode, 2) << "qpdf rejects the result";
+    EXPECT_NE(runProgram({"qpdf", "--check", output.string()}).exitCode, 2)
+        << "qpdf rejects the result";
     const auto explicitRotations = pageRotations(output, true);
     ASSERT_TRUE(explicitRotations.has_value());
     for (int rotation : *explicitRotations)

@@ -24,17 +24,22 @@ ProgramRun restore(const fs::path &input, const fs::path &folder)
 // signed, encrypted (AES-128 and AES-256), linearized, object streams.
 TEST(Restore, WalksBackEveryRotationByteForByte)
 {
-    for (const std::string name : {"to-rotate.pdf", "digitally-signed.pdf", "V4-aes.pdf", "enc-XI-R6,V5,O=master.pdf",
-                                   "lin-special.pdf", "c-object-streams.pdf"}) {
+    for (const std::string name :
+         {"to-rotate.pdf", "digitally-signed.pdf", "V4-aes.pdf", "enc-XI-R6,V5,O=master.pdf",
+          "lin-special.pdf", "c-object-streams.pdf"}) {
         SCOPED_TRACE(name);
         TempDir work;
         const std::string original = readBytes(corpusDir() / name);
         for (const std::string step : {"once", "twice", "back1", "back2"})
             fs::create_directory(work / step);
-        ASSERT_EQ(tool({"-f", (corpusDir() / name).string(), "-r", "all:90", "-o", (work / "once").string(),
-                        "rotate"}).exitCode, 0);
+        ASSERT_EQ(tool({"-f", (corpusDir() / name).string(), "-r", "all:90", "-o",
+                        (work / "once").string(), "rotate"})
+                      .exitCode,
+                  0);
         ASSERT_EQ(tool({"-f", (work / "once" / name).string(), "-r", "odd:180,1:-90", "-o",
-                        (work / "twice").string(), "rotate"}).exitCode, 0);
+                        (work / "twice").string(), "rotate"})
+                      .exitCode,
+                  0);
 
         auto run = restore(work / "twice" / name, work / "back1");
         ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -57,9 +62,14 @@ TEST(Restore, RefusesAnythingButOurLastUpdateAndWritesNothing)
     fs::create_directory(work / "rotated");
     fs::create_directory(work / "rewritten");
     const fs::path source = corpusDir() / "to-rotate.pdf";
-    ASSERT_EQ(tool({"-f", source.string(), "-r", "all:90", "-o", (work / "rotated").string(), "rotate"}).exitCode, 0);
-    ASSERT_EQ(tool({"--write-method=rewrite", "-f", (work / "rotated" / "to-rotate.pdf").string(), "-r", "all:90",
-                    "-o", (work / "rewritten").string(), "rotate"}).exitCode, 0);
+    ASSERT_EQ(
+        tool({"-f", source.string(), "-r", "all:90", "-o", (work / "rotated").string(), "rotate"})
+            .exitCode,
+        0);
+    ASSERT_EQ(tool({"--write-method=rewrite", "-f", (work / "rotated" / "to-rotate.pdf").string(),
+                    "-r", "all:90", "-o", (work / "rewritten").string(), "rotate"})
+                  .exitCode,
+              0);
     const std::string rotated = readBytes(work / "rotated" / "to-rotate.pdf");
     const std::string original = readBytes(source);
 
@@ -74,8 +84,8 @@ TEST(Restore, RefusesAnythingButOurLastUpdateAndWritesNothing)
     const std::string ourTrailer = rotated.substr(trailer + 8, trailerEnd - trailer - 8);
     const auto ourXref = rotated.substr(rotated.rfind("startxref") + 10);
     const std::string foreign = rotated + "xref\n0 1\n0000000000 65535 f\r\ntrailer\n" + ourTrailer
-        + " /Prev " + ourXref.substr(0, ourXref.find('\n')) + " >>\nstartxref\n" + std::to_string(rotated.size())
-        + "\n%%EOF\n";
+                                + " /Prev " + ourXref.substr(0, ourXref.find('\n'))
+                                + " >>\nstartxref\n" + std::to_string(rotated.size()) + "\n%%EOF\n";
 
     struct Case
     {
@@ -85,7 +95,8 @@ TEST(Restore, RefusesAnythingButOurLastUpdateAndWritesNothing)
     };
     const std::vector<Case> cases{
         {"never rotated", original, "its last update is not a rotation by this program"},
-        {"rewritten", readBytes(work / "rewritten" / "to-rotate.pdf"), "its last update is not a rotation"},
+        {"rewritten", readBytes(work / "rewritten" / "to-rotate.pdf"),
+         "its last update is not a rotation"},
         {"changed since", changed, "has changed since"},
         {"foreign update after ours", foreign, "another program has changed it since"},
         {"not a PDF", "just text\n", "does not end the way a PDF file does"},
@@ -104,8 +115,10 @@ TEST(Restore, RefusesAnythingButOurLastUpdateAndWritesNothing)
         EXPECT_EQ(readBytes(folder / "in.pdf"), c.bytes);
     }
     // restore takes no angle.
-    EXPECT_EQ(tool({"-f", (work / "rotated" / "to-rotate.pdf").string(), "-r", "all:90", "-o", work.path().string(),
-                    "restore"}).exitCode, 2);
+    EXPECT_EQ(tool({"-f", (work / "rotated" / "to-rotate.pdf").string(), "-r", "all:90", "-o",
+                    work.path().string(), "restore"})
+                  .exitCode,
+              2);
 }
 
 } // namespace

@@ -33,12 +33,14 @@ void writeOddRotations(const fs::path &path)
     auto contents = QPDFObjectHandle::newStream(&pdf, "0 0 1 rg 10 10 50 20 re f\n");
 
     auto makePage = [&](const std::string &extra) {
-        auto page = pdf.makeIndirectObject(QPDFObjectHandle::parse("<< /Type /Page " + extra + " >>"));
+        auto page = pdf.makeIndirectObject(
+            QPDFObjectHandle::parse("<< /Type /Page " + extra + " >>"));
         page.replaceKey("/Contents", contents);
         return page;
     };
     auto makePages = [&](const std::string &extra) {
-        return pdf.makeIndirectObject(QPDFObjectHandle::parse("<< /Type /Pages /Kids [] /Count 1 " + extra + " >>"));
+        return pdf.makeIndirectObject(
+            QPDFObjectHandle::parse("<< /Type /Pages /Kids [] /Count 1 " + extra + " >>"));
     };
 
     auto rotate180 = pdf.makeIndirectObject(QPDFObjectHandle::newInteger(180));
@@ -100,7 +102,9 @@ TEST(Rotation, OddValuesTurnAsAViewerShowsThem)
     for (const auto method : {WriteMethod::incremental, WriteMethod::fullRewrite}) {
         for (const int degrees : {90, 0, -270, 180}) {
             SCOPED_TRACE("by " + std::to_string(degrees));
-            const fs::path out = work / ("out" + std::to_string(degrees) + (method == WriteMethod::incremental ? "i" : "r"));
+            const fs::path out = work
+                                 / ("out" + std::to_string(degrees)
+                                    + (method == WriteMethod::incremental ? "i" : "r"));
             fs::create_directory(out);
             const auto result = RotateJob({input.string(), degrees, out.string(), method}).run();
             ASSERT_EQ(result.code, ExitCode::rotated) << result.message;

@@ -12,14 +12,15 @@ namespace {
 
 // A line of `glyphs` letters drawn with the text matrix `tm` (its linear part; the
 // offsets keep it on a 600 x 600 page), optionally under a `cm` and as invisible text.
-std::string textLine(const std::string &tm, std::size_t glyphs, const std::string &cm = "", bool invisible = false)
+std::string textLine(const std::string &tm, std::size_t glyphs, const std::string &cm = "",
+                     bool invisible = false)
 {
-    return "q " + cm + " BT /F1 12 Tf " + (invisible ? "3 Tr " : "") + tm + " 300 300 Tm (" + std::string(glyphs, 'a')
-        + ") Tj ET Q\n";
+    return "q " + cm + " BT /F1 12 Tf " + (invisible ? "3 Tr " : "") + tm + " 300 300 Tm ("
+           + std::string(glyphs, 'a') + ") Tj ET Q\n";
 }
 
 const std::string upright = "1 0 0 1";
-const std::string ccw90 = "0 1 -1 0";   // baseline running up the page
+const std::string ccw90 = "0 1 -1 0"; // baseline running up the page
 const std::string turned180 = "-1 0 0 -1";
 const std::string ccw270 = "0 -1 1 0";
 
@@ -27,14 +28,15 @@ struct PageCase
 {
     std::string name;
     std::string content;
-    std::string pageExtra;           // e.g. "/Rotate 90"
-    std::optional<int> expected;     // the page's rotation afterwards; nullopt: left alone
+    std::string pageExtra; // e.g. "/Rotate 90"
+    std::optional<int> expected; // the page's rotation afterwards; nullopt: left alone
 };
 
 TEST(Upright, TurnsPagesOnlyWhenTheTextSaysSoClearly)
 {
-    const std::string form = "<< /Type /XObject /Subtype /Form /BBox [0 0 600 600] /Matrix [0 1 -1 0 600 0]"
-                             " /Resources << /Font << /F1 3 0 R >> >> /Length ";
+    const std::string form =
+        "<< /Type /XObject /Subtype /Form /BBox [0 0 600 600] /Matrix [0 1 -1 0 600 0]"
+        " /Resources << /Font << /F1 3 0 R >> >> /Length ";
     const std::string formContent = textLine(upright, 40);
     const std::vector<PageCase> cases{
         {"upright text", textLine(upright, 40), "", 0},
@@ -56,19 +58,21 @@ TEST(Upright, TurnsPagesOnlyWhenTheTextSaysSoClearly)
     // objects in pairs.
     std::vector<std::string> objects{"<< /Type /Catalog /Pages 2 0 R >>", "",
                                      "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
-                                     form + std::to_string(formContent.size()) + " >>\nstream\n" + formContent
-                                         + "endstream"};
+                                     form + std::to_string(formContent.size()) + " >>\nstream\n"
+                                         + formContent + "endstream"};
     std::string kids;
     for (const auto &c : cases) {
         const std::size_t page = objects.size() + 1;
         kids += std::to_string(page) + " 0 R ";
-        objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 600 600] " + c.pageExtra
-                          + " /Resources << /Font << /F1 3 0 R >> /XObject << /X1 4 0 R >> >> /Contents "
-                          + std::to_string(page + 1) + " 0 R >>");
-        objects.push_back("<< /Length " + std::to_string(c.content.size()) + " >>\nstream\n" + c.content
-                          + "endstream");
+        objects.push_back(
+            "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 600 600] " + c.pageExtra
+            + " /Resources << /Font << /F1 3 0 R >> /XObject << /X1 4 0 R >> >> /Contents "
+            + std::to_string(page + 1) + " 0 R >>");
+        objects.push_back("<< /Length " + std::to_string(c.content.size()) + " >>\nstream\n"
+                          + c.content + "endstream");
     }
-    objects[1] = "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(cases.size()) + " >>";
+    objects[1] = "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(cases.size())
+                 + " >>";
 
     TempDir work;
     writeBytes(work / "mixed.pdf", pdfOfObjects(objects));
@@ -85,11 +89,13 @@ TEST(Upright, TurnsPagesOnlyWhenTheTextSaysSoClearly)
         SCOPED_TRACE(method);
         const fs::path out = work / method;
         fs::create_directory(out);
-        const auto run = runProgram({startScript(), "--write-method=" + method, "-f", (work / "mixed.pdf").string(),
-                                     "-r", "all:upright", "-o", out.string(), "rotate"});
+        const auto run = runProgram({startScript(), "--write-method=" + method, "-f",
+                                     (work / "mixed.pdf").string(), "-r", "all:upright", "-o",
+                                     out.string(), "rotate"});
         ASSERT_EQ(run.exitCode, 0) << run.err;
-        EXPECT_EQ(run.err, "upright: " + (work / "mixed.pdf").string() + ": " + std::to_string(turned)
-                               + " pages turned, " + std::to_string(unjudged) + " pages could not be judged\n");
+        EXPECT_EQ(run.err, "upright: " + (work / "mixed.pdf").string() + ": "
+                               + std::to_string(turned) + " pages turned, "
+                               + std::to_string(unjudged) + " pages could not be judged\n");
         const auto after = pageRotations(out / "mixed.pdf", true);
         ASSERT_TRUE(after.has_value());
         for (std::size_t i = 0; i < cases.size(); ++i)
@@ -99,7 +105,8 @@ TEST(Upright, TurnsPagesOnlyWhenTheTextSaysSoClearly)
 
 TEST(Upright, IsOneMoreAngleOfTheRules)
 {
-    EXPECT_EQ(parsePageRules("all:upright"), (std::vector<PageRule>{{PageRule::Pages::all, 1, 0, uprightAngle}}));
+    EXPECT_EQ(parsePageRules("all:upright"),
+              (std::vector<PageRule>{{PageRule::Pages::all, 1, 0, uprightAngle}}));
     EXPECT_EQ(pageRulesText(parsePageRules("odd:upright,2:90")), "odd:upright,2:90");
     EXPECT_THROW(parsePageRules("all:-upright"), RuleError);
 }
@@ -114,8 +121,10 @@ namespace {
 std::string scannedJpeg(const fs::path &folder, const std::string &name, const std::string &drawing)
 {
     const fs::path jpeg = folder / (name + ".jpg");
-    const auto run = runProgram({"sh", "-c", "convert -size 850x1100 xc:white " + drawing
-                                                 + " -colorspace Gray -quality 70 \"$0\"", jpeg.string()});
+    const auto run = runProgram(
+        {"sh", "-c",
+         "convert -size 850x1100 xc:white " + drawing + " -colorspace Gray -quality 70 \"$0\"",
+         jpeg.string()});
     if (run.exitCode != 0)
         throw std::runtime_error("convert failed: " + run.err);
     return readBytes(jpeg);
@@ -127,14 +136,16 @@ TEST(Upright, ScansAreJudgedByHowTheyLook)
 {
     TempDir work;
     std::string text;
-    const std::vector<std::string> words{"invoice", "total", "amount", "payment", "received", "thank", "you",
-                                         "order", "attached", "statement", "account", "number", "customer"};
+    const std::vector<std::string> words{"invoice", "total",  "amount",  "payment",  "received",
+                                         "thank",   "you",    "order",   "attached", "statement",
+                                         "account", "number", "customer"};
     for (int line = 0; line < 24; ++line) {
         for (int word = 0; word < 7; ++word)
             text += words[static_cast<std::size_t>(line * 7 + word * 3) % words.size()] + " ";
         text += "\n";
     }
-    const std::string writing = "-font Liberation-Serif -pointsize 20 -fill black -annotate +70+100 '" + text + "'";
+    const std::string writing =
+        "-font Liberation-Serif -pointsize 20 -fill black -annotate +70+100 '" + text + "'";
     struct Scan
     {
         std::string name;
@@ -157,24 +168,30 @@ TEST(Upright, ScansAreJudgedByHowTheyLook)
         const std::string size = wide ? "1100 850" : "850 1100";
         const std::size_t page = objects.size() + 1;
         kids += std::to_string(page) + " 0 R ";
-        const std::string drawing = "q " + std::string(wide ? "792 0 0 612" : "612 0 0 792") + " 0 0 cm /Im1 Do Q\n";
-        objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + std::string(wide ? "792 612" : "612 792")
-                          + "] /Resources << /XObject << /Im1 " + std::to_string(page + 2) + " 0 R >> >> /Contents "
-                          + std::to_string(page + 1) + " 0 R >>");
-        objects.push_back("<< /Length " + std::to_string(drawing.size()) + " >>\nstream\n" + drawing + "endstream");
-        objects.push_back("<< /Type /XObject /Subtype /Image /Width " + size.substr(0, size.find(' '))
-                          + " /Height " + size.substr(size.find(' ') + 1)
-                          + " /ColorSpace /DeviceGray /BitsPerComponent 8 /Filter /DCTDecode /Length "
-                          + std::to_string(jpeg.size()) + " >>\nstream\n" + jpeg + "\nendstream");
+        const std::string drawing = "q " + std::string(wide ? "792 0 0 612" : "612 0 0 792")
+                                    + " 0 0 cm /Im1 Do Q\n";
+        objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 "
+                          + std::string(wide ? "792 612" : "612 792")
+                          + "] /Resources << /XObject << /Im1 " + std::to_string(page + 2)
+                          + " 0 R >> >> /Contents " + std::to_string(page + 1) + " 0 R >>");
+        objects.push_back("<< /Length " + std::to_string(drawing.size()) + " >>\nstream\n" + drawing
+                          + "endstream");
+        objects.push_back(
+            "<< /Type /XObject /Subtype /Image /Width " + size.substr(0, size.find(' '))
+            + " /Height " + size.substr(size.find(' ') + 1)
+            + " /ColorSpace /DeviceGray /BitsPerComponent 8 /Filter /DCTDecode /Length "
+            + std::to_string(jpeg.size()) + " >>\nstream\n" + jpeg + "\nendstream");
     }
-    objects[1] = "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(scans.size()) + " >>";
+    objects[1] = "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(scans.size())
+                 + " >>";
     writeBytes(work / "scans.pdf", pdfOfObjects(objects));
 
     fs::create_directory(work / "out");
-    const auto run = runProgram({startScript(), "-f", (work / "scans.pdf").string(), "-r", "all:upright", "-o",
-                                 (work / "out").string(), "rotate"});
+    const auto run = runProgram({startScript(), "-f", (work / "scans.pdf").string(), "-r",
+                                 "all:upright", "-o", (work / "out").string(), "rotate"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_NE(run.err.find(": 3 pages turned, 2 pages could not be judged"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(": 3 pages turned, 2 pages could not be judged"), std::string::npos)
+        << run.err;
     const auto after = pageRotations(work / "out" / "scans.pdf", true);
     ASSERT_TRUE(after.has_value());
     for (std::size_t i = 0; i < scans.size(); ++i)

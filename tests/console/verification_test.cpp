@@ -4,8 +4,8 @@
 // /Parent links disagree with its /Kids reads the same in qpdf, poppler and mupdf.
 #include "consoletest.h"
 
-#include "console/outputcheck.h"
 #include "console/inputfile.h"
+#include "console/outputcheck.h"
 #include "console/rotatejob.h"
 
 #include <cstring>
@@ -62,7 +62,8 @@ std::string rc4Encrypted()
     QPDFWriter writer(source);
     writer.setOutputMemory();
     writer.setStaticID(true);
-    writer.setR3EncryptionParametersInsecure("", "owner", true, true, true, true, true, true, qpdf_r3p_full);
+    writer.setR3EncryptionParametersInsecure("", "owner", true, true, true, true, true, true,
+                                             qpdf_r3p_full);
     writer.write();
     auto buffer = writer.getBufferSharedPointer();
     return std::string(reinterpret_cast<const char *>(buffer->getBuffer()), buffer->getSize());
@@ -97,7 +98,8 @@ std::optional<std::vector<std::string>> decodedContents(const fs::path &pdf)
             if (!stream.isStream() || !stream.pipeStreamData(&buffer, 0, qpdf_dl_generalized))
                 return std::nullopt;
             auto data = buffer.getBufferSharedPointer();
-            contents.emplace_back(reinterpret_cast<const char *>(data->getBuffer()), data->getSize());
+            contents.emplace_back(reinterpret_cast<const char *>(data->getBuffer()),
+                                  data->getSize());
         }
         if (doc.anyWarnings())
             return std::nullopt;
@@ -117,7 +119,8 @@ std::vector<int> turned(std::vector<int> rotations, int degrees)
 TEST(OutputCheck, RefusesAnythingButTheExpectedResult)
 {
     TempDir work;
-    const auto result = rotate(corpusDir() / "to-rotate.pdf", 90, work / "out", WriteMethod::incremental);
+    const auto result = rotate(corpusDir() / "to-rotate.pdf", 90, work / "out",
+                               WriteMethod::incremental);
     ASSERT_EQ(result.written, WriteMethod::incremental);
     const std::string good = readBytes(work / "out" / "to-rotate.pdf");
     const auto rotations = pageRotations(work / "out" / "to-rotate.pdf", true);
@@ -127,7 +130,8 @@ TEST(OutputCheck, RefusesAnythingButTheExpectedResult)
     const auto digits = good.find_first_of("0123456789", startxref);
     const auto end = good.find_first_not_of("0123456789", digits);
     std::string wrongOffset = good;
-    wrongOffset.replace(digits, end - digits, std::to_string(std::stoll(good.substr(digits, end - digits)) - 20));
+    wrongOffset.replace(digits, end - digits,
+                        std::to_string(std::stoll(good.substr(digits, end - digits)) - 20));
     std::vector<int> otherRotations = *rotations;
     otherRotations.back() = (otherRotations.back() + 90) % 360;
 
@@ -152,7 +156,11 @@ TEST(OutputCheck, RefusesAnythingButTheExpectedResult)
         {"startxref points elsewhere", wrongOffset, *rotations, false, {}},
         {"update cut short", good.substr(0, good.size() - 200), *rotations, false, {}},
         {"RC4 as written", rc4, std::vector<int>(30, 0), true, {}},
-        {"encryption dictionary names another key", wrongKeyLength, std::vector<int>(30, 0), false, {}},
+        {"encryption dictionary names another key",
+         wrongKeyLength,
+         std::vector<int>(30, 0),
+         false,
+         {}},
         {"encrypted content that does not decode", garbled, std::vector<int>(30, 0), false, {0}},
     };
     for (const Case &c : cases) {
@@ -173,8 +181,10 @@ TEST(Encryption, EveryWayOfWritingDescribesTheKeyInUse)
     const std::string rc4 = rc4Encrypted();
     const std::vector<std::pair<std::string, std::string>> inputs{
         {"aes-no-length", aesNoLength},
-        {"aes-length-40", replacedOnce(aesNoLength, aesPadding, "/Filter /Standard /Length 40  /O")},
-        {"aes-length-minus-1", replacedOnce(aesNoLength, aesPadding, "/Filter /Standard /Length -1  /O")},
+        {"aes-length-40",
+         replacedOnce(aesNoLength, aesPadding, "/Filter /Standard /Length 40  /O")},
+        {"aes-length-minus-1",
+         replacedOnce(aesNoLength, aesPadding, "/Filter /Standard /Length -1  /O")},
         {"rc4-length-minus-1", replacedOnce(rc4, "/Length 128", "/Length -1 ")},
         {"rc4-no-length", replacedOnce(rc4, "/Length 128", "           ")},
         {"corpus", readBytes(corpusDir() / "bad-encryption-length.pdf")},
@@ -226,7 +236,8 @@ TEST(PageTree, APageThatCannotBeRotatedFailsTheFile)
             writeBytes(work / name, bytes);
             const auto result = rotate(work / name, 90, work / "out", method);
             EXPECT_EQ(result.code, ExitCode::failed);
-            EXPECT_NE(result.message.find(page + "cannot be rotated"), std::string::npos) << result.message;
+            EXPECT_NE(result.message.find(page + "cannot be rotated"), std::string::npos)
+                << result.message;
             EXPECT_TRUE(folderEntries(work / "out").empty());
         }
     }
@@ -238,20 +249,22 @@ TEST(PageTree, APageThatCannotBeRotatedFailsTheFile)
 // every reader shows the same.
 TEST(PageTree, MisplacedParentsReadTheSameEverywhere)
 {
-    const std::string content = std::string("<< /Length ") + std::to_string(std::strlen(markedPageContent))
-        + " >>\nstream\n" + markedPageContent + "\nendstream";
+    const std::string content = std::string("<< /Length ")
+                                + std::to_string(std::strlen(markedPageContent)) + " >>\nstream\n"
+                                + markedPageContent + "\nendstream";
     const std::string catalog = "<< /Type /Catalog /Pages 2 0 R >>";
     const std::string stray = "<< /Type /Pages /Kids [] /Count 0 /Rotate 90 >>";
-    const std::string secondPage = "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 100] /Contents 7 0 R >>";
+    const std::string secondPage =
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 100] /Contents 7 0 R >>";
     const std::vector<std::pair<std::string, std::vector<std::string>>> fixtures{
         {"page's parent",
          {catalog, "<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 2 /Rotate 270 >>",
-          "<< /Type /Page /Parent 5 0 R /MediaBox [0 0 200 100] /Contents 7 0 R >>", secondPage, stray,
-          "<< >>", content}},
+          "<< /Type /Page /Parent 5 0 R /MediaBox [0 0 200 100] /Contents 7 0 R >>", secondPage,
+          stray, "<< >>", content}},
         {"intermediate node's parent",
          {catalog, "<< /Type /Pages /Kids [6 0 R 4 0 R] /Count 2 /Rotate 270 >>",
-          "<< /Type /Page /Parent 6 0 R /MediaBox [0 0 200 100] /Contents 7 0 R >>", secondPage, stray,
-          "<< /Type /Pages /Parent 5 0 R /Kids [3 0 R] /Count 1 >>", content}},
+          "<< /Type /Page /Parent 6 0 R /MediaBox [0 0 200 100] /Contents 7 0 R >>", secondPage,
+          stray, "<< /Type /Pages /Parent 5 0 R /Kids [3 0 R] /Count 1 >>", content}},
     };
     for (const auto &[name, objects] : fixtures) {
         TempDir work;
