@@ -1,5 +1,7 @@
 #include "consoletest.h"
 
+#include "support/testfiles.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -122,6 +124,13 @@ int lineCount(const std::string &text)
 {
     const auto newlines = std::count(text.begin(), text.end(), '\n');
     return static_cast<int>(newlines) + (!text.empty() && text.back() != '\n' ? 1 : 0);
+}
+
+std::vector<int> turned(std::vector<int> rotations, int degrees)
+{
+    for (int &r : rotations)
+        r = orbivane::testing::turnedRotation(r, degrees);
+    return rotations;
 }
 
 std::optional<std::vector<int>> pageRotations(const fs::path &pdf, bool explicitOnly)

@@ -40,6 +40,9 @@ std::string readBytes(const fs::path &path);
 void writeBytes(const fs::path &path, const std::string &bytes);
 fs::path corpusDir();
 
+// Every rotation of `rotations` turned by `degrees` (orbivane::testing::turnedRotation).
+std::vector<int> turned(std::vector<int> rotations, int degrees);
+
 // Number of lines in `text` (a last line without "\n" counts).
 int lineCount(const std::string &text);
 

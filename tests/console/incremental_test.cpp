@@ -13,13 +13,6 @@
 namespace orbivane::console::testing {
 namespace {
 
-std::vector<int> turned(std::vector<int> rotations, int degrees)
-{
-    for (int &r : rotations)
-        r = ((r + degrees) % 360 + 360) % 360;
-    return rotations;
-}
-
 RotateResult rotate(const fs::path &input, int degrees, const fs::path &folder, WriteMethod method)
 {
     fs::create_directories(folder);

@@ -37,13 +37,6 @@ unsigned modeOf(const fs::path &path)
     return info.st_mode & 07777;
 }
 
-std::vector<int> turned(std::vector<int> rotations, int degrees)
-{
-    for (int &r : rotations)
-        r = ((r + degrees) % 360 + 360) % 360;
-    return rotations;
-}
-
 TEST(Output, BadOutputFolderFailsWithoutWritingAnything)
 {
     TempDir work;
@@ -212,6 +205,7 @@ bool isWritingInto(pid_t pid, const fs::path &folder)
 bool killedWhileWriting(const std::vector<std::string> &argv, const fs::path &folder)
 {
     std::vector<char *> args;
+    args.reserve(argv.size() + 1);
     for (const auto &a : argv)
         args.push_back(const_cast<char *>(a.c_str()));
     args.push_back(nullptr);

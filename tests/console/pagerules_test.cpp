@@ -2,6 +2,8 @@
 // by page against their input, both ways of writing.
 #include "consoletest.h"
 
+#include "support/testfiles.h"
+
 #include "console/pagerules.h"
 #include "console/rotatejob.h"
 
@@ -135,7 +137,8 @@ TEST(PageRules, TurnOnlyTheNamedPages)
             ASSERT_EQ(after->size(), shown->size());
             for (std::size_t i = 0; i < shown->size(); ++i) {
                 if (angles[i]) {
-                    EXPECT_EQ((*explicitAfter)[i], (((*shown)[i] + *angles[i]) % 360 + 360) % 360)
+                    EXPECT_EQ((*explicitAfter)[i],
+                              orbivane::testing::turnedRotation((*shown)[i], *angles[i]))
                         << "page " << i + 1;
                 } else {
                     EXPECT_EQ((*explicitAfter)[i], (*explicitBefore)[i])

@@ -1,6 +1,8 @@
 // Rotation as a viewer shows it, on a page tree built to hold every odd /Rotate.
 #include "consoletest.h"
 
+#include "support/testfiles.h"
+
 #include "console/rotatejob.h"
 
 #include <qpdf/QPDF.hh>
@@ -110,7 +112,7 @@ TEST(Rotation, OddValuesTurnAsAViewerShowsThem)
             ASSERT_EQ(result.code, ExitCode::rotated) << result.message;
             std::vector<int> expected;
             for (int r : shown)
-                expected.push_back(((r + degrees) % 360 + 360) % 360);
+                expected.push_back(orbivane::testing::turnedRotation(r, degrees));
             EXPECT_EQ(pageRotations(out / "odd.pdf", true), expected);
         }
     }

@@ -109,13 +109,6 @@ std::optional<std::vector<std::string>> decodedContents(const fs::path &pdf)
     }
 }
 
-std::vector<int> turned(std::vector<int> rotations, int degrees)
-{
-    for (int &r : rotations)
-        r = ((r + degrees) % 360 + 360) % 360;
-    return rotations;
-}
-
 TEST(OutputCheck, RefusesAnythingButTheExpectedResult)
 {
     TempDir work;

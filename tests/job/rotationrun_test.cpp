@@ -9,6 +9,7 @@
 #include "job/workfolder.h"
 #include "jobfixtures.h"
 #include "support/scripteddialogs.h"
+#include "support/testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -70,17 +71,7 @@ public:
     std::vector<std::pair<bool, size_t>> running;
 
     // Step numbers of the error boxes shown, in order.
-    std::vector<int> reportedSteps() const
-    {
-        std::vector<int> steps;
-        for (const ShownDialog &dialog : shown.shown) {
-            if (dialog.caption != QLatin1String("Application Error"))
-                continue;
-            const QString line = dialog.text.section(QStringLiteral("at line "), 1);
-            steps.push_back(line.section(u'\r', 0, 0).toInt());
-        }
-        return steps;
-    }
+    std::vector<int> reportedSteps() const { return shown.reportedSteps(); }
     // The messages that are not error boxes.
     QStringList messages() const
     {
@@ -112,7 +103,7 @@ QList<int> pageRotations(const QString &pdf)
 QList<int> turned(QList<int> rotations, int degrees)
 {
     for (int &rotation : rotations)
-        rotation = ((rotation + degrees) % 360 + 360) % 360;
+        rotation = turnedRotation(rotation, degrees);
     return rotations;
 }
 

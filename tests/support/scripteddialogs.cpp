@@ -71,4 +71,16 @@ const ShownDialog &ScriptedDialogs::last() const
     return shown.back();
 }
 
+std::vector<int> ScriptedDialogs::reportedSteps() const
+{
+    std::vector<int> steps;
+    for (const ShownDialog &dialog : shown) {
+        if (dialog.caption != QLatin1String("Application Error"))
+            continue;
+        const QString line = dialog.text.section(QStringLiteral("at line "), 1);
+        steps.push_back(line.section(u'\r', 0, 0).toInt());
+    }
+    return steps;
+}
+
 } // namespace orbivane::testing

@@ -43,6 +43,8 @@ public:
 
     // Texts of the message boxes shown, in order.
     QStringList messageTexts() const;
+    // The step numbers ("at line N") of the error reports shown, in order.
+    std::vector<int> reportedSteps() const;
     // The last dialog shown; fails the calling test when none was.
     const ShownDialog &last() const;
 };

@@ -7,6 +7,7 @@
 #include "filelist/addfiles.h"
 #include "filelist/filetree.h"
 #include "support/scripteddialogs.h"
+#include "support/settingsfakes.h"
 #include "ui/filelistview.h"
 
 #include <QApplication>
@@ -28,31 +29,6 @@ using namespace orbivane;
 using namespace orbivane::testing;
 
 namespace {
-
-// A settings backend in memory whose writes can be made to fail.
-class MemoryBackend final : public SettingsBackend
-{
-public:
-    explicit MemoryBackend(bool failWrites)
-        : m_failWrites(failWrites)
-    {
-    }
-    std::optional<QString> read(const QString &key) override
-    {
-        const auto it = m_values.find(key);
-        return it == m_values.end() ? std::nullopt : std::optional<QString>(it->second);
-    }
-    void write(const QString &key, const QString &text) override
-    {
-        if (m_failWrites)
-            throw AppError::standard(ErrorNumber::PermissionDenied);
-        m_values[key] = text;
-    }
-
-private:
-    bool m_failWrites;
-    std::map<QString, QString> m_values;
-};
 
 class AddFiles : public ::testing::Test
 {
@@ -306,7 +282,10 @@ TEST(AddAllErrors, AreReportedWithTheirLineAndTheWorkGoesOn)
     FileTree tree;
     tree.file(QStringLiteral("top/a.pdf"));
     ScriptedDialogs dialogs;
-    SettingsStore settings{std::make_unique<MemoryBackend>(true)};
+    auto backend = std::make_unique<FailableSettingsBackend>(
+        std::make_unique<MemorySettingsBackend>(), ErrorNumber::PermissionDenied);
+    backend->failWrites = true;
+    SettingsStore settings{std::move(backend)};
     Form1 form{{.dialogs = dialogs,
                 .settings = settings,
                 .programFolder = QStringLiteral(ORBIVANE_PROGRAM_DIR)}};

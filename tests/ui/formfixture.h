@@ -6,6 +6,7 @@
 #include "core/errortrap.h"
 #include "core/settings.h"
 #include "support/scripteddialogs.h"
+#include "support/settingsfakes.h"
 #include "ui/form1.h"
 
 #include <QTemporaryDir>
@@ -24,34 +25,13 @@ inline void PrintTo(const QString &text, std::ostream *out)
 
 namespace orbivane::testing {
 
-// The real INI store, with a switch that makes every write fail as a full or
-// read-only disk would.
-class SwitchableBackend final : public SettingsBackend
-{
-public:
-    explicit SwitchableBackend(const QString &file)
-        : m_inner(makeIniSettingsBackend(file))
-    {
-    }
-    std::optional<QString> read(const QString &key) override { return m_inner->read(key); }
-    void write(const QString &key, const QString &text) override
-    {
-        if (failWrites)
-            throw AppError::standard(ErrorNumber::PathFileAccessError);
-        m_inner->write(key, text);
-    }
-    bool failWrites = false;
-
-private:
-    std::unique_ptr<SettingsBackend> m_inner;
-};
-
 class FormTest : public ::testing::Test
 {
 protected:
     FormTest()
     {
-        auto backend = std::make_unique<SwitchableBackend>(settingsFile());
+        auto backend = std::make_unique<FailableSettingsBackend>(
+            makeIniSettingsBackend(settingsFile()), ErrorNumber::PathFileAccessError);
         m_backend = backend.get();
         m_settings = std::make_unique<SettingsStore>(std::move(backend));
     }
@@ -90,23 +70,13 @@ protected:
     }
 
     // The line numbers of the error boxes shown so far, in order.
-    std::vector<int> reportedLines() const
-    {
-        std::vector<int> lines;
-        for (const ShownDialog &shown : dialogs.shown) {
-            if (shown.caption != QLatin1String("Application Error"))
-                continue;
-            const qsizetype at = shown.text.indexOf(QLatin1String("at line "));
-            lines.push_back(shown.text.mid(at + 8).section(u'\r', 0, 0).toInt());
-        }
-        return lines;
-    }
+    std::vector<int> reportedLines() const { return dialogs.reportedSteps(); }
 
     ScriptedDialogs dialogs;
 
 private:
     QTemporaryDir m_dir;
-    SwitchableBackend *m_backend = nullptr;
+    FailableSettingsBackend *m_backend = nullptr;
     std::unique_ptr<SettingsStore> m_settings;
     std::unique_ptr<Form1> m_form;
 };
