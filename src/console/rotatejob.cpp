@@ -103,11 +103,10 @@ bool rewrites(QPDF &pdf, AtomicOutput &output, bool mustSucceed, const InputFile
 using KeptDocuments = std::vector<std::shared_ptr<QPDF>>;
 
 // Checks what `output` holds against `targets`; empty when it may take the target's
-// name, else the reason. Content that does not decode is compared with `source()`,
-// the input as read: damage the input already had is not the output's fault.
-template<typename Source>
+// name, else the reason. Content that does not decode is compared with the input,
+// read again: damage the input already had is not the output's fault.
 std::string problemWith(const AtomicOutput &output, const std::vector<int> &targets,
-                        CheckOptions options, Source &&source, KeptDocuments &kept)
+                        CheckOptions options, const InputFile &input, KeptDocuments &kept)
 {
     kept.emplace_back();
     options.keep = &kept.back();
@@ -116,7 +115,11 @@ std::string problemWith(const AtomicOutput &output, const std::vector<int> &targ
         return check.problem;
     if (check.undecodable.empty())
         return {};
-    const std::vector<std::size_t> alreadyBroken = contentUndecodable(source(), check.undecodable);
+    // The input, read again the way the written document was read.
+    auto source = std::make_shared<QPDF>();
+    kept.push_back(source);
+    openPdf(*source, input, "input file", options.repaired);
+    const std::vector<std::size_t> alreadyBroken = contentUndecodable(*source, check.undecodable);
     for (std::size_t page : check.undecodable) {
         if (std::find(alreadyBroken.begin(), alreadyBroken.end(), page) == alreadyBroken.end())
             return "the content of page " + std::to_string(page + 1) + " does not decode";
@@ -142,16 +145,7 @@ bool appendsUpdate(std::optional<TurnedDocument> &doc, const InputFile &input, A
     doc.reset();
     output.restart();
     writeIncrementalUpdate(input, *section, output);
-    std::shared_ptr<QPDF> original;
-    problem = problemWith(
-        output, targets, {nullptr, leftAlone, key, false},
-        [&]() -> QPDF & {
-            original = std::make_shared<QPDF>();
-            kept.push_back(original);
-            openPdf(*original, input, "input file", false);
-            return *original;
-        },
-        kept);
+    problem = problemWith(output, targets, {nullptr, leftAlone, key, false}, input, kept);
     return problem.empty();
 }
 
@@ -247,16 +241,8 @@ RotateResult RotateJob::run()
             // the peak memory at one parsed document. Should the check need the input
             // again, it is read again the same way.
             doc.reset();
-            std::shared_ptr<QPDF> source;
-            problem = problemWith(
-                output, targets, {nullptr, leftAlone, {}, recovered},
-                [&]() -> QPDF & {
-                    source = std::make_shared<QPDF>();
-                    m_documents.push_back(source);
-                    openPdf(*source, input, "input file", recovered);
-                    return *source;
-                },
-                m_documents);
+            problem = problemWith(output, targets, {nullptr, leftAlone, {}, recovered}, input,
+                                  m_documents);
             if (problem.empty()) {
                 result.written = WriteMethod::fullRewrite;
             } else if (!updateTried && clean && m_options.method == WriteMethod::automatic) {
