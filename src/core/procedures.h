@@ -55,6 +55,8 @@ enum class StartupStep {
     CheckFolderFrameEnabled = 158,
     EnableFolderFrame = 160,
     DisableFolderFrame = 162,
+    CheckUpright = 164,
+    SelectUpright = 166,
 };
 
 // Procedure::AddFiles.

@@ -56,7 +56,7 @@ Snapshot takeSnapshot(const RunWindow &window)
     snapshot.saveToChosenFolder = window.saveToChosenFolder();
     snapshot.saveBesideOriginal = window.saveBesideOriginal();
     snapshot.folder = window.destinationFolder();
-    snapshot.degrees = window.signedDegrees();
+    snapshot.degrees = window.uprightChosen() ? text(kUprightRotation) : window.signedDegrees();
     snapshot.programFolder = window.programFolder();
     const int rows = window.rowCount();
     snapshot.rows.reserve(rows);
@@ -113,6 +113,7 @@ void RotationRun::Run(RunWindow &window)
 {
     ErrorTrap trap{window.dialogs(), Procedure::StartRotating};
     m_failures.clear();
+    m_upright.clear();
     m_rotated = 0;
     m_notStarted = 0;
     Snapshot job;
@@ -276,6 +277,8 @@ void RotationRun::Run(RunWindow &window)
             fail(source, reason);
         } else {
             ++m_rotated;
+            if (outcome.upright)
+                m_upright.push_back({source, *outcome.upright});
         }
 
         trap.run(StartRotatingStep::DeleteWorkCopy, [&] {
@@ -295,12 +298,13 @@ void RotationRun::Run(RunWindow &window)
     trap.run(StartRotatingStep::ShowSummary, [&] {
         if (m_notStarted > 0)
             window.dialogs().message(
-                StoppedRunSummaryText(m_rotated, m_notStarted, m_failures), MessageButtons::Ok,
-                m_failures.empty() ? MessageIcon::None : MessageIcon::Warning, applicationTitle());
+                StoppedRunSummaryText(m_rotated, m_notStarted, m_failures, m_upright),
+                MessageButtons::Ok, m_failures.empty() ? MessageIcon::None : MessageIcon::Warning,
+                applicationTitle());
         else if (m_failures.empty())
-            window.dialogs().show(text(kDoneText));
+            window.dialogs().show(RunSummaryText(m_failures, m_upright));
         else
-            window.dialogs().message(RunSummaryText(m_failures), MessageButtons::Ok,
+            window.dialogs().message(RunSummaryText(m_failures, m_upright), MessageButtons::Ok,
                                      MessageIcon::Warning, applicationTitle());
     });
 }

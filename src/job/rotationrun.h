@@ -54,6 +54,9 @@ public:
     virtual QString destinationFolder() const = 0;
     // The signed angle ("90" ... "-270"); empty when no angle is chosen.
     virtual QString signedDegrees() const = 0;
+    // "Upright (automatic)": the tool turns each page the way its content reads, and
+    // the angle does not apply.
+    virtual bool uprightChosen() const { return false; }
     // The program's own folder, which holds the shipped java folder.
     virtual QString programFolder() const = 0;
 
@@ -87,7 +90,18 @@ struct ToolOutcome
     std::optional<qint32> exitCode;
     // The tool's one-line reason, when it wrote one.
     QString reason;
+    // What an upright rotation did, as the tool reported it: pages turned and pages
+    // left as they were because they could not be judged.
+    struct UprightCount
+    {
+        int turned = 0;
+        int unjudged = 0;
+    };
+    std::optional<UprightCount> upright;
 };
+
+// The word the tool takes, in place of an angle, for "Upright (automatic)".
+inline constexpr char16_t kUprightRotation[] = u"upright";
 
 // Rotates input by rotation into outputFolder through the console tool (the steps from
 // ToolStartScript to RunTool, under trap) and waits until the tool has ended.
@@ -106,13 +120,24 @@ struct FailedFile
     QString reason;
 };
 
+// What an upright rotation did to one file.
+struct UprightFile
+{
+    QString path;
+    ToolOutcome::UprightCount count;
+};
+
 // The final message: "Done." when nothing failed; otherwise "Done." followed by how
 // many files could not be rotated and which (the first few, when there are many).
-QString RunSummaryText(const std::vector<FailedFile> &failures);
+// After an upright run, how many pages were turned comes first, then the files with
+// pages that could not be judged (files judged throughout need no line).
+QString RunSummaryText(const std::vector<FailedFile> &failures,
+                       const std::vector<UprightFile> &upright = {});
 
 // The final message of a stopped run that left files not started: how many were
-// rotated and how many not started, then the failures as RunSummaryText lists them.
-QString StoppedRunSummaryText(int rotated, int notStarted, const std::vector<FailedFile> &failures);
+// rotated and how many not started, then what RunSummaryText lists after "Done.".
+QString StoppedRunSummaryText(int rotated, int notStarted, const std::vector<FailedFile> &failures,
+                              const std::vector<UprightFile> &upright = {});
 
 class RotationRun
 {
@@ -133,6 +158,8 @@ public:
     bool StopRequested() const { return m_stopRequested; }
     // The files the last completed run could not rotate.
     const std::vector<FailedFile> &LastFailures() const { return m_failures; }
+    // What an upright run did to each file it rotated.
+    const std::vector<UprightFile> &LastUprightFiles() const { return m_upright; }
     // How many files the last run rotated, and how many it did not start because it
     // was stopped.
     int LastRotatedCount() const { return m_rotated; }
@@ -145,6 +172,7 @@ private:
     bool m_inProgress = false;
     bool m_stopRequested = false;
     std::vector<FailedFile> m_failures;
+    std::vector<UprightFile> m_upright;
     int m_rotated = 0;
     int m_notStarted = 0;
 };

@@ -4,6 +4,9 @@
 #include "core/places.h"
 
 #include <QFile>
+#include <QRegularExpression>
+
+#include <optional>
 
 namespace orbivane {
 
@@ -24,18 +27,41 @@ QString inFolder(const QString &folder, const QString &name)
     return folder + u'/' + name;
 }
 
-QString firstLineOf(const QString &path)
+// The tool's upright line, "upright: <file>: N pages turned, M pages could not be
+// judged"; the counts are read from its end, since the file name may hold anything.
+std::optional<ToolOutcome::UprightCount> uprightCountOf(const QString &line)
+{
+    static const QRegularExpression counts(
+        QStringLiteral(R"(: (\d{1,9}) pages? turned, (\d{1,9}) pages? could not be judged$)"));
+    if (!line.startsWith(QLatin1String("upright: ")))
+        return std::nullopt;
+    const QRegularExpressionMatch match = counts.match(line);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return ToolOutcome::UprightCount{match.captured(1).toInt(), match.captured(2).toInt()};
+}
+
+// What the tool wrote on its error output: its reason (the first line that is not its
+// upright report) and its upright report.
+void readToolOutput(const QString &path, ToolOutcome &outcome)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray head = file.read(4096);
-    for (const QByteArray &line : head.split('\n')) {
-        const QByteArray trimmed = line.trimmed();
-        if (!trimmed.isEmpty())
-            return QString::fromUtf8(trimmed).left(kReasonLimit);
+        return;
+    // Enough for both lines even with a long file name; the rest is not read.
+    constexpr qint64 kReadLimit = qint64(64) * 1024;
+    const QByteArray head = file.read(kReadLimit);
+    for (const QByteArray &raw : head.split('\n')) {
+        const QString line = QString::fromUtf8(raw.trimmed());
+        if (line.isEmpty())
+            continue;
+        if (const auto upright = uprightCountOf(line)) {
+            outcome.upright = upright;
+            continue;
+        }
+        if (outcome.reason.isEmpty())
+            outcome.reason = line.left(kReasonLimit);
     }
-    return {};
 }
 
 // The tool's line without what the summary says anyway: its "error: " label and the
@@ -84,14 +110,52 @@ ToolOutcome CallConsoleTool(const QString &input, const QString &outputFolder,
     QFile::remove(errorFile);
     ToolOutcome outcome;
     outcome.exitCode = InvokeConsoleTool(input, outputFolder, rotation, trap, errorFile);
-    outcome.reason = firstLineOf(errorFile);
+    readToolOutput(errorFile, outcome);
     QFile::remove(errorFile);
     return outcome;
 }
 
-QString RunSummaryText(const std::vector<FailedFile> &failures)
+namespace {
+
+QString pagesCount(int count)
 {
-    QString summary = text(kDoneText);
+    return count == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(count);
+}
+
+// After an upright run: the pages turned in all, then each file with pages that could
+// not be judged; empty for any other run.
+QString uprightReport(const std::vector<UprightFile> &upright)
+{
+    if (upright.empty())
+        return {};
+    int turned = 0;
+    std::vector<const UprightFile *> unjudged;
+    for (const UprightFile &file : upright) {
+        turned += file.count.turned;
+        if (file.count.unjudged > 0)
+            unjudged.push_back(&file);
+    }
+    QString report = QStringLiteral("\r\n\r\nUpright: %1 turned in %2.")
+                         .arg(pagesCount(turned), filesCount(int(upright.size())));
+    if (unjudged.empty())
+        return report;
+    report += QStringLiteral("\r\nPages that could not be judged were left as they were:");
+    const qsizetype count = qsizetype(unjudged.size());
+    for (qsizetype i = 0; i < count && i < kListedFailures; ++i)
+        report += QStringLiteral("\r\n%1: %2 turned, %3 could not be judged")
+                      .arg(unjudged[i]->path, pagesCount(unjudged[i]->count.turned),
+                           pagesCount(unjudged[i]->count.unjudged));
+    if (count > kListedFailures)
+        report += QStringLiteral("\r\n... and %1 more.").arg(count - kListedFailures);
+    return report;
+}
+
+} // namespace
+
+QString RunSummaryText(const std::vector<FailedFile> &failures,
+                       const std::vector<UprightFile> &upright)
+{
+    QString summary = text(kDoneText) + uprightReport(upright);
     if (failures.empty())
         return summary;
     const qsizetype count = qsizetype(failures.size());
@@ -105,17 +169,17 @@ QString RunSummaryText(const std::vector<FailedFile> &failures)
     return summary;
 }
 
-QString StoppedRunSummaryText(int rotated, int notStarted, const std::vector<FailedFile> &failures)
+QString StoppedRunSummaryText(int rotated, int notStarted, const std::vector<FailedFile> &failures,
+                              const std::vector<UprightFile> &upright)
 {
     QString summary = QStringLiteral("Stopped. %1 %2 rotated, %3 %4 not started.")
                           .arg(filesCount(rotated), rotated == 1 ? u"was" : u"were")
                           .arg(notStarted)
                           .arg(notStarted == 1 ? u"was" : u"were");
-    // The failures read as they do after a whole run, without its "Done.".
-    if (!failures.empty())
-        summary += RunSummaryText(failures).mid(
-            qsizetype(std::char_traits<char16_t>::length(kDoneText)));
-    return summary;
+    // The rest reads as it does after a whole run, without its "Done.".
+    return summary
+           + RunSummaryText(failures, upright)
+                 .mid(qsizetype(std::char_traits<char16_t>::length(kDoneText)));
 }
 
 } // namespace orbivane

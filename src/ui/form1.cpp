@@ -127,6 +127,11 @@ void Form1::BuildControls()
     m_counterClockwiseOption = place(
         new QRadioButton(QStringLiteral("Counterclockwise"), m_directionFrame), "Option2", 3, 240,
         650, 1965, 255);
+    // Added later in the frame's free row; its tab index comes after the layout's, and
+    // SetTabOrder puts it beside the other direction options.
+    m_uprightOption = place(
+        new QRadioButton(QString::fromUtf16(kUprightOptionText), m_directionFrame), "Option8",
+        kUprightOptionTabIndex, 240, 1000, 2655, 255);
 
     m_destinationFrame = place(new FrameBox(QStringLiteral("Save Option"), this), "Frame5", 15, 120,
                                5730, 7800, 1815);
@@ -155,8 +160,9 @@ void Form1::BuildControls()
     // skin (a style sheet) Qt stops handing the parent's font down to children.
     for (QWidget *control : std::initializer_list<QWidget *>{
              m_folderFrame, m_directionFrame, m_angleFrame, m_destinationFrame, m_clockwiseOption,
-             m_counterClockwiseOption, m_angle180Option, m_angle90Option, m_angle270Option,
-             m_saveToFolderOption, m_saveBesideOriginalOption, m_folderBox, m_progressBar})
+             m_counterClockwiseOption, m_uprightOption, m_angle180Option, m_angle90Option,
+             m_angle270Option, m_saveToFolderOption, m_saveBesideOriginalOption, m_folderBox,
+             m_progressBar})
         control->setFont(windowFont());
 
     // Selections in force before start-up restores the user's own.
@@ -182,6 +188,7 @@ void Form1::SetTabOrder()
             QWidget::setTabOrder(previous, control);
         previous = control;
     }
+    QWidget::setTabOrder(m_counterClockwiseOption, m_uprightOption);
 }
 
 void Form1::WireHandlers()
@@ -199,6 +206,7 @@ void Form1::WireHandlers()
     const std::pair<QRadioButton *, void (Form1::*)()> options[] = {
         {m_clockwiseOption, &Form1::Option1_Click},
         {m_counterClockwiseOption, &Form1::Option2_Click},
+        {m_uprightOption, &Form1::Option8_Click},
         {m_angle180Option, &Form1::Option3_Click},
         {m_angle90Option, &Form1::Option4_Click},
         {m_angle270Option, &Form1::Option5_Click},
@@ -239,9 +247,9 @@ void Form1::WireHandlers()
         watched->setAttribute(Qt::WA_NoMousePropagation);
     }
     for (QWidget *silent : std::initializer_list<QWidget *>{
-             m_clockwiseOption, m_counterClockwiseOption, m_angle180Option, m_angle90Option,
-             m_angle270Option, m_saveToFolderOption, m_saveBesideOriginalOption, m_folderBox,
-             m_progressBar}) {
+             m_clockwiseOption, m_counterClockwiseOption, m_uprightOption, m_angle180Option,
+             m_angle90Option, m_angle270Option, m_saveToFolderOption, m_saveBesideOriginalOption,
+             m_folderBox, m_progressBar}) {
         silent->setAttribute(Qt::WA_NoMousePropagation);
     }
 }

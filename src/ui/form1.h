@@ -75,6 +75,8 @@ inline constexpr int kListColumnWidthTwips = 7000;
 inline constexpr char16_t kListToolTip[] =
     u"Drag and drop files here. Double-click item to remove it. Move | line to right and out of "
     u"window to reveal full names.";
+inline constexpr char16_t kUprightOptionText[] = u"Upright (automatic)";
+inline constexpr int kUprightOptionTabIndex = 21;
 inline constexpr char16_t kProgressIdleText[] = u"Progress Bar";
 inline constexpr char16_t kStartRotatingText[] = u"Start Rotating";
 inline constexpr char16_t kStopRotatingText[] = u"Stop Rotating";
@@ -105,6 +107,7 @@ public:
     QGroupBox *destinationFrame() const { return m_destinationFrame; }
     QRadioButton *clockwiseOption() const { return m_clockwiseOption; }
     QRadioButton *counterClockwiseOption() const { return m_counterClockwiseOption; }
+    QRadioButton *uprightOption() const { return m_uprightOption; }
     QRadioButton *angle180Option() const { return m_angle180Option; }
     QRadioButton *angle90Option() const { return m_angle90Option; }
     QRadioButton *angle270Option() const { return m_angle270Option; }
@@ -143,6 +146,9 @@ public:
     // The signed angle: "90", "180", "270", "-90", "-180", "-270"; empty until an
     // angle is chosen; "0" or "-0" after a direction click with no angle yet.
     const QString &SignedDegrees() const { return m_signedDegrees; }
+    // "Upright (automatic)": each page is turned the way its content says is up, and
+    // the angle options do not apply.
+    bool UprightChosen() const;
 
     // The start-up restoration of the options (direction, angle, folder, output
     // option, Frame1), reported through the start-up's trap with its line labels
@@ -188,6 +194,7 @@ public:
     void Option5_Click();
     void Option6_Click();
     void Option7_Click();
+    void Option8_Click();
     void Text1_Change();
     void PushButton7_Click();
 
@@ -206,6 +213,7 @@ private:
     // The option rules; they throw when a setting cannot be stored. The click
     // handlers swallow that (they have no error report); start-up reports it.
     void ApplyDirection(bool clockwise);
+    void ApplyUpright();
     void ApplyAngle(int degrees, const QString &optionDigit);
     void StoreOutputOption();
     void StoreOutputFolder();
@@ -269,6 +277,7 @@ private:
     QGroupBox *m_destinationFrame = nullptr;
     QRadioButton *m_clockwiseOption = nullptr;
     QRadioButton *m_counterClockwiseOption = nullptr;
+    QRadioButton *m_uprightOption = nullptr;
     QRadioButton *m_angle180Option = nullptr;
     QRadioButton *m_angle90Option = nullptr;
     QRadioButton *m_angle270Option = nullptr;

@@ -45,6 +45,9 @@ void Form1::SetUpAccessibility()
         {m_directionFrame, nullptr, "Which way every page turns"},
         {m_clockwiseOption, nullptr, "Pages turn clockwise"},
         {m_counterClockwiseOption, nullptr, "Pages turn counterclockwise"},
+        {m_uprightOption, nullptr,
+         "Each page is turned the right way up, judged from its text; pages that cannot be "
+         "judged stay as they are, and the angle does not apply"},
         {m_destinationFrame, nullptr, "Where the rotated files are saved"},
         {m_saveToFolderOption, nullptr, "Saves the rotated files into the output folder"},
         {m_folderFrame, "Output folder", "The folder the rotated files are saved in"},

@@ -41,12 +41,26 @@ long long leadingNumber(const QString &text)
 
 void Form1::ApplyDirection(bool clockwise)
 {
+    m_angleFrame->setEnabled(true);
     // Only the sign changes; the size of the angle stays.
     const QString size = QString::number(std::llabs(leadingNumber(m_signedDegrees)));
     m_signedDegrees = clockwise ? size : QStringLiteral("-") + size;
     settings().WriteSetting(SettingKey::Direction,
                             clockwise ? QStringLiteral("1") : QStringLiteral("2"));
     settings().WriteSetting(SettingKey::SignedAngle, m_signedDegrees);
+}
+
+// The angle stays as it was, for when a direction is chosen again. An older build reads
+// the stored "3" as no direction it knows and keeps "Clockwise", which is harmless.
+void Form1::ApplyUpright()
+{
+    m_angleFrame->setEnabled(false);
+    settings().WriteSetting(SettingKey::Direction, QStringLiteral("3"));
+}
+
+bool Form1::UprightChosen() const
+{
+    return m_uprightOption->isChecked();
 }
 
 // The click handlers have no error report of their own: a choice that could not be
@@ -67,11 +81,20 @@ void Form1::Option2_Click()
     }
 }
 
+void Form1::Option8_Click()
+{
+    try {
+        ApplyUpright();
+    } catch (const AppError &) {
+    }
+}
+
 // ---- Angle ------------------------------------------------------------------------
 
 void Form1::ApplyAngle(int degrees, const QString &optionDigit)
 {
-    m_signedDegrees = QString::number(m_clockwiseOption->isChecked() ? degrees : -degrees);
+    // Upright keeps the angle unsigned, as "Clockwise" would have it.
+    m_signedDegrees = QString::number(m_counterClockwiseOption->isChecked() ? -degrees : degrees);
     settings().WriteSetting(SettingKey::AngleOption, optionDigit);
     settings().WriteSetting(SettingKey::SignedAngle, m_signedDegrees);
 }
@@ -198,6 +221,9 @@ void Form1::RestoreJobOptions(ErrorTrap &trap, const std::function<QString()> &d
                        [&] { return SettingToInteger(direction) == 2; }))
         trap.run(StartupStep::SelectCounterClockwise,
                  [&] { SelectOption(m_counterClockwiseOption, [&] { ApplyDirection(false); }); });
+    else if (trap.test(StartupStep::CheckUpright, [&] { return SettingToInteger(direction) == 3; }))
+        trap.run(StartupStep::SelectUpright,
+                 [&] { SelectOption(m_uprightOption, [&] { ApplyUpright(); }); });
 
     const QString angle = settings().ReadSetting(SettingKey::AngleOption, QStringLiteral("4"));
     bool angleRuleRan = true;

@@ -31,6 +31,7 @@ public:
     }
     QString destinationFolder() const override { return m_form.folderBox()->text(); }
     QString signedDegrees() const override { return m_form.SignedDegrees(); }
+    bool uprightChosen() const override { return m_form.UprightChosen(); }
     QString programFolder() const override { return m_form.programFolder(); }
     void setProgressValue(double percent) override { m_form.progressBar()->SetValue(percent); }
     void setProgressText(const QString &text) override { m_form.progressBar()->SetText(text); }

@@ -38,6 +38,7 @@ public:
     bool option7 = false;
     QString folder;
     QString degrees = QStringLiteral("90");
+    bool upright = false;
     QString program = kProgramFolder;
 
     // What the window showed, in order.
@@ -56,6 +57,7 @@ public:
     bool saveBesideOriginal() const override { return option7; }
     QString destinationFolder() const override { return folder; }
     QString signedDegrees() const override { return degrees; }
+    bool uprightChosen() const override { return upright; }
     QString programFolder() const override { return program; }
     void setProgressValue(double percent) override { values.push_back(percent); }
     void setProgressText(const QString &text) override
@@ -342,7 +344,7 @@ TEST_F(RunTest, TheSourceIsRestoredWhenTheToolFailsOrLeavesNoResult)
         RotationRun faulty(
             [&](const QString &input, const QString &outputFolder, const QString &, ErrorTrap &) {
                 EXPECT_NE(input, source) << "the tool reads the work copy";
-                return ToolOutcome{c.act(outputFolder + "/a.pdf"), {}};
+                return ToolOutcome{c.act(outputFolder + "/a.pdf"), {}, {}};
             });
         FakeWindow inPlace;
         inPlace.rows = {source};
@@ -657,6 +659,35 @@ TEST_F(RunTest, WhenAStopTakesEffect)
     EXPECT_EQ(window.messages(), QStringList{"Done."});
 }
 
+// "Upright (automatic)" with no angle chosen: the tool turns the page whose text runs
+// up the page, leaves the blank one, and the final message says which file had pages
+// it could not judge; a file judged throughout gets no line. In place, too.
+TEST_F(RunTest, UprightTurnsWhatTheContentSaysAndNamesThePagesItLeft)
+{
+    window.degrees.clear();
+    window.upright = true;
+    const QString mixed = put("sideways-text-and-blank.pdf", "mixed.pdf");
+    const QString plain = put("form-filled-by-acrobat.pdf", "plain.pdf");
+    for (const bool inPlace : {false, true}) {
+        SCOPED_TRACE(inPlace ? "in place" : "into a folder");
+        window.rows = {mixed, plain};
+        window.option6 = !inPlace;
+        window.option7 = inPlace;
+        window.shown.shown.clear();
+        start();
+        EXPECT_EQ(pageRotations(inPlace ? mixed : out() + "/mixed.pdf"), (QList<int>{90, 0}));
+        ASSERT_EQ(window.messages().size(), 1);
+        EXPECT_EQ(window.messages()[0].toStdString(),
+                  QStringLiteral("Done.\r\n\r\nUpright: 1 page turned in 2 files.\r\nPages that "
+                                 "could not be judged were left as they were:\r\n%1: 1 page "
+                                 "turned, 1 page could not be judged")
+                      .arg(mixed)
+                      .toStdString());
+        ASSERT_EQ(run.LastUprightFiles().size(), 2u);
+        EXPECT_EQ(run.LastUprightFiles()[1].path, plain);
+    }
+}
+
 TEST(RunSummaryText, CountsAndListsTheFailures)
 {
     EXPECT_EQ(RunSummaryText({}), "Done.");
@@ -675,6 +706,28 @@ TEST(RunSummaryText, CountsAndListsTheFailures)
     EXPECT_EQ(StoppedRunSummaryText(1, 7, {{"/a.pdf", "not a PDF"}}),
               "Stopped. 1 file was rotated, 7 were not started."
               "\r\n\r\n1 file could not be rotated:\r\n/a.pdf: not a PDF");
+}
+
+TEST(RunSummaryText, SaysWhatUprightDidBeforeTheFailures)
+{
+    const std::vector<UprightFile> judged{{"/a.pdf", {3, 0}}, {"/b.pdf", {1, 0}}};
+    EXPECT_EQ(RunSummaryText({}, judged), "Done.\r\n\r\nUpright: 4 pages turned in 2 files.");
+    const std::vector<UprightFile> partly{{"/a.pdf", {1, 0}}, {"/b.pdf", {0, 1}}};
+    EXPECT_EQ(RunSummaryText({{"/c.pdf", "not a PDF"}}, partly),
+              "Done.\r\n\r\nUpright: 1 page turned in 2 files."
+              "\r\nPages that could not be judged were left as they were:"
+              "\r\n/b.pdf: 0 pages turned, 1 page could not be judged"
+              "\r\n\r\n1 file could not be rotated:\r\n/c.pdf: not a PDF");
+    EXPECT_EQ(StoppedRunSummaryText(1, 2, {}, {{"/a.pdf", {2, 5}}}),
+              "Stopped. 1 file was rotated, 2 were not started."
+              "\r\n\r\nUpright: 2 pages turned in 1 file."
+              "\r\nPages that could not be judged were left as they were:"
+              "\r\n/a.pdf: 2 pages turned, 5 pages could not be judged");
+    std::vector<UprightFile> many;
+    for (int i = 1; i <= 16; ++i)
+        many.push_back({QStringLiteral("/f%1.pdf").arg(i), {0, 1}});
+    EXPECT_TRUE(RunSummaryText({}, many).endsWith("/f15.pdf: 0 pages turned, 1 page could not "
+                                                  "be judged\r\n... and 1 more."));
 }
 
 } // namespace

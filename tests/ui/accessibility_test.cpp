@@ -50,6 +50,7 @@ TEST_F(Accessibility, EveryControlHasANameAndADescription)
         {"Frame2", "Direction", QAccessible::Grouping},
         {"Option1", "Clockwise", QAccessible::RadioButton},
         {"Option2", "Counterclockwise", QAccessible::RadioButton},
+        {"Option8", "Upright (automatic)", QAccessible::RadioButton},
         {"Frame5", "Save Option", QAccessible::Grouping},
         {"Option6", "Save results to this folder:", QAccessible::RadioButton},
         {"Frame1", "Output folder", QAccessible::Grouping},

@@ -51,6 +51,7 @@ const LayoutRow kLayout[] = {
     {"Frame2", Kind::Frame, "Direction", "Form1", 4080, 4215, 3840, 1455, 1},
     {"Option1", Kind::Option, "Clockwise", "Frame2", 240, 300, 1335, 255, 2},
     {"Option2", Kind::Option, "Counterclockwise", "Frame2", 240, 650, 1965, 255, 3},
+    {"Option8", Kind::Option, "Upright (automatic)", "Frame2", 240, 1000, 2655, 255, 21},
     {"Frame5", Kind::Frame, "Save Option", "Form1", 120, 5730, 7800, 1815, 15},
     {"Option6", Kind::Option, "Save results to this folder:", "Frame5", 240, 300, 3615, 255, 16},
     {"Frame1", Kind::Frame, "", "Frame5", 480, 510, 6840, 810, 18},
@@ -167,12 +168,15 @@ TEST_F(Layout, KeyboardFocusFollowsTheTabIndices)
         if (control->focusPolicy() & Qt::TabFocus)
             expected << QLatin1String(row->name);
     }
+    // The later "Upright (automatic)" joins the direction options in the focus chain.
+    expected.move(expected.indexOf(QLatin1String("Option8")),
+                  expected.indexOf(QLatin1String("Option2")) + 1);
     // The list, the direction and angle options, the buttons in tab order, then the
     // save options with the folder box and "..." last.
-    EXPECT_EQ(expected, (QStringList{"ListView1", "Option1", "Option2", "Option3", "Option4",
-                                     "Option5", "PushButton1", "PushButton4", "PushButton2",
-                                     "PushButton16", "PushButton3", "PushButton5", "Option6",
-                                     "Option7", "Text1", "PushButton7"}));
+    EXPECT_EQ(expected, (QStringList{"ListView1", "Option1", "Option2", "Option8", "Option3",
+                                     "Option4", "Option5", "PushButton1", "PushButton4",
+                                     "PushButton2", "PushButton16", "PushButton3", "PushButton5",
+                                     "Option6", "Option7", "Text1", "PushButton7"}));
 
     QStringList chain;
     QWidget *start = form().fileList();
@@ -202,7 +206,7 @@ TEST_F(Layout, WindowIsFixedWhiteAndStartsWithTheLayoutSelections)
     EXPECT_TRUE(window.clockwiseOption()->isChecked());
     EXPECT_TRUE(window.angle90Option()->isChecked());
     EXPECT_TRUE(window.saveToFolderOption()->isChecked());
-    EXPECT_FALSE(window.counterClockwiseOption()->isChecked()
+    EXPECT_FALSE(window.counterClockwiseOption()->isChecked() || window.uprightOption()->isChecked()
                  || window.angle180Option()->isChecked() || window.angle270Option()->isChecked()
                  || window.saveBesideOriginalOption()->isChecked());
     EXPECT_TRUE(window.folderFrame()->isEnabled());

@@ -65,6 +65,8 @@ TEST_P(SignedAngle, FollowsEveryDirectionAndAngleClick)
         EXPECT_EQ(stored(SettingKey::SignedAngle), QString::fromUtf8(step.signedDegrees));
         EXPECT_EQ(stored(SettingKey::Direction), QString::fromUtf8(step.direction));
         EXPECT_EQ(stored(SettingKey::AngleOption), QString::fromUtf8(step.rotationDegrees));
+        EXPECT_EQ(form().angleFrame()->isEnabled(), !form().uprightOption()->isChecked());
+        EXPECT_EQ(form().UprightChosen(), QLatin1String(step.direction) == QLatin1String("3"));
     }
 }
 
@@ -81,6 +83,13 @@ INSTANTIATE_TEST_SUITE_P(
                        {"Option3", "-180", "2", "3"},
                        {"Option4", "-90", "2", "4"},
                        {"Option5", "-270", "2", "5"}}},
+        ClickSequence{"UprightLeavesTheAngleForTheNextDirection",
+                      {{"Option5", "270", "<absent>", "5"},
+                       {"Option8", "270", "3", "5"},
+                       {"Option3", "270", "3", "5"}, // the angle does not apply: greyed
+                       {"Option2", "-270", "2", "5"},
+                       {"Option8", "-270", "3", "5"},
+                       {"Option1", "270", "1", "5"}}},
         ClickSequence{"DirectionBeforeAnyAngle",
                       {{"Option2", "-0", "2", "<absent>"}, {"Option1", "0", "1", "<absent>"}}}),
     [](const ::testing::TestParamInfo<ClickSequence> &info) { return info.param.name; });
@@ -232,6 +241,7 @@ TEST_P(Restore, PutsThePanelBackAsTheStoreSays)
     EXPECT_EQ(form().SignedDegrees(), QLatin1String(r.signedDegrees));
     EXPECT_EQ(form().folderBox()->text(), QString::fromUtf8(r.folderBox));
     EXPECT_EQ(form().folderFrame()->isEnabled(), form().saveToFolderOption()->isChecked());
+    EXPECT_EQ(form().angleFrame()->isEnabled(), !form().uprightOption()->isChecked());
     EXPECT_EQ(reportedLines(), r.reportedLines);
     for (const QString &text : dialogs.messageTexts())
         EXPECT_TRUE(text.contains(QLatin1String("in Orbivane2021/08/31.Form1.Form_Load at line ")));
@@ -251,6 +261,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "Option5",
                     "Option6",
                     "-270",
+                    "/home/ann/Desktop/",
+                    {}},
+        Restoration{"UprightKeepsItsAngleGreyed",
+                    {{SettingKey::Direction, "3"}, {SettingKey::AngleOption, "3"}},
+                    "Option8",
+                    "Option3",
+                    "Option6",
+                    "180",
                     "/home/ann/Desktop/",
                     {}},
         Restoration{"ClockwiseAt180",
