@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Labelled pages for bench/upright, made the same every time from Debian tools.
 
-Writes one PDF per class into the folder given, and truth.tsv: file, page, the
+Usage: make_upright_inputs.py FOLDER [--scanned-pages N] [CLASS...]
+
+Writes one PDF per class (every class, or those named) into the folder given, and truth.tsv: file, page, the
 /Rotate that shows the page upright ("-" where no answer is right: blank pages and
 photographs, which must be left as they are).
 
@@ -127,9 +129,9 @@ def born_digital(rng, book, truth, name, little=False):
         truth.append((name, len(book.pages), "-" if little else str(upright)))
 
 
-def scanned(rng, book, truth, name, dpi, work):
+def scanned(rng, book, truth, name, dpi, work, pages):
     width, height = int(8.5 * dpi), int(11 * dpi)
-    for n in range(16):
+    for n in range(pages):
         lines = "\n".join(" ".join(rng.choice(WORDS) for _ in range(8)) for _ in range(26))
         turn = (n * 90) % 360
         skew = rng.uniform(-1.5, 1.5)
@@ -165,15 +167,22 @@ def blank_photo(rng, book, truth, name, work):
 
 
 def main():
-    folder = sys.argv[1]
+    args = sys.argv[1:]
+    folder = args.pop(0)
+    scanned_pages = 16
+    if args[:1] == ["--scanned-pages"]:
+        scanned_pages = int(args[1])
+        args = args[2:]
     os.makedirs(folder, exist_ok=True)
     rng = random.Random(20261213)
     truth = []
     for name, make in (("born-digital", lambda b, t: born_digital(rng, b, t, "born-digital")),
                        ("little-text", lambda b, t: born_digital(rng, b, t, "little-text", little=True)),
-                       ("scanned-150", lambda b, t: scanned(rng, b, t, "scanned-150", 150, folder)),
-                       ("scanned-300", lambda b, t: scanned(rng, b, t, "scanned-300", 300, folder)),
+                       ("scanned-150", lambda b, t: scanned(rng, b, t, "scanned-150", 150, folder, scanned_pages)),
+                       ("scanned-300", lambda b, t: scanned(rng, b, t, "scanned-300", 300, folder, scanned_pages)),
                        ("blank-photo", lambda b, t: blank_photo(rng, b, t, "blank-photo", folder))):
+        if args and name not in args:
+            continue
         book = Book()
         make(book, truth)
         open(os.path.join(folder, name + ".pdf"), "wb").write(book.bytes())
