@@ -9,6 +9,7 @@ namespace orbivane::console {
 const char *const toolName = "orbivane-rotate";
 const char *const usageLine = "-f <input file> -r all:<degrees> -o <output folder> rotate";
 const char *const restoreUsageLine = "-f <input file> -o <output folder> restore";
+const char *const restoreCheckUsageLine = "-f <input file> restore --check";
 
 CommandLine parseCommandLine(const std::vector<std::string> &arguments)
 {
@@ -41,6 +42,8 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments)
             verb = true;
             if (argument == "restore")
                 command.action = CommandLine::Action::restore;
+        } else if (argument == "--check" && !command.options.checkOnly) {
+            command.options.checkOnly = true;
         } else if (argument.rfind("--write-method=", 0) == 0) {
             const std::string method = argument.substr(std::strlen("--write-method="));
             if (method == "auto")
@@ -59,17 +62,23 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments)
         throw UsageError("missing -f <input file>");
     if (input->empty())
         throw UsageError("the input file name is empty");
-    if (!output)
-        throw UsageError("missing -o <output folder>");
     if (!verb)
-        throw UsageError("missing the command 'rotate'");
+        throw UsageError(output ? "missing the command 'rotate'" : "missing -o <output folder>");
+    if (command.options.checkOnly && command.action != CommandLine::Action::restore)
+        throw UsageError("--check goes only with restore");
     if (command.action == CommandLine::Action::restore) {
         if (rotation)
             throw UsageError("restore takes no -r: it gives back the file as it was");
+        if (command.options.checkOnly && output)
+            throw UsageError("restore --check writes nothing: it takes no -o");
+        if (!command.options.checkOnly && !output)
+            throw UsageError("missing -o <output folder>");
         command.options.input = *input;
-        command.options.outputFolder = *output;
+        command.options.outputFolder = output.value_or(std::string());
         return command;
     }
+    if (!output)
+        throw UsageError("missing -o <output folder>");
     if (!rotation)
         throw UsageError("missing -r all:<degrees>");
 
@@ -129,6 +138,12 @@ void printHelp(std::ostream &out)
         << "Gives back <input file> as it was before its last rotation by this tool, byte for\n"
         << "byte, in <output folder>. Restoring again walks back the rotation before that.\n"
         << "Exit status: 0 restored; 2 not restored, nothing written.\n"
+        << "\n"
+        << "Usage: " << toolName << ' ' << restoreCheckUsageLine << "\n"
+        << "\n"
+        << "Says whether <input file> could be restored: exit status 0 when its last update is\n"
+        << "this tool's and nothing came after it; 2, with the reason, when not. Only the end\n"
+        << "of the file is read; the restore itself also checks the bytes before it.\n"
         << "\n"
         << "  --help     show this text\n"
         << "  --version  show the version\n";

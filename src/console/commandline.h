@@ -3,7 +3,8 @@
 // <degrees> is 0, 90, 180 or 270, optionally preceded by "-"; positive turns the pages
 // clockwise. -r also takes a list of rules for some pages (pagerules.h), e.g.
 // odd:90,even:-90. The same shape with "restore" and without -r gives back the file as
-// it was before the last rotation (restorejob.h). Also --help, --version, and
+// it was before the last rotation (restorejob.h); "restore --check", without -o, only
+// says whether it could. Also --help, --version, and
 // --write-method=<auto|incremental|rewrite> for tests.
 #pragma once
 
@@ -33,6 +34,7 @@ struct RotateOptions
     std::string outputFolder;
     WriteMethod method = WriteMethod::automatic;
     std::vector<PageRule> rules{}; // which pages, by how much; empty: all by `degrees`
+    bool checkOnly = false; // restore --check: whether the file could be restored
 };
 
 class UsageError : public std::runtime_error
@@ -55,6 +57,7 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments);
 extern const char *const toolName;
 extern const char *const usageLine;
 extern const char *const restoreUsageLine;
+extern const char *const restoreCheckUsageLine;
 
 // The text of --help.
 void printHelp(std::ostream &out);

@@ -30,9 +30,10 @@ std::string sha256Of(InputSource &file)
 
 } // namespace
 
-RestoreJob::RestoreJob(std::string input, std::string outputFolder)
+RestoreJob::RestoreJob(std::string input, std::string outputFolder, bool checkOnly)
     : m_input(std::move(input))
     , m_outputFolder(std::move(outputFolder))
+    , m_checkOnly(checkOnly)
 {
 }
 
@@ -48,6 +49,10 @@ RotateResult RestoreJob::run()
         const auto record = lastUpdateRecord(input, why);
         if (!record)
             throw Failure{path, "this file cannot be restored: " + why};
+        if (m_checkOnly) {
+            result.code = ExitCode::rotated;
+            return result;
+        }
         if (sha256Of(input, record->length) != record->sha256)
             throw Failure{
                 path, "this file cannot be restored: the part in front of its last rotation has "

@@ -306,8 +306,9 @@ int runTool(const std::vector<std::string> &arguments, std::ostream &out, std::o
         out << toolName << ' ' << ORBIVANE_VERSION << " (libqpdf " << QPDF::QPDFVersion() << ")\n";
         return 0;
     case CommandLine::Action::restore: {
-        const RotateResult result =
-            RestoreJob(command.options.input, command.options.outputFolder).run();
+        const RotateResult result = RestoreJob(command.options.input, command.options.outputFolder,
+                                               command.options.checkOnly)
+                                        .run();
         if (!result.message.empty())
             err << result.message << '\n';
         err.flush();

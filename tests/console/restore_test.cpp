@@ -41,6 +41,11 @@ TEST(Restore, WalksBackEveryRotationByteForByte)
                       .exitCode,
                   0);
 
+        // The check says so, and writes nothing.
+        const auto check = tool({"-f", (work / "twice" / name).string(), "restore", "--check"});
+        EXPECT_EQ(check.exitCode, 0) << check.err;
+        EXPECT_TRUE(check.err.empty()) << check.err;
+
         auto run = restore(work / "twice" / name, work / "back1");
         ASSERT_EQ(run.exitCode, 0) << run.err;
         EXPECT_TRUE(run.err.empty()) << run.err;
@@ -92,12 +97,15 @@ TEST(Restore, RefusesAnythingButOurLastUpdateAndWritesNothing)
         std::string name;
         std::string bytes;
         std::string says;
+        // The check reads only the end of the file; a change in front of it shows
+        // only to the restore itself.
+        bool checkPasses = false;
     };
     const std::vector<Case> cases{
         {"never rotated", original, "its last update is not a rotation by this program"},
         {"rewritten", readBytes(work / "rewritten" / "to-rotate.pdf"),
          "its last update is not a rotation"},
-        {"changed since", changed, "has changed since"},
+        {"changed since", changed, "has changed since", true},
         {"foreign update after ours", foreign, "another program has changed it since"},
         {"not a PDF", "just text\n", "does not end the way a PDF file does"},
     };
@@ -113,12 +121,25 @@ TEST(Restore, RefusesAnythingButOurLastUpdateAndWritesNothing)
         EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
         EXPECT_TRUE(folderEntries(folder / "out").empty());
         EXPECT_EQ(readBytes(folder / "in.pdf"), c.bytes);
+
+        const auto check = tool({"-f", (folder / "in.pdf").string(), "restore", "--check"});
+        EXPECT_EQ(check.exitCode, c.checkPasses ? 0 : 2) << check.err;
+        if (!c.checkPasses) {
+            EXPECT_NE(check.err.find(c.says), std::string::npos) << check.err;
+        }
+        EXPECT_EQ(folderEntries(folder.path()), (std::vector<std::string>{"in.pdf", "out"}));
     }
-    // restore takes no angle.
-    EXPECT_EQ(tool({"-f", (work / "rotated" / "to-rotate.pdf").string(), "-r", "all:90", "-o",
-                    work.path().string(), "restore"})
-                  .exitCode,
-              2);
+    // restore takes no angle; its check takes no output folder, and goes with nothing else.
+    const std::string rotatedPath = (work / "rotated" / "to-rotate.pdf").string();
+    for (const std::vector<std::string> &wrong : std::vector<std::vector<std::string>>{
+             {"-f", rotatedPath, "-r", "all:90", "-o", work.path().string(), "restore"},
+             {"-f", rotatedPath, "-o", work.path().string(), "restore", "--check"},
+             {"-f", rotatedPath, "-r", "all:90", "-o", work.path().string(), "rotate", "--check"},
+             {"-f", rotatedPath, "restore"}}) {
+        const auto run = tool(wrong);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.err.find("usage error: "), std::string::npos) << run.err;
+    }
 }
 
 } // namespace
