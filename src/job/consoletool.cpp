@@ -4,6 +4,7 @@
 #include "core/apperror.h"
 #include "core/pathfiles.h"
 #include "core/places.h"
+#include "rowchoice.h"
 #include "runandwait.h"
 #include "shellopen.h"
 
@@ -32,24 +33,26 @@ QString startScriptPiece(const QString &workFolder)
 } // namespace
 
 QString ConsoleToolCommandLine(const QString &workFolder, const QString &inputPath,
-                               const QString &outputFolder, const QString &rotationValue)
+                               const QString &outputFolder, const QString &rule)
 {
     // fromNativeSeparators is the "\" -> "/" of a Windows path, and nothing on POSIX.
     return startScriptPiece(workFolder) + QStringLiteral(" -f ")
            + QuotedArgument(QDir::fromNativeSeparators(inputPath)) + QStringLiteral(" -r ")
-           + QuotedArgument(QStringLiteral("all:") + rotationValue) + QStringLiteral(" -o ")
+           + QuotedArgument(rule) + QStringLiteral(" -o ")
            + QuotedArgument(QDir::fromNativeSeparators(outputFolder)) + QStringLiteral(" rotate");
 }
 
 std::optional<qint32> InvokeConsoleTool(const QString &inputPath, const QString &outputFolder,
-                                        const QString &rotationValue, ErrorTrap &trap,
+                                        const QString &rule, ErrorTrap &trap,
                                         const QString &errorOutputFile)
 {
+    if (!IsPlainRuleText(rule))
+        return std::nullopt;
     QString commandLine;
     trap.run(StartRotatingStep::ToolStartScript,
              [&] { commandLine = startScriptPiece(workFolder()); });
     trap.run(StartRotatingStep::ToolCommandLine, [&] {
-        commandLine = ConsoleToolCommandLine(workFolder(), inputPath, outputFolder, rotationValue);
+        commandLine = ConsoleToolCommandLine(workFolder(), inputPath, outputFolder, rule);
     });
     trap.run(StartRotatingStep::DeleteBatchFile, [&] { DeleteFileQuietly(batchFilePath()); });
     // The batch line only matters until the tool has started: it is never flushed to disk.

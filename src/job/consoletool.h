@@ -26,15 +26,17 @@ constexpr int RotatedWithWarnings = 3;
 } // namespace ConsoleToolExit
 
 // The batch line for one file:
-//   "<work folder>/java/run-console.bat" -f "<input>" -r "all:<rotation>" -o "<output>" rotate
+//   "<work folder>/java/run-console.bat" -f "<input>" -r "<rule>" -o "<output>" rotate
+// where the rule is "all:<rotation>" unless the file's row has choices of its own
+// (rowchoice.h).
 // The work folder is kept as given. Input and output folder get the "/" separator;
 // on POSIX that leaves them as they are, since a "\" in a POSIX name is a name
 // character. A double quote inside any quoted piece is doubled, so that every piece
 // reaches the tool as one intact argument.
 QString ConsoleToolCommandLine(const QString &workFolder, const QString &inputPath,
-                               const QString &outputFolder, const QString &rotationValue);
+                               const QString &outputFolder, const QString &rule);
 
-// Rotates inputPath by rotationValue into outputFolder: composes the batch line (steps
+// Rotates inputPath by rule into outputFolder: composes the batch line (steps
 // ToolStartScript, ToolCommandLine), deletes work folder + "/java/executor.bat" quietly
 // (DeleteBatchFile), writes the line as its whole content with no terminator (162) and runs it
 // hidden with the work copy as working folder, waiting until it ends (RunTool). Each step runs
@@ -48,8 +50,11 @@ QString ConsoleToolCommandLine(const QString &workFolder, const QString &inputPa
 //
 // errorOutputFile, when set, takes the tool's error output (its one-line reason) instead
 // of the null device; the batch line stays exactly as above.
+//
+// A rule with anything but the rule language's characters (IsPlainRuleText) is never
+// written into a batch line: nothing runs, and the result is nothing.
 std::optional<qint32> InvokeConsoleTool(const QString &inputPath, const QString &outputFolder,
-                                        const QString &rotationValue, ErrorTrap &trap,
+                                        const QString &rule, ErrorTrap &trap,
                                         const QString &errorOutputFile = {});
 
 } // namespace orbivane

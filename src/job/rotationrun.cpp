@@ -43,6 +43,7 @@ QString inFolder(const QString &folder, const QString &name)
 struct Snapshot
 {
     QStringList rows;
+    std::vector<RowChoice> choices; // one per row
     bool saveToChosenFolder = false;
     bool saveBesideOriginal = false;
     QString folder;
@@ -60,8 +61,11 @@ Snapshot takeSnapshot(const RunWindow &window)
     snapshot.programFolder = window.programFolder();
     const int rows = window.rowCount();
     snapshot.rows.reserve(rows);
-    for (int row = 1; row <= rows; ++row)
+    snapshot.choices.reserve(std::size_t(rows));
+    for (int row = 1; row <= rows; ++row) {
         snapshot.rows.append(window.rowText(row));
+        snapshot.choices.push_back(window.rowChoice(row));
+    }
     return snapshot;
 }
 // run's own steps report what is wrong.
@@ -210,6 +214,14 @@ void RotationRun::Run(RunWindow &window)
             fail(source, QStringLiteral("no destination is chosen"));
             continue;
         }
+        QString ruleProblem;
+        const std::optional<QString> madeRule = RotationRule(job.choices[std::size_t(i - 1)],
+                                                             job.degrees, &ruleProblem);
+        if (!madeRule) {
+            fail(source, ruleProblem);
+            continue;
+        }
+        const QString &rule = *madeRule;
         if (!foreignTools.isEmpty()) {
             fail(source, QStringLiteral("%1 belongs to another user or may be changed by others")
                              .arg(foreignTools));
@@ -258,7 +270,7 @@ void RotationRun::Run(RunWindow &window)
         });
 
         const FileStamp before = stampOf(outputPath);
-        const ToolOutcome outcome = m_tool(toolInput, outputFolder, job.degrees, trap);
+        const ToolOutcome outcome = m_tool(toolInput, outputFolder, rule, trap);
         const bool toolSucceeded = outcome.exitCode
                                    && (*outcome.exitCode == ConsoleToolExit::Rotated
                                        || *outcome.exitCode

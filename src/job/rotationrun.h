@@ -27,6 +27,8 @@
 //    many were not started, besides the failures.
 #pragma once
 
+#include "rowchoice.h"
+
 #include <QString>
 
 #include <functional>
@@ -47,6 +49,12 @@ public:
     virtual int rowCount() const = 0;
     // The text of row index, 1-based: the full path of one source file.
     virtual QString rowText(int index) const = 0;
+    // The row's own choices of pages and angle (rowchoice.h); none by default.
+    virtual RowChoice rowChoice(int index) const
+    {
+        (void)index;
+        return {};
+    }
     // "Save results to this folder:" and "Save results in folder of original file".
     virtual bool saveToChosenFolder() const = 0;
     virtual bool saveBesideOriginal() const = 0;
@@ -103,15 +111,16 @@ struct ToolOutcome
 // The word the tool takes, in place of an angle, for "Upright (automatic)".
 inline constexpr char16_t kUprightRotation[] = u"upright";
 
-// Rotates input by rotation into outputFolder through the console tool (the steps from
-// ToolStartScript to RunTool, under trap) and waits until the tool has ended.
+// Rotates input by rule (the tool's -r value, "all:90" and the like) into outputFolder
+// through the console tool (the steps from ToolStartScript to RunTool, under trap) and
+// waits until the tool has ended.
 using ConsoleToolCall = std::function<ToolOutcome(const QString &input, const QString &outputFolder,
-                                                  const QString &rotation, ErrorTrap &trap)>;
+                                                  const QString &rule, ErrorTrap &trap)>;
 
 // The real call: InvokeConsoleTool, with the tool's error output caught in
 // kToolErrorFileName and read back as the reason.
-ToolOutcome CallConsoleTool(const QString &input, const QString &outputFolder,
-                            const QString &rotation, ErrorTrap &trap);
+ToolOutcome CallConsoleTool(const QString &input, const QString &outputFolder, const QString &rule,
+                            ErrorTrap &trap);
 
 // A file the last run could not rotate, with the reason the user is shown.
 struct FailedFile

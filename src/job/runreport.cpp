@@ -101,15 +101,15 @@ QString failureReason(const ToolOutcome &outcome, bool toolSucceeded, const QStr
     return QStringLiteral("the console tool ended with exit code %1").arg(*outcome.exitCode);
 }
 
-ToolOutcome CallConsoleTool(const QString &input, const QString &outputFolder,
-                            const QString &rotation, ErrorTrap &trap)
+ToolOutcome CallConsoleTool(const QString &input, const QString &outputFolder, const QString &rule,
+                            ErrorTrap &trap)
 {
     const QString errorFile = inFolder(inFolder(workFolder(), text(kToolFolderName)),
                                        text(kToolErrorFileName));
     // An earlier file's reason must never be read as this one's.
     QFile::remove(errorFile);
     ToolOutcome outcome;
-    outcome.exitCode = InvokeConsoleTool(input, outputFolder, rotation, trap, errorFile);
+    outcome.exitCode = InvokeConsoleTool(input, outputFolder, rule, trap, errorFile);
     readToolOutput(errorFile, outcome);
     QFile::remove(errorFile);
     return outcome;

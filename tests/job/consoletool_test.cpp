@@ -54,15 +54,18 @@ TEST(ConsoleToolCommandLine, EighteenPieces)
     {
         const char *work, *input, *output, *rotation, *line;
     } cases[] = {
-        {"/tmp", "/Docs/Scan 1.pdf", "/Out", "-90",
+        {"/tmp", "/Docs/Scan 1.pdf", "/Out", "all:-90",
          R"("/tmp/java/run-console.bat" -f "/Docs/Scan 1.pdf" -r "all:-90" -o "/Out" rotate)"},
-        {"/tmp", "//srv/share/a.pdf", "//srv/share", "180",
+        {"/tmp", "//srv/share/a.pdf", "//srv/share", "all:180",
          R"("/tmp/java/run-console.bat" -f "//srv/share/a.pdf" -r "all:180" -o "//srv/share" rotate)"},
-        {"/tmp", "/in/a.pdf", "", "-180", // the root folder comes as the empty text
+        {"/tmp", "/in/a.pdf", "", "all:-180", // the root folder comes as the empty text
          R"("/tmp/java/run-console.bat" -f "/in/a.pdf" -r "all:-180" -o "" rotate)"},
         // A "\" is a name character on POSIX and stays; a double quote is doubled.
-        {"/w\\x", "/in/a\\b \"c\".pdf", "/out", "90",
+        {"/w\\x", "/in/a\\b \"c\".pdf", "/out", "all:90",
          R"("/w\x/java/run-console.bat" -f "/in/a\b ""c"".pdf" -r "all:90" -o "/out" rotate)"},
+        // A row's own rule is the same one quoted argument.
+        {"/tmp", "/in/a.pdf", "/out", "odd:90,even:-90",
+         R"("/tmp/java/run-console.bat" -f "/in/a.pdf" -r "odd:90,even:-90" -o "/out" rotate)"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(ConsoleToolCommandLine(QString::fromUtf8(c.work), QString::fromUtf8(c.input),
@@ -79,12 +82,12 @@ TEST_F(FakeToolFolder, WritesTheBatchFileAndRunsItInTheToolFolder)
     writeBytes(java() + "/executor.bat", "an older, much longer batch line that must not survive");
 
     const std::optional<qint32> result = InvokeConsoleTool(input, files.path(),
-                                                           QStringLiteral("-270"), m_trap);
+                                                           QStringLiteral("all:-270"), m_trap);
 
     EXPECT_EQ(result, 3);
     EXPECT_EQ(m_trap.step(), 164);
     EXPECT_TRUE(m_dialogs.shown.empty());
-    const QString line = ConsoleToolCommandLine(work(), input, files.path(), "-270");
+    const QString line = ConsoleToolCommandLine(work(), input, files.path(), "all:-270");
     EXPECT_EQ(readBytes(java() + "/executor.bat"), line.toUtf8()); // no line terminator
     EXPECT_EQ(recordedArguments(java() + "/argv.bin"),
               (QList<QByteArray>{"-f", QFile::encodeName(input), "-r", "all:-270", "-o",
@@ -126,7 +129,7 @@ TEST_F(FakeToolFolder, HostileFileNamesArriveIntact)
 
     for (const QString &name : names) {
         const QString input = files.path() + u'/' + name;
-        EXPECT_EQ(InvokeConsoleTool(input, output, QStringLiteral("90"), m_trap), 3)
+        EXPECT_EQ(InvokeConsoleTool(input, output, QStringLiteral("all:90"), m_trap), 3)
             << name.toStdString();
         EXPECT_EQ(recordedArguments(java() + "/argv.bin"),
                   (QList<QByteArray>{"-f", QFile::encodeName(input), "-r", "all:90", "-o",
@@ -144,8 +147,8 @@ TEST_F(FakeToolFolder, AFailedBatchWriteIsReportedAtStep162AndNothingRuns)
     // The batch file cannot be written where a folder has its name.
     QDir(java()).mkdir(QStringLiteral("executor.bat"));
 
-    const std::optional<qint32> result = InvokeConsoleTool(QStringLiteral("/in/a.pdf"),
-                                                           QStringLiteral("/out"), "90", m_trap);
+    const std::optional<qint32> result = InvokeConsoleTool(
+        QStringLiteral("/in/a.pdf"), QStringLiteral("/out"), "all:90", m_trap);
 
     EXPECT_EQ(result, -2147221451); // as for a missing batch file
     EXPECT_EQ(m_trap.step(), 164);
@@ -165,7 +168,7 @@ TEST_F(FakeToolFolder, AStaleBatchFileIsNeverRun)
     {
         // The permission bits protect it from anyone but root; the seam from root too.
         WriteProtectedFolderForTesting protection(java());
-        result = InvokeConsoleTool(QStringLiteral("/in/a.pdf"), QStringLiteral("/out"), "90",
+        result = InvokeConsoleTool(QStringLiteral("/in/a.pdf"), QStringLiteral("/out"), "all:90",
                                    m_trap);
     }
     QFile::setPermissions(java(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -179,8 +182,9 @@ TEST_F(FakeToolFolder, AStaleBatchFileIsNeverRun)
 TEST_F(FakeToolFolder, AMissingToolFolderIsReportedOnce)
 {
     QDir(java()).removeRecursively();
-    EXPECT_EQ(InvokeConsoleTool(QStringLiteral("/in/a.pdf"), QStringLiteral("/out"), "90", m_trap),
-              -2147221451);
+    EXPECT_EQ(
+        InvokeConsoleTool(QStringLiteral("/in/a.pdf"), QStringLiteral("/out"), "all:90", m_trap),
+        -2147221451);
     ASSERT_EQ(m_dialogs.shown.size(), 1u);
     EXPECT_EQ(m_dialogs.shown[0].text,
               errorReportText(QStringLiteral("Path not found"), runLocation(), 162));
@@ -208,7 +212,7 @@ TEST(ConsoleToolChain, RotatesARealFile)
 
     ScriptedDialogs dialogs;
     ErrorTrap trap{dialogs, runLocation()};
-    EXPECT_EQ(InvokeConsoleTool(input, output, QStringLiteral("90"), trap), 0);
+    EXPECT_EQ(InvokeConsoleTool(input, output, QStringLiteral("all:90"), trap), 0);
     EXPECT_TRUE(dialogs.shown.empty());
 
     const QString result = output + "/in \"$x\" ü.pdf";

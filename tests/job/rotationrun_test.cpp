@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 using namespace orbivane;
 using namespace orbivane::testing;
@@ -58,6 +59,12 @@ public:
     QString destinationFolder() const override { return folder; }
     QString signedDegrees() const override { return degrees; }
     bool uprightChosen() const override { return upright; }
+    std::map<int, RowChoice> choices; // by 1-based row
+    RowChoice rowChoice(int index) const override
+    {
+        const auto found = choices.find(index);
+        return found == choices.end() ? RowChoice{} : found->second;
+    }
     QString programFolder() const override { return program; }
     void setProgressValue(double percent) override { values.push_back(percent); }
     void setProgressText(const QString &text) override
@@ -217,7 +224,7 @@ TEST_F(RunTest, RotatesIntoTheChosenFolderWithExactProgress)
     // The tool folder copy and the last batch file stay; nothing else is left behind.
     EXPECT_TRUE(QFileInfo(work() + "/java/pdfsam-console-2.3.1e.jar").isFile());
     EXPECT_EQ(readBytes(work() + "/java/executor.bat"),
-              ConsoleToolCommandLine(work(), window.rows[2], out(), "-270").toUtf8());
+              ConsoleToolCommandLine(work(), window.rows[2], out(), "all:-270").toUtf8());
     EXPECT_FALSE(QFileInfo::exists(work() + "/java/executor.err"));
     EXPECT_EQ(workFolderFiles(), QStringList{"orbivane-run.lock"});
 }
@@ -238,7 +245,7 @@ TEST_F(RunTest, RotatesInPlaceThroughAVerifiedWorkCopy)
     EXPECT_EQ(pageRotations(window.rows[1]), turned(pageRotations(corpusFile("minimal.pdf")), 180));
     // The tool read the work copy, not the source, and the copy is gone afterwards.
     EXPECT_EQ(readBytes(work() + "/java/executor.bat"),
-              ConsoleToolCommandLine(work(), work() + "/ß.pdf", in(), "180").toUtf8());
+              ConsoleToolCommandLine(work(), work() + "/ß.pdf", in(), "all:180").toUtf8());
     EXPECT_EQ(workFolderFiles(), QStringList{"orbivane-run.lock"});
 }
 
@@ -686,6 +693,43 @@ TEST_F(RunTest, UprightTurnsWhatTheContentSaysAndNamesThePagesItLeft)
         ASSERT_EQ(run.LastUprightFiles().size(), 2u);
         EXPECT_EQ(run.LastUprightFiles()[1].path, plain);
     }
+}
+
+// Rows with choices of their own: a duplex scan's odd pages one way and even pages the
+// other, a range at its own angle; a row without choices in the same run is rotated by
+// the window's angle as ever; a rule naming pages the file lacks fails that file only,
+// and a damaged rule never reaches the tool.
+TEST_F(RunTest, RowsWithTheirOwnPagesAndAngle)
+{
+    window.degrees = QStringLiteral("180");
+    window.rows = {put("to-rotate.pdf", "duplex.pdf"), put("to-rotate.pdf", "range.pdf"),
+                   put("to-rotate.pdf", "plain.pdf"), put("minimal.pdf", "short.pdf"),
+                   put("minimal.pdf", "damaged.pdf")};
+    window.choices = {{1, {"odd:90,even:-90", ""}},
+                      {2, {"2-3,19-", "-90"}},
+                      {4, {"2-", ""}},
+                      {5, {"1\" -o \"/", ""}}};
+    const QList<int> before = pageRotations(window.rows[0]);
+    ASSERT_EQ(before.size(), 20);
+    start();
+
+    QList<int> duplex, range;
+    for (int page = 1; page <= 20; ++page) {
+        duplex.append(turnedRotation(before[page - 1], page % 2 ? 90 : -90));
+        const bool inRange = page == 2 || page == 3 || page >= 19;
+        range.append(inRange ? turnedRotation(before[page - 1], -90) : before[page - 1]);
+    }
+    EXPECT_EQ(pageRotations(out() + "/duplex.pdf"), duplex);
+    EXPECT_EQ(pageRotations(out() + "/range.pdf"), range);
+    EXPECT_EQ(pageRotations(out() + "/plain.pdf"), turned(before, 180));
+    EXPECT_FALSE(QFileInfo::exists(out() + "/short.pdf"));
+    EXPECT_FALSE(QFileInfo::exists(out() + "/damaged.pdf"));
+    ASSERT_EQ(run.LastFailures().size(), 2u);
+    EXPECT_EQ(run.LastFailures()[0].path, window.rows[3]);
+    EXPECT_TRUE(run.LastFailures()[0].reason.contains("page 2 is beyond the last page, 1"))
+        << run.LastFailures()[0].reason.toStdString();
+    EXPECT_EQ(run.LastFailures()[1].path, window.rows[4]);
+    EXPECT_TRUE(run.LastFailures()[1].reason.startsWith("its pages to rotate cannot be used"));
 }
 
 TEST(RunSummaryText, CountsAndListsTheFailures)

@@ -1,0 +1,135 @@
+#include "rowchoice.h"
+
+#include "console/pagerules.h"
+#include "rotationrun.h"
+
+#include <QStringList>
+
+namespace orbivane {
+
+namespace {
+
+QString uprightWord()
+{
+    return QString::fromUtf16(kUprightRotation);
+}
+
+// The selections of a pages text with every missing angle filled in by `angle`.
+QString withAngles(const QString &pages, const QString &angle)
+{
+    QStringList rules;
+    for (const QString &selection : pages.split(u','))
+        // An empty selection stays empty, for the rule language to name it so.
+        rules.append(selection.isEmpty() || selection.contains(u':') ? selection
+                                                                     : selection + u':' + angle);
+    return rules.join(u',');
+}
+
+// The rule language's own reading of a rule text; its complaint when it has one.
+std::optional<QString> ruleProblem(const QString &rule)
+{
+    if (!IsPlainRuleText(rule))
+        return QStringLiteral("use only page numbers, ranges such as 1-3 or 10-, all, odd, even "
+                              "and angles such as :90");
+    try {
+        (void)console::parsePageRules(rule.toStdString());
+    } catch (const console::RuleError &e) {
+        return QString::fromStdString(e.what());
+    }
+    return std::nullopt;
+}
+
+QString angleSymbol(const QString &angle)
+{
+    if (angle == QLatin1String("90"))
+        return QStringLiteral("\u21bb");
+    if (angle == QLatin1String("-90"))
+        return QStringLiteral("\u21ba");
+    if (angle == QLatin1String("180"))
+        return QStringLiteral("180\u00b0");
+    if (angle == uprightWord())
+        return QStringLiteral("\u2191");
+    return angle;
+}
+
+QString angleWords(const QString &angle)
+{
+    if (angle.isEmpty())
+        return QStringLiteral("as chosen below");
+    if (angle == QLatin1String("90"))
+        return QStringLiteral("90\u00b0 clockwise");
+    if (angle == QLatin1String("-90"))
+        return QStringLiteral("90\u00b0 counterclockwise");
+    if (angle == QLatin1String("180"))
+        return QStringLiteral("180\u00b0");
+    if (angle == uprightWord())
+        return QStringLiteral("upright (automatic)");
+    return angle;
+}
+
+} // namespace
+
+QString NormalizedPagesText(const QString &pages)
+{
+    QString text;
+    for (const QChar c : pages) {
+        if (!c.isSpace())
+            text.append(c.toLower());
+    }
+    return text;
+}
+
+bool IsPlainRuleText(const QString &text)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (!((u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9') || u == u':' || u == u','
+              || u == u'-'))
+            return false;
+    }
+    return !text.isEmpty();
+}
+
+std::optional<QString> PagesTextProblem(const QString &pages)
+{
+    if (pages.isEmpty())
+        return QStringLiteral("name the pages to rotate, e.g. 1-3,7,10- or odd:90,even:-90");
+    // Any angle stands in for the one the row will get.
+    return ruleProblem(withAngles(pages, QStringLiteral("90")));
+}
+
+std::optional<QString> RotationRule(const RowChoice &choice, const QString &windowRotation,
+                                    QString *why)
+{
+    const QString angle = choice.angle.isEmpty() ? windowRotation : choice.angle;
+    const QString rule = choice.pages.isEmpty() ? QStringLiteral("all:") + angle
+                                                : withAngles(choice.pages, angle);
+    if (choice.isEmpty())
+        return rule; // as ever, whatever the window's angle is
+    if (const auto problem = ruleProblem(rule)) {
+        if (why)
+            *why = QStringLiteral("its pages to rotate cannot be used (%1)").arg(*problem);
+        return std::nullopt;
+    }
+    return rule;
+}
+
+QString ChoiceColumnText(const RowChoice &choice)
+{
+    QStringList parts;
+    if (!choice.pages.isEmpty())
+        parts.append(choice.pages);
+    if (!choice.angle.isEmpty())
+        parts.append(angleSymbol(choice.angle));
+    return parts.join(u' ');
+}
+
+QString ChoiceToolTip(const RowChoice &choice)
+{
+    if (choice.isEmpty())
+        return {};
+    const QString pages = choice.pages.isEmpty() ? QStringLiteral("all") : choice.pages;
+    return QStringLiteral("Pages to rotate: %1\nAngle: %2").arg(pages, angleWords(choice.angle));
+}
+
+} // namespace orbivane
