@@ -41,9 +41,26 @@ std::optional<ToolOutcome::UprightCount> uprightCountOf(const QString &line)
     return ToolOutcome::UprightCount{match.captured(1).toInt(), match.captured(2).toInt()};
 }
 
+QString filesCount(int count)
+{
+    return count == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(count);
+}
+
+} // namespace
+
+QString ToolReasonText(QString line, const QString &toolInput)
+{
+    if (line.startsWith(QLatin1String("error: ")))
+        line.remove(0, 7);
+    const QString named = toolInput + QStringLiteral(": ");
+    if (line.startsWith(named) && line.size() > named.size())
+        line.remove(0, named.size());
+    return line;
+}
+
 // What the tool wrote on its error output: its reason (the first line that is not its
 // upright report) and its upright report.
-void readToolOutput(const QString &path, ToolOutcome &outcome)
+void ReadToolOutput(const QString &path, ToolOutcome &outcome)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -64,36 +81,13 @@ void readToolOutput(const QString &path, ToolOutcome &outcome)
     }
 }
 
-// The tool's line without what the summary says anyway: its "error: " label and the
-// path it was given, which in place is the work copy the user never chose.
-QString bareReason(QString line, const QString &toolInput)
-{
-    if (line.startsWith(QLatin1String("error: ")))
-        line.remove(0, 7);
-    const QString named = toolInput + QStringLiteral(": ");
-    if (line.startsWith(named) && line.size() > named.size())
-        line.remove(0, named.size());
-    return line;
-}
-
-// Waits, letting window events run, while a run of another copy of the program holds
-// the work folder; a stop ends the wait (false: the turn was not taken). Without a
-// lock file (no folder, or one nobody can write) there is nothing to share, and the
-
-QString filesCount(int count)
-{
-    return count == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(count);
-}
-
-} // namespace
-
 QString failureReason(const ToolOutcome &outcome, bool toolSucceeded, const QString &toolInput,
                       const QString &outputPath)
 {
     if (toolSucceeded)
         return QStringLiteral("the console tool left no result at %1").arg(outputPath);
     if (!outcome.reason.isEmpty())
-        return bareReason(outcome.reason, toolInput);
+        return ToolReasonText(outcome.reason, toolInput);
     if (!outcome.exitCode)
         return QStringLiteral("the console tool could not be run");
     if (*outcome.exitCode < 0)
@@ -110,7 +104,7 @@ ToolOutcome CallConsoleTool(const QString &input, const QString &outputFolder, c
     QFile::remove(errorFile);
     ToolOutcome outcome;
     outcome.exitCode = InvokeConsoleTool(input, outputFolder, rule, trap, errorFile);
-    readToolOutput(errorFile, outcome);
+    ReadToolOutput(errorFile, outcome);
     QFile::remove(errorFile);
     return outcome;
 }

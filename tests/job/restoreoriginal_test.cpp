@@ -1,0 +1,77 @@
+// "Restore original" from the list, through the real console tool in the program's java
+// folder: a rotated file is given back byte for byte in its own place; a file the tool
+// cannot restore is left exactly as it was, with the tool's reason.
+#include "job/restoreoriginal.h"
+#include "jobfixtures.h"
+#include "support/testfiles.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace orbivane;
+using namespace orbivane::testing;
+
+namespace {
+
+const QString kProgramFolder = QStringLiteral(ORBIVANE_PROGRAM_DIR);
+
+// Rotates path in place with the tool, as a run into the file's own folder does.
+void rotateInPlace(const QString &path, const QString &rule)
+{
+    QProcess tool;
+    tool.start(ConsoleToolStartScript(kProgramFolder),
+               {"-f", path, "-r", rule, "-o", QFileInfo(path).absolutePath(), "rotate"});
+    ASSERT_TRUE(tool.waitForFinished(60000));
+    ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+}
+
+TEST(RestoreOriginal, GivesBackEachRotationInPlaceOneAtATime)
+{
+    QTemporaryDir folder;
+    const QString path = folder.path() + "/Scan März.pdf";
+    const QByteArray original = readBytes(corpusFile("to-rotate.pdf"));
+    writeBytes(path, original);
+    EXPECT_FALSE(CanRestoreOriginal(kProgramFolder, path));
+
+    rotateInPlace(path, "all:90");
+    const QByteArray once = readBytes(path);
+    rotateInPlace(path, "odd:90,even:-90");
+    ASSERT_TRUE(CanRestoreOriginal(kProgramFolder, path));
+
+    RestoreOutcome outcome = RestoreOriginal(kProgramFolder, path);
+    EXPECT_TRUE(outcome.restored) << outcome.reason.toStdString();
+    EXPECT_EQ(readBytes(path), once);
+    outcome = RestoreOriginal(kProgramFolder, path);
+    EXPECT_TRUE(outcome.restored) << outcome.reason.toStdString();
+    EXPECT_EQ(readBytes(path), original);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"Scan März.pdf"});
+
+    // Nothing left to give back: refused with the tool's reason, the file untouched.
+    EXPECT_FALSE(CanRestoreOriginal(kProgramFolder, path));
+    outcome = RestoreOriginal(kProgramFolder, path);
+    EXPECT_FALSE(outcome.restored);
+    EXPECT_TRUE(outcome.reason.startsWith("this file cannot be restored: its last update is not"))
+        << outcome.reason.toStdString();
+    EXPECT_EQ(readBytes(path), original);
+}
+
+TEST(RestoreOriginal, WithoutTheToolNothingIsTouched)
+{
+    QTemporaryDir folder;
+    const QString path = folder.path() + "/a.pdf";
+    writeBytes(path, readBytes(corpusFile("minimal.pdf")));
+    rotateInPlace(path, "all:90");
+    const QByteArray rotated = readBytes(path);
+
+    EXPECT_FALSE(CanRestoreOriginal(folder.path() + "/no program here", path));
+    const RestoreOutcome outcome = RestoreOriginal(folder.path() + "/no program here", path);
+    EXPECT_FALSE(outcome.restored);
+    EXPECT_EQ(outcome.reason, "the console tool could not be started");
+    EXPECT_EQ(readBytes(path), rotated);
+}
+
+} // namespace
