@@ -1,5 +1,7 @@
 #include "qtdialogs.h"
 
+#include "ui/pagesdialog.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -60,6 +62,15 @@ QString QtDialogs::inputBox(const QString &prompt, const QString &caption,
     const QString answer = QInputDialog::getText(m_owner, caption, displayText(prompt),
                                                  QLineEdit::Normal, defaultText, &ok);
     return ok ? answer : QString();
+}
+
+std::optional<QString> QtDialogs::pagesToRotate(const QString &fileName, const QString &current,
+                                                const PagesProblem &problemOf)
+{
+    PagesDialog dialog(fileName, current, problemOf, m_owner);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.text();
 }
 
 QStringList QtDialogs::openFiles(const QString &title, const QString &nameFilter)

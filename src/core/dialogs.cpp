@@ -15,4 +15,22 @@ bool Dialogs::askYesNo(const QString &text)
            == MessageAnswer::Yes;
 }
 
+std::optional<QString> Dialogs::pagesToRotate(const QString &fileName, const QString &current,
+                                              const PagesProblem &problemOf)
+{
+    QString text = current;
+    while (true) {
+        text = inputBox(QStringLiteral("Pages of %1 to rotate (e.g. 1-3,7,10- or "
+                                       "odd:90,even:-90):")
+                            .arg(fileName),
+                        applicationTitle(), text);
+        if (text.isEmpty())
+            return std::nullopt;
+        const std::optional<QString> problem = problemOf(text);
+        if (!problem)
+            return text;
+        message(*problem, MessageButtons::Ok, MessageIcon::Warning, applicationTitle());
+    }
+}
+
 } // namespace orbivane

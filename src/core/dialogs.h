@@ -7,6 +7,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <optional>
+
 namespace orbivane {
 
 enum class MessageIcon { None, Critical, Question, Warning, Information };
@@ -33,6 +36,14 @@ public:
     // The folder browser, opened with initialFolder selected when it exists. The
     // chosen folder, or the empty text when cancelled.
     virtual QString browseForFolder(const QString &prompt, const QString &initialFolder) = 0;
+
+    // Which pages of one file to rotate, as a rule text ("1-3,7,10-", "odd:90,even:-90"),
+    // offered with current filled in. problemOf says what is wrong with a text (nothing
+    // when it can be used); only a usable text is ever returned. Nothing when the user
+    // cancels. By default an input box, asked again after each unusable answer.
+    using PagesProblem = std::function<std::optional<QString>(const QString &)>;
+    virtual std::optional<QString> pagesToRotate(const QString &fileName, const QString &current,
+                                                 const PagesProblem &problemOf);
 
     // Plain message: OK only, no icon, the application title as caption.
     void show(const QString &text);

@@ -1,5 +1,6 @@
 #include "filelistview.h"
 
+#include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QHeaderView>
@@ -11,7 +12,8 @@ namespace orbivane {
 FileListView::FileListView(QWidget *parent)
     : QTreeWidget(parent)
 {
-    setColumnCount(1);
+    setColumnCount(2);
+    setColumnHidden(kChoiceColumn, true);
     setRootIsDecorated(false);
     setItemsExpandable(false);
     // Every row is one line of the same font: lets the view lay out tens of
@@ -32,6 +34,14 @@ FileListView::FileListView(QWidget *parent)
 
 void FileListView::keyPressEvent(QKeyEvent *event)
 {
+    // The Menu key and Shift+F10 ask for the menu of the current row; taken here, so
+    // the menu shows once whichever way the platform passes the key on.
+    if ((event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier)
+        || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
+        event->accept();
+        emit contextMenuAsked(keyboardMenuPosition());
+        return;
+    }
     emit keyDown(event->key(), event->modifiers());
     QTreeWidget::keyPressEvent(event);
 }
@@ -70,6 +80,19 @@ void FileListView::dragMoveEvent(QDragMoveEvent *event)
 {
     event->ignore();
     emit dragOver(event);
+}
+
+void FileListView::contextMenuEvent(QContextMenuEvent *event)
+{
+    emit contextMenuAsked(event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
+                                                                      : keyboardMenuPosition());
+}
+
+QPoint FileListView::keyboardMenuPosition() const
+{
+    const QRect row = visualItemRect(currentItem());
+    const QPoint at = row.isValid() ? QPoint(row.left() + 16, row.bottom()) : QPoint(16, 16);
+    return viewport()->mapToGlobal(at);
 }
 
 void FileListView::dropEvent(QDropEvent *event)

@@ -1,7 +1,9 @@
-// The file list control: a one-column QTreeWidget in report style that hands the
-// window every event the list's handlers need (keys, double-clicks anywhere, mouse
-// down/move/up, drag-over and drop) as signals, and leaves drop handling and row
-// reordering to those handlers instead of doing its own.
+// The file list control: a QTreeWidget in report style that hands the window every
+// event the list's handlers need (keys, double-clicks anywhere, mouse down/move/up,
+// drag-over and drop, the context menu) as signals, and leaves drop handling and row
+// reordering to those handlers instead of doing its own. Its first column holds the
+// paths; a narrow second one shows a row's own choices and stays hidden until a row
+// has some.
 #pragma once
 
 #include <QPoint>
@@ -29,6 +31,9 @@ signals:
     // Drag enter and drag move both arrive as dragOver; accept or ignore the event.
     void dragOver(QDragMoveEvent *event);
     void drop(QDropEvent *event);
+    // The context menu asked for: right click, the Menu key or Shift+F10. globalPos is
+    // where the menu goes: at the pointer, or below the current row from the keyboard.
+    void contextMenuAsked(QPoint globalPos);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -39,6 +44,14 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    QPoint keyboardMenuPosition() const;
 };
+
+// The columns.
+inline constexpr int kPathColumn = 0;
+inline constexpr int kChoiceColumn = 1;
 
 } // namespace orbivane

@@ -230,6 +230,7 @@ void Form1::WireHandlers()
             [this](QTreeWidgetItem *item) { ListView1_ItemClick(item); });
     connect(m_fileList, &FileListView::dragOver, this, &Form1::ListView1_OLEDragOver);
     connect(m_fileList, &FileListView::drop, this, &Form1::ListView1_OLEDragDrop);
+    connect(m_fileList, &FileListView::contextMenuAsked, this, &Form1::ShowRowMenu);
     SetUpRowReordering();
 
     // Mouse moves over the buttons, the frames and the window surface feed the

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "desktopshell.h"
+#include "job/rowchoice.h"
 
 #include <QCursor>
 #include <QPersistentModelIndex>
@@ -24,6 +25,7 @@ class QDropEvent;
 class QKeyEvent;
 class QGroupBox;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 class QShortcut;
@@ -142,6 +144,16 @@ public:
     // there is no such row.
     QString RowText(int index) const;
 
+    // ---- A row's own choices and its menu (form1_rowmenu.cpp) -----------------------
+    // The choices of row index, 1-based; none for a row without them.
+    RowChoice RowChoiceOf(int index) const;
+    void SetRowChoice(QTreeWidgetItem *row, const RowChoice &choice);
+    // True once "Restore original" gave the row's file back (until the next run).
+    bool RowShowsRestored(QTreeWidgetItem *row) const;
+    // The list's context menu for row, as the right click, the Menu key and Shift+F10
+    // show it; each action acts on row.
+    std::unique_ptr<QMenu> RowMenu(QTreeWidgetItem *row);
+
     // ---- Job options ---------------------------------------------------------------
     // The signed angle: "90", "180", "270", "-90", "-180", "-270"; empty until an
     // angle is chosen; "0" or "-0" after a direction click with no angle yet.
@@ -233,6 +245,17 @@ private:
     // Row reordering by drag (form1_reorder.cpp).
     void SetUpRowReordering();
     void ShowListDragPointer(bool show);
+    // Two rows exchange their paths and their own choices (a drag past a row, Alt+Up).
+    void ExchangeRows(QTreeWidgetItem *a, QTreeWidgetItem *b);
+
+    // The row menu's work (form1_rowmenu.cpp).
+    void ShowRowMenu(QPoint globalPos);
+    void ShowRowState(QTreeWidgetItem *row);
+    // The choice column shows while some row has choices or shows a restore.
+    void UpdateChoiceColumn();
+    void ChooseRowPages(QTreeWidgetItem *row);
+    void RestoreRowOriginal(QTreeWidgetItem *row);
+    void ForgetRestoredMarks();
 
     // Start-up's skin step (form1_startup.cpp).
     void ApplySkin();

@@ -119,9 +119,7 @@ void Form1::MoveSelectedRow(int by)
                                                           + by);
     if (!neighbour)
         return;
-    const QString moved = selected->text(0);
-    selected->setText(0, neighbour->text(0));
-    neighbour->setText(0, moved);
+    ExchangeRows(selected, neighbour);
     m_fileList->setCurrentItem(neighbour);
     m_fileList->scrollToItem(neighbour);
 }

@@ -18,7 +18,7 @@ namespace {
 
 void Form1::SetUpListColumn()
 {
-    m_fileList->setHeaderLabels({QString::fromUtf16(kListColumnHeader)});
+    m_fileList->setHeaderLabels({QString::fromUtf16(kListColumnHeader), QString()});
     m_fileList->header()->resizeSection(0, twipsToPixels(kListColumnWidthTwips));
 }
 
@@ -54,7 +54,10 @@ void Form1::PushButton5_Click()
 {
     ErrorTrap trap{dialogs(), Procedure::ClearList};
     if (trap.test(ClearListStep::CheckNotBusy, [&] { return !IsBusy(); }))
-        trap.run([&] { m_fileList->clear(); });
+        trap.run([&] {
+            m_fileList->clear();
+            UpdateChoiceColumn();
+        });
 }
 
 void Form1::ListView1_KeyDown(int key, Qt::KeyboardModifiers)
@@ -76,6 +79,7 @@ void Form1::RemoveSelectedRow()
     if (selected.isEmpty())
         return;
     delete selected.first();
+    UpdateChoiceColumn();
 }
 
 } // namespace orbivane

@@ -102,9 +102,7 @@ void Form1::ListView1_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, QPoint 
     if (!hitItem || !dragItem || hitItem->text(0) == dragItem->text(0))
         return;
 
-    const QString dragged = dragItem->text(0);
-    dragItem->setText(0, hitItem->text(0));
-    hitItem->setText(0, dragged);
+    ExchangeRows(dragItem, hitItem);
     m_fileList->setCurrentItem(hitItem);
     m_dragItem = QPersistentModelIndex(m_fileList->indexFromItem(hitItem));
 

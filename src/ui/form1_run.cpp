@@ -24,6 +24,7 @@ public:
 
     int rowCount() const override { return m_form.RowCount(); }
     QString rowText(int index) const override { return m_form.RowText(index); }
+    RowChoice rowChoice(int index) const override { return m_form.RowChoiceOf(index); }
     bool saveToChosenFolder() const override { return m_form.saveToFolderOption()->isChecked(); }
     bool saveBesideOriginal() const override
     {
@@ -59,6 +60,8 @@ void Form1::PushButton2_Click()
     }
     if (!m_rotationRun)
         m_rotationRun = std::make_shared<RotationRun>();
+    // A run may turn a restored file again: the mark would no longer be true.
+    ForgetRestoredMarks();
     Form1RunWindow window(*this, [this](bool running) { ShowRunState(running); });
     m_rotationRun->Start(window);
 }

@@ -55,6 +55,28 @@ QString ScriptedDialogs::browseForFolder(const QString &prompt, const QString &i
     return takeOr(folderAnswers, QString());
 }
 
+std::optional<QString> ScriptedDialogs::pagesToRotate(const QString &fileName,
+                                                      const QString &current,
+                                                      const PagesProblem &problemOf)
+{
+    shown.push_back({ShownDialog::Kind::PagesToRotate,
+                     fileName,
+                     {},
+                     MessageIcon::None,
+                     MessageButtons::OkCancel,
+                     current});
+    if (pagesAnswers.empty() || !pagesAnswers.front()) {
+        if (!pagesAnswers.empty())
+            pagesAnswers.pop_front();
+        return std::nullopt; // cancelled
+    }
+    const QString answer = *pagesAnswers.front();
+    pagesAnswers.pop_front();
+    if (problemOf(answer))
+        throw std::logic_error("the pages dialog never returns a text its check refuses");
+    return answer;
+}
+
 QStringList ScriptedDialogs::messageTexts() const
 {
     QStringList texts;

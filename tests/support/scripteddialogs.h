@@ -15,7 +15,7 @@ namespace orbivane::testing {
 
 struct ShownDialog
 {
-    enum class Kind { Message, InputBox, OpenFiles, BrowseForFolder };
+    enum class Kind { Message, InputBox, OpenFiles, BrowseForFolder, PagesToRotate };
     Kind kind;
     QString text; // message text, prompt or title
     QString caption;
@@ -33,11 +33,16 @@ public:
                      const QString &defaultText) override;
     QStringList openFiles(const QString &title, const QString &nameFilter) override;
     QString browseForFolder(const QString &prompt, const QString &initialFolder) override;
+    // Answers from pagesAnswers (nothing: cancel); an answer the check refuses fails
+    // the test, since the real dialog never returns one.
+    std::optional<QString> pagesToRotate(const QString &fileName, const QString &current,
+                                         const PagesProblem &problemOf) override;
 
     std::deque<MessageAnswer> messageAnswers;
     std::deque<QString> inputAnswers;
     std::deque<QStringList> openFilesAnswers;
     std::deque<QString> folderAnswers;
+    std::deque<std::optional<QString>> pagesAnswers;
 
     std::vector<ShownDialog> shown;
 

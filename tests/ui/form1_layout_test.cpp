@@ -218,7 +218,8 @@ TEST_F(Layout, WindowIsFixedWhiteAndStartsWithTheLayoutSelections)
 TEST_F(Layout, FileListIsAOneColumnReportWithItsTipAndNoEditing)
 {
     FileListView *list = form().fileList();
-    EXPECT_EQ(list->columnCount(), 1);
+    // One column shows; the choice column waits, hidden, for a row's own choices.
+    EXPECT_EQ(list->header()->count() - list->header()->hiddenSectionCount(), 1);
     EXPECT_EQ(list->headerItem()->text(0), QLatin1String("PDF File(s)"));
     EXPECT_FALSE(list->isHeaderHidden());
     EXPECT_EQ(list->columnWidth(0), px(7000));

@@ -4,6 +4,7 @@
 
 #include "ui/filelistview.h"
 
+#include <QHeaderView>
 #include <QPushButton>
 
 using namespace orbivane;
@@ -131,7 +132,9 @@ TEST_F(FileList, ClearListEmptiesTheListUnlessBusyAndKeepsTheHeader)
     QTest::mouseClick(form().clearButton(), Qt::LeftButton);
     EXPECT_EQ(form().RowCount(), 0);
     EXPECT_EQ(form().fileList()->headerItem()->text(0), QLatin1String("PDF File(s)"));
-    EXPECT_EQ(form().fileList()->columnCount(), 1);
+    EXPECT_EQ(form().fileList()->header()->count()
+                  - form().fileList()->header()->hiddenSectionCount(),
+              1);
     QTest::mouseClick(form().clearButton(), Qt::LeftButton); // already empty
     EXPECT_TRUE(dialogs.shown.empty());
 }

@@ -40,7 +40,9 @@ protected:
     Form1 &form()
     {
         if (!m_form) {
-            m_form = std::make_unique<Form1>(Form1Context{dialogs, *m_settings, m_dir.path()});
+            m_form = std::make_unique<Form1>(Form1Context{
+                dialogs, *m_settings, programFolder.isEmpty() ? m_dir.path() : programFolder,
+                shell ? *shell : systemDesktopShell()});
             m_form->show();
             EXPECT_TRUE(QTest::qWaitForWindowExposed(m_form.get()));
         }
@@ -73,6 +75,10 @@ protected:
     std::vector<int> reportedLines() const { return dialogs.reportedSteps(); }
 
     ScriptedDialogs dialogs;
+    // Set before the first form(): the program folder (default: an empty temporary
+    // one) and the desktop shell (default: the real one).
+    QString programFolder;
+    DesktopShell *shell = nullptr;
 
 private:
     QTemporaryDir m_dir;

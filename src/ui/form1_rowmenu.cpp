@@ -1,0 +1,281 @@
+// The list's context menu: a row's own pages and angle (shown in the list's narrow
+// second column), opening the file or its folder, removing the row, and giving the
+// file back as it was before its last rotation.
+#include "form1.h"
+
+#include "filelistview.h"
+
+#include "core/apptitle.h"
+#include "core/dialogs.h"
+#include "core/pathfiles.h"
+#include "job/restoreoriginal.h"
+#include "job/rotationrun.h"
+
+#include <QActionGroup>
+#include <QHeaderView>
+#include <QMenu>
+#include <QPushButton>
+#include <QScopeGuard>
+
+namespace orbivane {
+
+namespace {
+
+// Where a row keeps its own choices and its restore mark, beside its path.
+constexpr int kPagesRole = Qt::UserRole;
+constexpr int kAngleRole = Qt::UserRole + 1;
+constexpr int kRestoredRole = Qt::UserRole + 2;
+
+// The choice column fills the list's width beside the paths' column.
+constexpr int kChoiceColumnWidthTwips = 760;
+
+RowChoice choiceOf(const QTreeWidgetItem *row)
+{
+    return {row->data(kPathColumn, kPagesRole).toString(),
+            row->data(kPathColumn, kAngleRole).toString()};
+}
+
+// One checkable entry of a group of choices.
+QAction *choiceAction(QMenu *menu, QActionGroup *group, const QString &text, const char *name,
+                      bool checked)
+{
+    QAction *action = menu->addAction(text);
+    action->setObjectName(QLatin1String(name));
+    action->setCheckable(true);
+    action->setChecked(checked);
+    group->addAction(action);
+    return action;
+}
+
+} // namespace
+
+RowChoice Form1::RowChoiceOf(int index) const
+{
+    QTreeWidgetItem *row = m_fileList->topLevelItem(index - 1);
+    return row ? choiceOf(row) : RowChoice{};
+}
+
+void Form1::SetRowChoice(QTreeWidgetItem *row, const RowChoice &choice)
+{
+    row->setData(kPathColumn, kPagesRole, choice.pages);
+    row->setData(kPathColumn, kAngleRole, choice.angle);
+    ShowRowState(row);
+    UpdateChoiceColumn();
+}
+
+bool Form1::RowShowsRestored(QTreeWidgetItem *row) const
+{
+    return row->data(kPathColumn, kRestoredRole).toBool();
+}
+
+void Form1::ShowRowState(QTreeWidgetItem *row)
+{
+    const RowChoice choice = choiceOf(row);
+    QString text = ChoiceColumnText(choice);
+    QString tip = ChoiceToolTip(choice);
+    if (RowShowsRestored(row)) {
+        text = text.isEmpty() ? QStringLiteral("restored") : QStringLiteral("\u21b6 ") + text;
+        tip = QStringLiteral("Restored: the file is as it was before its last rotation")
+              + (tip.isEmpty() ? QString() : QStringLiteral("\n") + tip);
+    }
+    row->setText(kChoiceColumn, text);
+    row->setToolTip(kChoiceColumn, tip);
+}
+
+void Form1::UpdateChoiceColumn()
+{
+    bool used = false;
+    const int rows = m_fileList->topLevelItemCount();
+    for (int i = 0; i < rows && !used; ++i)
+        used = !m_fileList->topLevelItem(i)->text(kChoiceColumn).isEmpty();
+    if (used == !m_fileList->isColumnHidden(kChoiceColumn))
+        return;
+    m_fileList->setColumnHidden(kChoiceColumn, !used);
+    if (used)
+        m_fileList->header()->resizeSection(kChoiceColumn, twipsToPixels(kChoiceColumnWidthTwips));
+}
+
+void Form1::ExchangeRows(QTreeWidgetItem *a, QTreeWidgetItem *b)
+{
+    const QString path = a->text(kPathColumn);
+    a->setText(kPathColumn, b->text(kPathColumn));
+    b->setText(kPathColumn, path);
+    for (const int role : {kPagesRole, kAngleRole, kRestoredRole}) {
+        const QVariant value = a->data(kPathColumn, role);
+        a->setData(kPathColumn, role, b->data(kPathColumn, role));
+        b->setData(kPathColumn, role, value);
+    }
+    ShowRowState(a);
+    ShowRowState(b);
+}
+
+void Form1::ForgetRestoredMarks()
+{
+    const int rows = m_fileList->topLevelItemCount();
+    for (int i = 0; i < rows; ++i) {
+        QTreeWidgetItem *row = m_fileList->topLevelItem(i);
+        if (RowShowsRestored(row)) {
+            row->setData(kPathColumn, kRestoredRole, false);
+            ShowRowState(row);
+        }
+    }
+    UpdateChoiceColumn();
+}
+
+void Form1::ShowRowMenu(QPoint globalPos)
+{
+    // A right press also arms the row drag; the menu ends it, or the next move over
+    // the list would move rows.
+    m_dragActive = false;
+    ShowListDragPointer(false);
+    QTreeWidgetItem *row = m_fileList->selectedItems().value(0);
+    if (!row)
+        return;
+    const std::unique_ptr<QMenu> menu = RowMenu(row);
+    menu->exec(globalPos);
+}
+
+std::unique_ptr<QMenu> Form1::RowMenu(QTreeWidgetItem *row)
+{
+    auto menu = std::make_unique<QMenu>(m_fileList);
+    menu->setObjectName(QStringLiteral("RowMenu"));
+    const RowChoice choice = choiceOf(row);
+    const QPersistentModelIndex at(m_fileList->indexFromItem(row));
+    // Every action finds its row again: the menu may outlive it (a run that removes
+    // nothing, but a drag or a key between menu and click can move it).
+    const auto rowThen = [this, at]() -> QTreeWidgetItem * {
+        return at.isValid() ? m_fileList->itemFromIndex(at) : nullptr;
+    };
+    const auto setChoice = [this, rowThen](auto change) {
+        if (QTreeWidgetItem *target = rowThen()) {
+            RowChoice next = choiceOf(target);
+            change(next);
+            SetRowChoice(target, next);
+        }
+    };
+    // While a run or a restore goes, the rows stay as they are.
+    const bool idle = !IsBusy() && !IsRotating();
+
+    QMenu *pages = menu->addMenu(QStringLiteral("Pages to rotate"));
+    pages->setObjectName(QStringLiteral("PagesMenu"));
+    pages->setEnabled(idle);
+    auto *pagesGroup = new QActionGroup(pages);
+    const std::pair<const char *, const char *> fixedPages[] = {
+        {"All pages", ""}, {"Odd pages", "odd"}, {"Even pages", "even"}};
+    const char *pageNames[] = {"PagesAll", "PagesOdd", "PagesEven"};
+    bool custom = true;
+    for (std::size_t i = 0; i < std::size(fixedPages); ++i) {
+        const QString value = QLatin1String(fixedPages[i].second);
+        custom = custom && choice.pages != value;
+        connect(choiceAction(pages, pagesGroup, QLatin1String(fixedPages[i].first), pageNames[i],
+                             choice.pages == value),
+                &QAction::triggered, this,
+                [setChoice, value] { setChoice([&](RowChoice &next) { next.pages = value; }); });
+    }
+    connect(choiceAction(pages, pagesGroup, QStringLiteral("Pages\u2026"), "PagesCustom", custom),
+            &QAction::triggered, this, [this, rowThen] {
+                if (QTreeWidgetItem *target = rowThen())
+                    ChooseRowPages(target);
+            });
+
+    QMenu *angle = menu->addMenu(QStringLiteral("Angle for this file"));
+    angle->setObjectName(QStringLiteral("AngleMenu"));
+    angle->setEnabled(idle);
+    auto *angleGroup = new QActionGroup(angle);
+    const struct
+    {
+        const char *text, *name, *value;
+    } angles[] = {
+        {"As chosen below", "AngleAsChosen", ""},
+        {"90\u00b0 clockwise", "Angle90", "90"},
+        {"180\u00b0", "Angle180", "180"},
+        {"90\u00b0 counterclockwise", "AngleMinus90", "-90"},
+        {"Upright (automatic)", "AngleUpright", "upright"},
+    };
+    for (const auto &entry : angles) {
+        const QString value = QString::fromUtf8(entry.value);
+        connect(choiceAction(angle, angleGroup, QString::fromUtf8(entry.text), entry.name,
+                             choice.angle == value),
+                &QAction::triggered, this,
+                [setChoice, value] { setChoice([&](RowChoice &next) { next.angle = value; }); });
+    }
+
+    menu->addSeparator();
+    const QString path = row->text(kPathColumn);
+    QAction *open = menu->addAction(QStringLiteral("Open"));
+    open->setObjectName(QStringLiteral("OpenFile"));
+    connect(open, &QAction::triggered, this, [this, path] { desktopShell().openFile(path); });
+    QAction *show = menu->addAction(QStringLiteral("Show in folder"));
+    show->setObjectName(QStringLiteral("ShowInFolder"));
+    connect(show, &QAction::triggered, this, [this, path] { desktopShell().showInFolder(path); });
+    QAction *remove = menu->addAction(QStringLiteral("Remove from list"));
+    remove->setObjectName(QStringLiteral("RemoveRow"));
+    remove->setEnabled(idle);
+    connect(remove, &QAction::triggered, this, [this, rowThen] {
+        if (QTreeWidgetItem *target = rowThen()) {
+            m_fileList->setCurrentItem(target);
+            RemoveSelectedRow();
+        }
+    });
+
+    menu->addSeparator();
+    QAction *restore = menu->addAction(QStringLiteral("Restore original"));
+    restore->setObjectName(QStringLiteral("RestoreOriginal"));
+    restore->setEnabled(idle && CanRestoreOriginal(programFolder(), path));
+    connect(restore, &QAction::triggered, this, [this, rowThen] {
+        if (QTreeWidgetItem *target = rowThen())
+            RestoreRowOriginal(target);
+    });
+    return menu;
+}
+
+void Form1::ChooseRowPages(QTreeWidgetItem *row)
+{
+    const QPersistentModelIndex at(m_fileList->indexFromItem(row));
+    const std::optional<QString> pages = dialogs().pagesToRotate(
+        FileNameOf(row->text(kPathColumn)), choiceOf(row).pages,
+        [](const QString &text) { return PagesTextProblem(NormalizedPagesText(text)); });
+    QTreeWidgetItem *target = at.isValid() ? m_fileList->itemFromIndex(at) : nullptr;
+    if (!pages || !target)
+        return;
+    RowChoice next = choiceOf(target);
+    next.pages = NormalizedPagesText(*pages);
+    // "all" is every page: no choice of pages at all.
+    if (next.pages == QLatin1String("all"))
+        next.pages.clear();
+    SetRowChoice(target, next);
+}
+
+void Form1::RestoreRowOriginal(QTreeWidgetItem *row)
+{
+    const QString path = row->text(kPathColumn);
+    const QPersistentModelIndex at(m_fileList->indexFromItem(row));
+    if (dialogs().message(QStringLiteral("Restore the original of this file?\r\n\r\n%1\r\n\r\n"
+                                         "It will be exactly as it was before its last rotation.")
+                              .arg(path),
+                          MessageButtons::YesNo, MessageIcon::Question, applicationTitle())
+        != MessageAnswer::Yes)
+        return;
+
+    // Busy: no run starts and no row goes while the tool works.
+    SetMousePointer(Pointer::Hourglass);
+    m_startButton->setEnabled(false);
+    const auto idleAgain = qScopeGuard([this] {
+        m_startButton->setEnabled(true);
+        SetMousePointer(Pointer::Default);
+    });
+    const RestoreOutcome outcome = RestoreOriginal(programFolder(), path);
+    if (!outcome.restored) {
+        dialogs().message(QStringLiteral("The original could not be restored:\r\n%1: %2")
+                              .arg(path, outcome.reason),
+                          MessageButtons::Ok, MessageIcon::Warning, applicationTitle());
+        return;
+    }
+    if (QTreeWidgetItem *target = at.isValid() ? m_fileList->itemFromIndex(at) : nullptr) {
+        target->setData(kPathColumn, kRestoredRole, true);
+        ShowRowState(target);
+        UpdateChoiceColumn();
+    }
+}
+
+} // namespace orbivane
