@@ -39,13 +39,14 @@ std::optional<QString> ruleProblem(const QString &rule)
     return std::nullopt;
 }
 
+// An angle as the narrow column shows it: a quarter turn as its arrow.
 QString angleSymbol(const QString &angle)
 {
-    if (angle == QLatin1String("90"))
+    if (angle == QLatin1String("90") || angle == QLatin1String("-270"))
         return QStringLiteral("\u21bb");
-    if (angle == QLatin1String("-90"))
+    if (angle == QLatin1String("-90") || angle == QLatin1String("270"))
         return QStringLiteral("\u21ba");
-    if (angle == QLatin1String("180"))
+    if (angle == QLatin1String("180") || angle == QLatin1String("-180"))
         return QStringLiteral("180\u00b0");
     if (angle == uprightWord())
         return QStringLiteral("\u2191");
@@ -117,8 +118,17 @@ std::optional<QString> RotationRule(const RowChoice &choice, const QString &wind
 QString ChoiceColumnText(const RowChoice &choice)
 {
     QStringList parts;
-    if (!choice.pages.isEmpty())
-        parts.append(choice.pages);
+    if (!choice.pages.isEmpty()) {
+        // Selections with an angle of their own show it by its symbol, to fit the column.
+        QStringList selections;
+        for (const QString &selection : choice.pages.split(u',')) {
+            const qsizetype colon = selection.indexOf(u':');
+            selections.append(colon < 0
+                                  ? selection
+                                  : selection.left(colon) + angleSymbol(selection.mid(colon + 1)));
+        }
+        parts.append(selections.join(u','));
+    }
     if (!choice.angle.isEmpty())
         parts.append(angleSymbol(choice.angle));
     return parts.join(u' ');

@@ -88,6 +88,8 @@ TEST(RowChoice, ShowsItselfInTheNarrowColumnAndSpellsItselfOutInTheTip)
         {"", "90", "\u21bb", "Pages to rotate: all\nAngle: 90\u00b0 clockwise"},
         {"even", "180", "even 180\u00b0", "Pages to rotate: even\nAngle: 180\u00b0"},
         {"", "upright", "\u2191", "Pages to rotate: all\nAngle: upright (automatic)"},
+        {"odd:90,even:-90", "", "odd\u21bb,even\u21ba",
+         "Pages to rotate: odd:90,even:-90\nAngle: as chosen below"},
     };
     for (const auto &c : cases) {
         const RowChoice choice{QString::fromUtf8(c.pages), QString::fromUtf8(c.angle)};
