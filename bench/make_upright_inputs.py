@@ -15,6 +15,7 @@ Classes:
   scanned-150    text rendered by ImageMagick at 150 dpi, greyscale JPEG, noise,
                  slight skew
   scanned-300    the same at 300 dpi
+  scanned-scripts  150 dpi scans of Cyrillic and Greek text (DejaVu Serif)
   blank-photo    blank pages and photograph-like pictures (noise, gradients)
 """
 import os
@@ -129,15 +130,22 @@ def born_digital(rng, book, truth, name, little=False):
         truth.append((name, len(book.pages), "-" if little else str(upright)))
 
 
-def scanned(rng, book, truth, name, dpi, work, pages):
+RUSSIAN = ("счёт сумма оплата получено заказ клиент договор отчёт дата номер отдел услуга "
+           "поставка бюджет проект встреча таблица раздел страница итого расходы доходы").split()
+GREEK = ("τιμολόγιο ποσό πληρωμή παραγγελία πελάτης σύμβαση έκθεση ημερομηνία αριθμός "
+         "τμήμα υπηρεσία παράδοση προϋπολογισμός έργο συνάντηση πίνακας σελίδα σύνολο").split()
+
+
+def scanned(rng, book, truth, name, dpi, work, pages, vocabularies=(WORDS,), font="Liberation-Serif"):
     width, height = int(8.5 * dpi), int(11 * dpi)
     for n in range(pages):
-        lines = "\n".join(" ".join(rng.choice(WORDS) for _ in range(8)) for _ in range(26))
+        words = vocabularies[n % len(vocabularies)]
+        lines = "\n".join(" ".join(rng.choice(words) for _ in range(8)) for _ in range(26))
         turn = (n * 90) % 360
         skew = rng.uniform(-1.5, 1.5)
         path = os.path.join(work, "scan.jpg")
         point = int(12 * dpi / 72)
-        subprocess.run(["convert", "-size", "%dx%d" % (width, height), "xc:white", "-font", "Liberation-Serif",
+        subprocess.run(["convert", "-size", "%dx%d" % (width, height), "xc:white", "-font", font,
                         "-pointsize", str(point), "-fill", "black", "-annotate", "+%d+%d" % (dpi, dpi), lines,
                         "-rotate", str(skew), "-gravity", "center", "-extent", "%dx%d" % (width, height),
                         "+noise", "Gaussian", "-attenuate", "0.3", "-rotate", str(turn), "-colorspace", "Gray",
@@ -180,6 +188,8 @@ def main():
                        ("little-text", lambda b, t: born_digital(rng, b, t, "little-text", little=True)),
                        ("scanned-150", lambda b, t: scanned(rng, b, t, "scanned-150", 150, folder, scanned_pages)),
                        ("scanned-300", lambda b, t: scanned(rng, b, t, "scanned-300", 300, folder, scanned_pages)),
+                       ("scanned-scripts", lambda b, t: scanned(rng, b, t, "scanned-scripts", 150, folder,
+                                                                scanned_pages, (RUSSIAN, GREEK), "DejaVu-Serif")),
                        ("blank-photo", lambda b, t: blank_photo(rng, b, t, "blank-photo", folder))):
         if args and name not in args:
             continue
