@@ -31,7 +31,8 @@ void Form1::SetUpAccessibility()
         {m_helpButton, nullptr, "Tells which PDF files the program cannot process"},
         {m_fileList, "Files to rotate",
          "The files the next run rotates, one per row. Delete removes the selected row, "
-         "Alt+Up and Alt+Down move it, Ctrl+O adds files"},
+         "Alt+Up and Alt+Down move it, the Menu key or Shift+F10 opens its menu, Ctrl+O adds "
+         "files"},
         {m_addFilesButton, nullptr, "Chooses PDF files to add to the list (Ctrl+O)"},
         {m_addAllButton, nullptr,
          "Asks for a file extension and a folder, and adds every matching file of the "
