@@ -22,7 +22,12 @@ namespace {
 
 // poppler's renderer, by its full path: nothing in the environment picks another.
 constexpr const char *renderer = "/usr/bin/pdftocairo";
+// Tesseract's own practice: a reading this sure is taken as it is.
 constexpr float minimumConfidence = 14.0F;
+// Scripts Tesseract knows less well (Cyrillic, Greek) come out sideways with 10 to 14.
+// A reading from here up is taken only when a second one agrees: the picture turned
+// as the first says must then read as upright, just as surely.
+constexpr float secondOpinionConfidence = 9.0F;
 constexpr const char *resolution = "200";
 constexpr std::size_t workers = 2;
 // A rendering larger than this is no page picture at 200 dpi (a poster, or damage).
@@ -101,6 +106,32 @@ public:
         Pix *pix = pixReadMem(reinterpret_cast<const l_uint8 *>(picture.data()), picture.size());
         if (!pix)
             return std::nullopt;
+        const std::optional<Reading> first = read(pix);
+        std::optional<int> turn;
+        if (first && first->confidence >= minimumConfidence) {
+            turn = first->turn;
+        } else if (first && first->confidence >= secondOpinionConfidence) {
+            // pixRotateOrth turns clockwise by quarter turns, as the answer is given.
+            Pix *turned = pixRotateOrth(pix, first->turn / 90);
+            const std::optional<Reading> second = turned ? read(turned) : std::nullopt;
+            if (turned)
+                pixDestroy(&turned);
+            if (second && second->turn == 0 && second->confidence >= secondOpinionConfidence)
+                turn = first->turn;
+        }
+        pixDestroy(&pix);
+        return turn;
+    }
+
+private:
+    struct Reading
+    {
+        int turn = 0; // clockwise, to set the picture upright
+        float confidence = 0;
+    };
+
+    std::optional<Reading> read(Pix *pix)
+    {
         m_api.SetImage(pix);
         int degrees = 0;
         float confidence = 0;
@@ -109,15 +140,13 @@ public:
         const bool detected = m_api.DetectOrientationScript(&degrees, &confidence, &script,
                                                             &scriptConfidence);
         m_api.Clear();
-        pixDestroy(&pix);
-        if (!detected || confidence < minimumConfidence || degrees % 90 != 0)
+        if (!detected || degrees % 90 != 0)
             return std::nullopt;
         // Tesseract names how far the picture is turned clockwise; turning it on by the
         // rest of a full turn sets it upright.
-        return (360 - degrees % 360) % 360;
+        return Reading{(360 - degrees % 360) % 360, confidence};
     }
 
-private:
     tesseract::TessBaseAPI m_api;
     bool m_ready = false;
 };
