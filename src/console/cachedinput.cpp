@@ -97,7 +97,7 @@ public:
 private:
     // 16 KiB answers the parser as well as larger blocks and keeps the peak memory at
     // that of qpdf reading the same file.
-    static constexpr std::size_t blockSize = 16 * 1024;
+    static constexpr std::size_t blockSize = std::size_t{16} * 1024;
 
     // Makes the cached block hold `offset`; false at the end of the file.
     bool load(qpdf_offset_t offset)
