@@ -139,7 +139,7 @@ std::string temporaryFileName(long pid)
 }
 
 AtomicOutput::AtomicOutput(const std::string &folder, const std::string &fileName)
-    : m_targetPath((folder.empty() ? std::string() : folder) + "/" + fileName)
+    : m_targetPath(folder + "\\" + fileName)
     , m_fileName(fileName)
 {
     // "" is the root of the current drive, as "\" names it.
@@ -208,7 +208,7 @@ void AtomicOutput::discard() noexcept
         ::_close(m_fd);
     m_fd = -1;
     if (!m_committed && !m_tempName.empty()) {
-        const auto slash = m_targetPath.find_last_of('/');
+        const auto slash = m_targetPath.find_last_of('\\');
         ::DeleteFileW(joined(widePath(m_targetPath.substr(0, slash)), m_tempName).c_str());
     }
     m_tempName.clear();
@@ -273,7 +273,7 @@ void AtomicOutput::commit(unsigned)
     ::_close(m_fd);
     m_fd = -1;
 
-    const auto slash = m_targetPath.find_last_of('/');
+    const auto slash = m_targetPath.find_last_of('\\');
     const std::wstring folder = widePath(m_targetPath.substr(0, slash));
     const std::wstring target = joined(folder, m_fileName);
     if (!::MoveFileExW(joined(folder, m_tempName).c_str(), target.c_str(),
