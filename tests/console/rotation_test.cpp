@@ -82,7 +82,7 @@ void writeOddRotations(const fs::path &path)
     pageJ.replaceKey("/Parent", loopA);
     root.replaceKey("/Count", QPDFObjectHandle::newInteger(static_cast<long long>(kids.size())));
 
-    QPDFWriter writer(pdf, path.c_str());
+    QPDFWriter writer(pdf, utf8Of(path).c_str());
     writer.setStaticID(true);
     writer.write();
 }
