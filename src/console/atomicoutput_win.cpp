@@ -74,20 +74,25 @@ long thisProcess()
     return static_cast<long>(::GetCurrentProcessId());
 }
 
-std::string randomHiddenName(long pid = thisProcess())
+std::uint64_t random48()
 {
     unsigned char bytes[6] = {};
     if (::BCryptGenRandom(nullptr, bytes, sizeof bytes, BCRYPT_USE_SYSTEM_PREFERRED_RNG) != 0) {
         // Uniqueness is enforced by CREATE_NEW anyway; this only spreads names.
         const auto seed = static_cast<unsigned long long>(::GetTickCount64())
-                          ^ static_cast<unsigned long long>(pid);
+                          ^ static_cast<unsigned long long>(thisProcess());
         for (std::size_t i = 0; i < sizeof bytes; ++i)
             bytes[i] = static_cast<unsigned char>(seed >> (i * 5));
     }
     std::uint64_t random = 0;
     for (unsigned char b : bytes)
         random = (random << 8) | b;
-    return temporaryName(hostTag(), pid, random);
+    return random;
+}
+
+std::string randomHiddenName(long pid = thisProcess())
+{
+    return temporaryName(hostTag(), pid, random48());
 }
 
 // Whether process `pid` may still be running: only a definite "no such process"
@@ -129,6 +134,27 @@ void removeLeftovers(const std::wstring &folder)
         ::DeleteFileW(joined(folder, name).c_str());
     } while (::FindNextFileW(listing, &entry));
     ::FindClose(listing);
+}
+
+// A file that is open (the input of an in-place run is, until the end) or read-only
+// cannot be replaced, but it can be renamed: the old file steps aside under a name
+// that no clean-up ever removes, the new one takes its name, and the old one is
+// deleted (for good once the last handle on it closes). Should the run end between
+// the two renames, the old file is still there under that name, never lost.
+bool replaceOpenFile(const std::wstring &temp, const std::wstring &target)
+{
+    const std::wstring aside = target + L".orbivane-replaced-" + std::to_wstring(random48());
+    if (!::MoveFileExW(target.c_str(), aside.c_str(), MOVEFILE_WRITE_THROUGH))
+        return false;
+    if (!::MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) {
+        const DWORD error = ::GetLastError();
+        ::MoveFileExW(aside.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH);
+        ::SetLastError(error);
+        return false;
+    }
+    ::SetFileAttributesW(aside.c_str(), FILE_ATTRIBUTE_NORMAL);
+    ::DeleteFileW(aside.c_str());
+    return true;
 }
 
 } // namespace
@@ -276,13 +302,16 @@ void AtomicOutput::commit(unsigned)
     const auto slash = m_targetPath.find_last_of('\\');
     const std::wstring folder = widePath(m_targetPath.substr(0, slash));
     const std::wstring target = joined(folder, m_fileName);
-    if (!::MoveFileExW(joined(folder, m_tempName).c_str(), target.c_str(),
+    const std::wstring temp = joined(folder, m_tempName);
+    if (!::MoveFileExW(temp.c_str(), target.c_str(),
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         const DWORD error = ::GetLastError();
         const DWORD existing = ::GetFileAttributesW(target.c_str());
         if (existing != INVALID_FILE_ATTRIBUTES && (existing & FILE_ATTRIBUTE_DIRECTORY) != 0)
             fail("a folder of the output file's name is in the way", error);
-        fail("cannot put the output file in place", error);
+        if (existing == INVALID_FILE_ATTRIBUTES || error != ERROR_ACCESS_DENIED
+            || !replaceOpenFile(temp, target))
+            fail("cannot put the output file in place", error);
     }
     m_committed = true;
     discard();

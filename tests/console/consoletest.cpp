@@ -32,21 +32,6 @@
 
 namespace orbivane::console::testing {
 
-namespace {
-
-std::string slurp(FILE *file)
-{
-    std::string text;
-    std::rewind(file);
-    char buffer[4096];
-    std::size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        text.append(buffer, got);
-    return text;
-}
-
-} // namespace
-
 #ifdef _WIN32
 namespace {
 
@@ -108,10 +93,11 @@ std::string hostPath(const std::string &argument)
 }
 
 // One argument quoted for CreateProcess by the C runtime's rules (backslashes double
-// only before a quote).
+// only before a quote), and for cmd.exe, which runs the start script: its special
+// characters are plain inside quotes.
 std::wstring quoted(const std::wstring &argument)
 {
-    if (!argument.empty() && argument.find_first_of(L" \t\n\v\"") == std::wstring::npos)
+    if (!argument.empty() && argument.find_first_of(L" \t\n\v\"&|<>^();,=!") == std::wstring::npos)
         return argument;
     std::wstring text = L"\"";
     std::size_t backslashes = 0;
@@ -174,8 +160,9 @@ ProgramRun runProgram(const std::vector<std::string> &argv, const RunLimits &lim
     startup.hStdError = err;
     PROCESS_INFORMATION process{};
     ProgramRun run;
-    if (::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW,
-                         nullptr, nullptr, &startup, &process)) {
+    // Wine hands a host program the standard handles only without CREATE_NO_WINDOW.
+    if (::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE,
+                         host ? 0 : CREATE_NO_WINDOW, nullptr, nullptr, &startup, &process)) {
         ::WaitForSingleObject(process.hProcess, INFINITE);
         DWORD code = 0;
         ::GetExitCodeProcess(process.hProcess, &code);
@@ -202,6 +189,21 @@ ProgramRun runProgram(const std::vector<std::string> &argv, const RunLimits &lim
 }
 
 #else
+namespace {
+
+std::string slurp(FILE *file)
+{
+    std::string text;
+    std::rewind(file);
+    char buffer[4096];
+    std::size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        text.append(buffer, got);
+    return text;
+}
+
+} // namespace
+
 ProgramRun runProgram(const std::vector<std::string> &argv, const RunLimits &limits)
 {
     FILE *out = std::tmpfile();

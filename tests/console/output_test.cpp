@@ -22,11 +22,13 @@
 namespace orbivane::console::testing {
 namespace {
 
+#ifndef _WIN32
 std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string> &b)
 {
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
+#endif
 
 const std::string oldResult = "an earlier result that must survive";
 
@@ -70,7 +72,13 @@ TEST(Output, BadOutputFolderFailsWithoutWritingAnything)
     // As root every folder is writable, so the tool runs as nobody here, from a copy of
     // the java folder that nobody can reach wherever the build tree lies.
     fs::create_directory(work / "java");
-    for (const std::string name : {"run-console.bat", "pdfsam-console-2.3.1e.jar"})
+#ifdef _WIN32
+    const std::vector<std::string> javaFiles{"run-console.bat", "pdfsam-console-2.3.1e.jar",
+                                             "orbivane-rotate.exe"};
+#else
+    const std::vector<std::string> javaFiles{"run-console.bat", "pdfsam-console-2.3.1e.jar"};
+#endif
+    for (const std::string &name : javaFiles)
         fs::copy_file(fs::path(startScript()).parent_path() / name, work / "java" / name);
     const std::string script = (work / "java" / "run-console.bat").string();
     const auto before = folderEntries(work.path());
