@@ -16,6 +16,10 @@ set(CMAKE_RC_COMPILER ${ORBIVANE_MINGW_TRIPLE}-windres)
 if(NOT ORBIVANE_WINDOWS_PREFIX AND NOT "$ENV{ORBIVANE_WINDOWS_PREFIX}" STREQUAL "")
   set(ORBIVANE_WINDOWS_PREFIX "$ENV{ORBIVANE_WINDOWS_PREFIX}")
 endif()
+# The copy of this file inside a prefix (share/orbivane/) belongs to that prefix.
+if(NOT ORBIVANE_WINDOWS_PREFIX AND EXISTS "${CMAKE_CURRENT_LIST_DIR}/../../orbivane-windows-deps.txt")
+  get_filename_component(ORBIVANE_WINDOWS_PREFIX "${CMAKE_CURRENT_LIST_DIR}/../.." ABSOLUTE)
+endif()
 # In a checkout, the script that builds the prefix knows where it is.
 if(NOT ORBIVANE_WINDOWS_PREFIX AND EXISTS "${CMAKE_CURRENT_LIST_DIR}/../scripts/windows-deps")
   execute_process(COMMAND "${CMAKE_CURRENT_LIST_DIR}/../scripts/windows-deps" --prefix
