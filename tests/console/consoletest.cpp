@@ -351,7 +351,8 @@ std::optional<std::vector<int>> pageRotations(const fs::path &pdf, bool explicit
     try {
         QPDF doc;
         doc.setSuppressWarnings(true);
-        doc.processFile(utf8Of(pdf).c_str());
+        const std::string fileName = utf8Of(pdf);
+        doc.processFile(fileName.c_str());
         std::vector<int> rotations;
         for (auto page : doc.getAllPages()) {
             if (explicitOnly) {
@@ -557,7 +558,9 @@ void writeBigPdf(const fs::path &path, std::size_t streamBytes)
     page.replaceKey("/Resources", resources);
     page.replaceKey("/Contents", contents);
     pdf.addPage(page, false);
-    QPDFWriter writer(pdf, path.string().c_str());
+    // QPDFWriter keeps the name it is given: it must outlive the writer.
+    const std::string fileName = utf8Of(path);
+    QPDFWriter writer(pdf, fileName.c_str());
     writer.setCompressStreams(false);
     writer.write();
 }

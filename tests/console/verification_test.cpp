@@ -51,7 +51,8 @@ OutputCheck checked(const std::string &bytes, const std::vector<int> &rotations)
 std::string rc4Encrypted()
 {
     QPDF source;
-    source.processFile(utf8Of(regressionsDir() / "enc-V4-aes-no-Length.pdf").c_str());
+    const std::string fileName = utf8Of(regressionsDir() / "enc-V4-aes-no-Length.pdf");
+    source.processFile(fileName.c_str());
     QPDFWriter writer(source);
     writer.setOutputMemory();
     writer.setStaticID(true);
@@ -83,7 +84,8 @@ std::optional<std::vector<std::string>> decodedContents(const fs::path &pdf)
     try {
         QPDF doc;
         doc.setSuppressWarnings(true);
-        doc.processFile(utf8Of(pdf).c_str());
+        const std::string fileName = utf8Of(pdf);
+        doc.processFile(fileName.c_str());
         std::vector<std::string> contents;
         for (auto page : doc.getAllPages()) {
             Pl_Buffer buffer("content");
