@@ -1,5 +1,12 @@
 include(GoogleTest)
 
+# Paths compiled into the tests. Under wine the host's / is drive Z:, and a path
+# without a drive would be taken on whichever drive is current.
+set(ORBIVANE_TEST_ROOT "")
+if(WIN32 AND CMAKE_CROSSCOMPILING)
+  set(ORBIVANE_TEST_ROOT "Z:")
+endif()
+
 # orbivane_add_test(<name> SOURCES <files...> LIBS <targets...> [QT_MAIN])
 # One GoogleTest executable per unit; QT_MAIN links a main() that owns a
 # QApplication on the offscreen platform, for anything that touches widgets
@@ -15,9 +22,9 @@ function(orbivane_add_test name)
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()
   target_compile_definitions(${name} PRIVATE
-    ORBIVANE_PROGRAM_DIR="${ORBIVANE_PROGRAM_DIR}"
-    ORBIVANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-    ORBIVANE_CORPUS_DIR="${CMAKE_SOURCE_DIR}/tests/corpus")
+    ORBIVANE_PROGRAM_DIR="${ORBIVANE_TEST_ROOT}${ORBIVANE_PROGRAM_DIR}"
+    ORBIVANE_SOURCE_DIR="${ORBIVANE_TEST_ROOT}${CMAKE_SOURCE_DIR}"
+    ORBIVANE_CORPUS_DIR="${ORBIVANE_TEST_ROOT}${CMAKE_SOURCE_DIR}/tests/corpus")
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     # One variable only: a list here would be split into separate properties.

@@ -51,8 +51,17 @@ std::string oneLine(const std::string &text)
 
 std::string outputPathFor(const std::string &outputFolder, const std::string &input)
 {
+#ifdef _WIN32
+    // "C:\in\a.pdf", "C:/in/a.pdf" and "C:a.pdf" all name a.pdf; no Windows file name
+    // contains \ or :.
+    const auto slash = input.find_last_of("/\\:");
+    const char *const separator = "\\";
+#else
     const auto slash = input.find_last_of('/');
-    return outputFolder + "/" + (slash == std::string::npos ? input : input.substr(slash + 1));
+    const char *const separator = "/";
+#endif
+    return outputFolder + separator
+           + (slash == std::string::npos ? input : input.substr(slash + 1));
 }
 
 RotateJob::RotateJob(RotateOptions options)

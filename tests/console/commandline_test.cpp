@@ -82,11 +82,18 @@ TEST(CommandLine, HelpAndVersionAnswerOnStdout)
 
 TEST(CommandLine, OutputGoesToFolderUnderInputName)
 {
+#ifdef _WIN32
+    EXPECT_EQ(outputPathFor("C:\\out", "C:\\in\\a b.pdf"), "C:\\out\\a b.pdf");
+    EXPECT_EQ(outputPathFor("C:\\out", "C:/in/a.pdf"), "C:\\out\\a.pdf");
+    EXPECT_EQ(outputPathFor("", "\\\\host\\in\\a.pdf"), "\\a.pdf") << "an empty folder is the root";
+    EXPECT_EQ(outputPathFor("out", "D:a.pdf"), "out\\a.pdf") << "a drive's current folder";
+#else
     EXPECT_EQ(outputPathFor("/out", "/in/a b.pdf"), "/out/a b.pdf");
     EXPECT_EQ(outputPathFor("", "/in/a.pdf"), "/a.pdf") << "an empty folder is the root";
     EXPECT_EQ(outputPathFor("out", "a.pdf"), "out/a.pdf");
     EXPECT_EQ(outputPathFor("//server/share", "//host/in/x\\y.pdf"), "//server/share/x\\y.pdf")
         << "a backslash is part of a POSIX file name";
+#endif
 }
 
 TEST(CommandLine, MessagesStayOnOneLine)

@@ -12,10 +12,19 @@
 #include <sstream>
 #include <stdexcept>
 
+#ifdef _WIN32
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
@@ -23,6 +32,163 @@
 
 namespace orbivane::console::testing {
 
+#ifdef _WIN32
+namespace {
+
+// The test listing is read by CMake's test discovery, which would take the CR of a
+// text-mode line end as part of a name.
+[[maybe_unused]] const int binaryStdout = ::_setmode(::_fileno(stdout), _O_BINARY);
+
+std::wstring toWide(const std::string &text)
+{
+    const int n = ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                        nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(n), L'\0');
+    ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), n);
+    return wide;
+}
+
+std::string fromWide(const std::wstring &text)
+{
+    const int n = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                        nullptr, 0, nullptr, nullptr);
+    std::string narrow(static_cast<std::size_t>(n), '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), narrow.data(), n,
+                          nullptr, nullptr);
+    return narrow;
+}
+
+// Under wine the oracles (qpdf, pdfinfo, pdftoppm, mutool) are the host's own
+// programs: a bare name is one of them, and wine translates between its paths and the
+// host's.
+using DosName = wchar_t *(__cdecl *)(const char *);
+using UnixName = char *(__cdecl *)(const wchar_t *);
+
+template<class Function, class Argument>
+auto winePath(const char *name, Argument argument)
+{
+    const auto function = reinterpret_cast<Function>(
+        reinterpret_cast<void *>(::GetProcAddress(::GetModuleHandleW(L"kernel32.dll"), name)));
+    if (!function)
+        throw std::runtime_error("the oracle programs are the host's: run the tests under wine");
+    auto *translated = function(argument);
+    if (!translated)
+        throw std::runtime_error(std::string(name) + " failed");
+    std::basic_string<std::remove_pointer_t<decltype(translated)>> text(translated);
+    ::HeapFree(::GetProcessHeap(), 0, translated);
+    return text;
+}
+
+bool isHostTool(const std::string &program)
+{
+    return program.find_first_of("/\\.") == std::string::npos;
+}
+
+// A Windows path ("C:\..." or "C:/...") as the host names it; anything else unchanged.
+std::string hostPath(const std::string &argument)
+{
+    if (argument.size() < 3 || argument[1] != ':' || (argument[2] != '\\' && argument[2] != '/'))
+        return argument;
+    return winePath<UnixName>("wine_get_unix_file_name", toWide(argument).c_str());
+}
+
+// One argument quoted for CreateProcess by the C runtime's rules (backslashes double
+// only before a quote), and for cmd.exe, which runs the start script: its special
+// characters are plain inside quotes.
+std::wstring quoted(const std::wstring &argument)
+{
+    if (!argument.empty() && argument.find_first_of(L" \t\n\v\"&|<>^();,=!") == std::wstring::npos)
+        return argument;
+    std::wstring text = L"\"";
+    std::size_t backslashes = 0;
+    for (const wchar_t c : argument) {
+        if (c == L'\\') {
+            ++backslashes;
+            continue;
+        }
+        text.append(c == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
+        backslashes = 0;
+        text += c;
+    }
+    text.append(backslashes * 2, L'\\');
+    return text + L"\"";
+}
+
+} // namespace
+#endif
+
+#ifdef _WIN32
+ProgramRun runProgram(const std::vector<std::string> &argv, const RunLimits &limits)
+{
+    // File-size limits and other users are POSIX notions; the tests that need them
+    // do not run on Windows.
+    if (limits.fileSizeLimit >= 0 || limits.asNobody)
+        throw std::logic_error("run limits are POSIX-only");
+    TempDir scratch;
+    std::vector<std::string> args = argv;
+    const bool host = isHostTool(args.at(0));
+    const fs::path status = scratch / "status";
+    if (host) {
+        // Wine starts a host program without a process to wait for or an exit code to
+        // read, so a host shell runs it and leaves its exit status in a file.
+        for (std::size_t i = 1; i < args.size(); ++i)
+            args[i] = hostPath(args[i]);
+        args.insert(args.begin(), {fromWide(winePath<DosName>("wine_get_dos_file_name", "/bin/sh")),
+                                   "-c", "\"$@\"; echo $? > \"$0.part\" && mv \"$0.part\" \"$0\"",
+                                   hostPath(utf8Of(status))});
+    }
+    std::wstring commandLine;
+    for (const auto &a : args)
+        commandLine += (commandLine.empty() ? L"" : L" ") + quoted(toWide(a));
+
+    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+    const auto capture = [&](const char *name) {
+        return ::CreateFileW((scratch.path() / name).wstring().c_str(),
+                             GENERIC_READ | GENERIC_WRITE,
+                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, &inherit,
+                             CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    };
+    const HANDLE out = capture("out");
+    const HANDLE err = capture("err");
+    const HANDLE in = ::CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                    &inherit, OPEN_EXISTING, 0, nullptr);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = in;
+    startup.hStdOutput = out;
+    startup.hStdError = err;
+    PROCESS_INFORMATION process{};
+    ProgramRun run;
+    // Wine hands a host program the standard handles only without CREATE_NO_WINDOW.
+    if (::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE,
+                         host ? 0 : CREATE_NO_WINDOW, nullptr, nullptr, &startup, &process)) {
+        ::WaitForSingleObject(process.hProcess, INFINITE);
+        DWORD code = 0;
+        ::GetExitCodeProcess(process.hProcess, &code);
+        run.exitCode = static_cast<int>(code);
+        ::CloseHandle(process.hProcess);
+        ::CloseHandle(process.hThread);
+        if (host) {
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(10);
+            while (!fs::exists(status) && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            run.exitCode = fs::exists(status) ? std::stoi(readBytes(status)) : -1;
+        }
+    } else {
+        run.exitCode = 127;
+    }
+    for (const HANDLE h : {in, out, err})
+        ::CloseHandle(h);
+    run.out = readBytes(scratch / "out");
+    run.err = readBytes(scratch / "err");
+    // cmd and the C runtime write text mode: lines end in CRLF.
+    for (std::string *text : {&run.out, &run.err})
+        text->erase(std::remove(text->begin(), text->end(), '\r'), text->end());
+    return run;
+}
+
+#else
 namespace {
 
 std::string slurp(FILE *file)
@@ -84,6 +250,42 @@ ProgramRun runProgram(const std::vector<std::string> &argv, const RunLimits &lim
     return run;
 }
 
+#endif
+
+long currentProcessId()
+{
+#ifdef _WIN32
+    return static_cast<long>(::GetCurrentProcessId());
+#else
+    return static_cast<long>(::getpid());
+#endif
+}
+
+long endedProcessId()
+{
+#ifdef _WIN32
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    std::wstring command = L"cmd.exe /c exit 0";
+    if (!::CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW,
+                          nullptr, nullptr, &startup, &process))
+        throw std::runtime_error("cannot start cmd.exe");
+    ::WaitForSingleObject(process.hProcess, INFINITE);
+    ::CloseHandle(process.hProcess);
+    ::CloseHandle(process.hThread);
+    return static_cast<long>(process.dwProcessId);
+#else
+    const pid_t ended = ::fork();
+    if (ended < 0)
+        throw std::runtime_error("fork failed");
+    if (ended == 0)
+        ::_exit(0);
+    ::waitpid(ended, nullptr, 0);
+    return static_cast<long>(ended);
+#endif
+}
+
 std::string startScript()
 {
     return std::string(ORBIVANE_PROGRAM_DIR) + "/java/run-console.bat";
@@ -99,6 +301,17 @@ ProgramRun runTool(const std::string &input, const std::string &rotation,
                                  std::string("-o"), outputFolder, std::string("rotate")})
         argv.push_back(a);
     return runProgram(argv, limits);
+}
+
+fs::path pathOf(const std::string &utf8)
+{
+    return fs::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string utf8Of(const fs::path &path)
+{
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
 }
 
 std::string readBytes(const fs::path &path)
@@ -138,7 +351,8 @@ std::optional<std::vector<int>> pageRotations(const fs::path &pdf, bool explicit
     try {
         QPDF doc;
         doc.setSuppressWarnings(true);
-        doc.processFile(pdf.c_str());
+        const std::string fileName = utf8Of(pdf);
+        doc.processFile(fileName.c_str());
         std::vector<int> rotations;
         for (auto page : doc.getAllPages()) {
             if (explicitOnly) {
@@ -288,10 +502,22 @@ std::vector<std::string> folderEntries(const fs::path &folder)
 
 TempDir::TempDir()
 {
+#ifdef _WIN32
+    std::random_device random;
+    for (int attempt = 0; m_path.empty(); ++attempt) {
+        const fs::path candidate = fs::temp_directory_path()
+                                   / ("orbivane-console-" + std::to_string(random()));
+        if (fs::create_directory(candidate))
+            m_path = candidate;
+        else if (attempt > 100)
+            throw std::runtime_error("cannot make a temporary folder");
+    }
+#else
     std::string pattern = (fs::temp_directory_path() / "orbivane-console-XXXXXX").string();
     if (!::mkdtemp(pattern.data()))
         throw std::runtime_error("mkdtemp failed");
     m_path = pattern;
+#endif
     // Reachable by an unprivileged user, for the tests that drop root.
     fs::permissions(m_path, fs::perms(0755));
 }
@@ -332,7 +558,9 @@ void writeBigPdf(const fs::path &path, std::size_t streamBytes)
     page.replaceKey("/Resources", resources);
     page.replaceKey("/Contents", contents);
     pdf.addPage(page, false);
-    QPDFWriter writer(pdf, path.c_str());
+    // QPDFWriter keeps the name it is given: it must outlive the writer.
+    const std::string fileName = utf8Of(path);
+    QPDFWriter writer(pdf, fileName.c_str());
     writer.setCompressStreams(false);
     writer.write();
 }

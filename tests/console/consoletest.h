@@ -36,6 +36,11 @@ ProgramRun runTool(const std::string &input, const std::string &rotation,
                    const std::string &outputFolder, const std::vector<std::string> &extra = {},
                    const RunLimits &limits = {});
 
+// A path from UTF-8 text and back: on Windows, fs::path's own conversions from and to
+// std::string use the ANSI code page, which cannot hold every name.
+fs::path pathOf(const std::string &utf8);
+std::string utf8Of(const fs::path &path);
+
 std::string readBytes(const fs::path &path);
 void writeBytes(const fs::path &path, const std::string &bytes);
 fs::path corpusDir();
@@ -76,6 +81,10 @@ std::optional<std::vector<std::string>> renderPages(const fs::path &pdf);
 
 // Entries of a folder, sorted.
 std::vector<std::string> folderEntries(const fs::path &folder);
+
+// This process's id, and the id of a process that has just ended.
+long currentProcessId();
+long endedProcessId();
 
 // A fresh temporary folder, removed by the destructor.
 class TempDir

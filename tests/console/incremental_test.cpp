@@ -86,7 +86,8 @@ void writeManyEmptyPages(const fs::path &path)
         page.replaceKey("/Contents", contents);
         pdf.addPage(page, false);
     }
-    QPDFWriter writer(pdf, path.c_str());
+    const std::string fileName = utf8Of(path);
+    QPDFWriter writer(pdf, fileName.c_str());
     writer.setObjectStreamMode(qpdf_o_generate);
     writer.write();
 }
@@ -129,7 +130,8 @@ void writeEncrypted(const fs::path &path, const std::string &pageString)
     auto info = pdf.makeIndirectObject(QPDFObjectHandle::parse("<< >>"));
     info.replaceKey("/Title", QPDFObjectHandle::newString("Quarterly figures"));
     pdf.getTrailer().replaceKey("/Info", info);
-    QPDFWriter writer(pdf, path.c_str());
+    const std::string fileName = utf8Of(path);
+    QPDFWriter writer(pdf, fileName.c_str());
     writer.setR6EncryptionParameters("", "owner secret", true, true, true, true, true, false,
                                      qpdf_r3p_full, true);
     writer.write();
@@ -153,7 +155,8 @@ TEST(IncrementalUpdate, EncryptedFilesStayEncryptedAndReadable)
         EXPECT_EQ(result.written, c.written);
 
         QPDF output;
-        output.processFile((work / "out" / "locked.pdf").c_str());
+        const std::string fileName = utf8Of(work / "out" / "locked.pdf");
+        output.processFile(fileName.c_str());
         EXPECT_TRUE(output.isEncrypted());
         EXPECT_EQ(output.getTrailer().getKey("/Info").getKey("/Title").getUTF8Value(),
                   "Quarterly figures");

@@ -11,23 +11,28 @@
 #include <csignal>
 #include <thread>
 
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <gtest/gtest.h>
 
 namespace orbivane::console::testing {
 namespace {
 
+#ifndef _WIN32
 std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string> &b)
 {
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
+#endif
 
 const std::string oldResult = "an earlier result that must survive";
 
+#ifndef _WIN32
 unsigned modeOf(const fs::path &path)
 {
     struct stat info
@@ -36,6 +41,7 @@ unsigned modeOf(const fs::path &path)
     ::stat(path.c_str(), &info);
     return info.st_mode & 07777;
 }
+#endif
 
 TEST(Output, BadOutputFolderFailsWithoutWritingAnything)
 {
@@ -45,7 +51,9 @@ TEST(Output, BadOutputFolderFailsWithoutWritingAnything)
     fs::permissions(input, fs::perms(0644));
     writeBytes(work / "plain-file", "x");
     fs::create_directory(work / "read-only");
+#ifndef _WIN32
     fs::permissions(work / "read-only", fs::perms(0555));
+#endif
 
     struct Case
     {
@@ -56,19 +64,32 @@ TEST(Output, BadOutputFolderFailsWithoutWritingAnything)
         {(work / "missing").string(), "output folder does not exist"},
         {(work / "missing" / "deeper").string(), "output folder does not exist"},
         {(work / "plain-file").string(), "output folder is not a folder"},
+#ifndef _WIN32
+        // Folder permissions are access rules on Windows, which wine does not enforce.
         {(work / "read-only").string(), "output folder is not writable"},
+#endif
     };
     // As root every folder is writable, so the tool runs as nobody here, from a copy of
     // the java folder that nobody can reach wherever the build tree lies.
     fs::create_directory(work / "java");
-    for (const std::string name : {"run-console.bat", "pdfsam-console-2.3.1e.jar"})
+#ifdef _WIN32
+    const std::vector<std::string> javaFiles{"run-console.bat", "pdfsam-console-2.3.1e.jar",
+                                             "orbivane-rotate.exe"};
+#else
+    const std::vector<std::string> javaFiles{"run-console.bat", "pdfsam-console-2.3.1e.jar"};
+#endif
+    for (const std::string &name : javaFiles)
         fs::copy_file(fs::path(startScript()).parent_path() / name, work / "java" / name);
     const std::string script = (work / "java" / "run-console.bat").string();
     const auto before = folderEntries(work.path());
     for (const Case &c : cases) {
+#ifdef _WIN32
+        const RunLimits limits{};
+#else
+        const RunLimits limits{-1, true};
+#endif
         const auto run = runProgram(
-            {script, "-f", input.string(), "-r", "all:90", "-o", c.folder, "rotate"},
-            RunLimits{-1, true});
+            {script, "-f", input.string(), "-r", "all:90", "-o", c.folder, "rotate"}, limits);
         EXPECT_EQ(run.exitCode, 2) << c.folder;
         EXPECT_EQ(lineCount(run.err), 1) << run.err;
         EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
@@ -120,9 +141,14 @@ TEST(Output, InputThatIsNoFileIsRefused)
 {
     TempDir work;
     fs::create_directories(work / "folder.pdf");
-    ::mkfifo((work / "pipe.pdf").c_str(), 0644);
     fs::create_directories(work / "out");
-    for (const std::string name : {"folder.pdf", "pipe.pdf", "missing.pdf"}) {
+#ifdef _WIN32
+    const std::vector<std::string> names{"folder.pdf", "missing.pdf", "NUL"};
+#else
+    ::mkfifo((work / "pipe.pdf").c_str(), 0644);
+    const std::vector<std::string> names{"folder.pdf", "pipe.pdf", "missing.pdf"};
+#endif
+    for (const std::string &name : names) {
         const auto run = runTool((work / name).string(), "90", (work / "out").string());
         EXPECT_EQ(run.exitCode, 2) << name;
         EXPECT_EQ(lineCount(run.err), 1) << run.err;
@@ -132,8 +158,14 @@ TEST(Output, InputThatIsNoFileIsRefused)
 
 TEST(Output, InPlaceResultReplacesTheNameButNeverTheInputsBytes)
 {
+#ifdef _WIN32
+    // No permission bits; a read-only file is one MoveFileExW may not replace.
+    const std::vector<unsigned> modes{0666u};
+#else
+    const std::vector<unsigned> modes{0640u, 0444u, 0755u};
+#endif
     for (const std::string method : {"auto", "rewrite"}) {
-        for (const unsigned mode : {0640u, 0444u, 0755u}) {
+        for (const unsigned mode : modes) {
             SCOPED_TRACE(method + " mode " + std::to_string(mode));
             TempDir work;
             const fs::path input = work / "scan.pdf";
@@ -149,7 +181,9 @@ TEST(Output, InPlaceResultReplacesTheNameButNeverTheInputsBytes)
                                      {"--write-method=" + method});
             ASSERT_EQ(run.exitCode, 0) << run.err;
             EXPECT_EQ(pageRotations(input, true), turned(*rotations, -90));
+#ifndef _WIN32
             EXPECT_EQ(modeOf(input), mode);
+#endif
             EXPECT_EQ(readBytes(work / "original.lnk"), before);
             EXPECT_EQ(folderEntries(work.path()),
                       (std::vector<std::string>{"original.lnk", "scan.pdf"}));
@@ -157,6 +191,43 @@ TEST(Output, InPlaceResultReplacesTheNameButNeverTheInputsBytes)
     }
 }
 
+// What a killed run leaves behind (a temporary file whose maker is gone) is removed by
+// the next run into the folder; anything that may still be in use, or is not ours, stays.
+TEST(Output, LeftoversOfKilledRunsGoOnceTheirMakerIsGone)
+{
+    TempDir work;
+    fs::create_directories(work / "out");
+    const long dead = endedProcessId();
+
+    const std::string deadMakers = temporaryFileName(dead);
+    std::string otherMachine = temporaryFileName(dead);
+    otherMachine.replace(
+        otherMachine.find('-') + 1, 8,
+        otherMachine.substr(otherMachine.find('-') + 1, 8) == "00000000" ? "11111111" : "00000000");
+    const std::vector<std::string> kept{
+        temporaryFileName(currentProcessId()), // its maker is running
+        otherMachine, // made elsewhere: whether its maker lives is unknown here
+        ".orbivane-0123456789ab.tmp", // an older naming, which says nothing of its maker
+        "notes.tmp",
+        "a.pdf",
+    };
+    writeBytes(work / "out" / deadMakers, "partial");
+    for (const auto &name : kept)
+        writeBytes(work / "out" / name, "keep");
+    fs::create_directory(work / "out" / temporaryFileName(dead)); // not a file
+
+    const auto run = runTool((corpusDir() / "to-rotate.pdf").string(), "90",
+                             (work / "out").string());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto entries = folderEntries(work / "out");
+    EXPECT_EQ(std::count(entries.begin(), entries.end(), deadMakers), 0);
+    for (const auto &name : kept)
+        EXPECT_EQ(std::count(entries.begin(), entries.end(), name), 1) << name;
+    EXPECT_EQ(entries.size(), kept.size() + 2); // the kept files, the folder, the result
+}
+
+// Limits, kills and namespaces of POSIX.
+#ifndef _WIN32
 TEST(Output, FileSizeLimitLeavesNoPartialResult)
 {
     for (const std::string method : {"auto", "incremental", "rewrite"}) {
@@ -249,45 +320,6 @@ TEST(Output, KilledMidWriteLeavesOldResultIntact)
     EXPECT_EQ(readBytes(work / "out" / "big.pdf"), oldResult);
 }
 
-// What a killed run leaves behind (a temporary file whose maker is gone) is removed by
-// the next run into the folder; anything that may still be in use, or is not ours, stays.
-TEST(Output, LeftoversOfKilledRunsGoOnceTheirMakerIsGone)
-{
-    TempDir work;
-    fs::create_directories(work / "out");
-    const pid_t dead = ::fork();
-    ASSERT_GE(dead, 0);
-    if (dead == 0)
-        ::_exit(0);
-    ::waitpid(dead, nullptr, 0);
-
-    const std::string deadMakers = temporaryFileName(dead);
-    std::string otherMachine = temporaryFileName(dead);
-    otherMachine.replace(
-        otherMachine.find('-') + 1, 8,
-        otherMachine.substr(otherMachine.find('-') + 1, 8) == "00000000" ? "11111111" : "00000000");
-    const std::vector<std::string> kept{
-        temporaryFileName(::getpid()), // its maker is running
-        otherMachine, // made elsewhere: whether its maker lives is unknown here
-        ".orbivane-0123456789ab.tmp", // an older naming, which says nothing of its maker
-        "notes.tmp",
-        "a.pdf",
-    };
-    writeBytes(work / "out" / deadMakers, "partial");
-    for (const auto &name : kept)
-        writeBytes(work / "out" / name, "keep");
-    fs::create_directory(work / "out" / temporaryFileName(dead)); // not a file
-
-    const auto run = runTool((corpusDir() / "to-rotate.pdf").string(), "90",
-                             (work / "out").string());
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    const auto entries = folderEntries(work / "out");
-    EXPECT_EQ(std::count(entries.begin(), entries.end(), deadMakers), 0);
-    for (const auto &name : kept)
-        EXPECT_EQ(std::count(entries.begin(), entries.end(), name), 1) << name;
-    EXPECT_EQ(entries.size(), kept.size() + 2); // the kept files, the folder, the result
-}
-
 // Runs argv where /proc is not mounted and, as root, as an unprivileged user (who
 // cannot link an unnamed file by its descriptor); nullopt when this machine cannot
 // make such a namespace.
@@ -356,8 +388,22 @@ TEST(Output, WithoutProcTheResultIsRightAndAKillLeavesNothing)
     }
 }
 
+#endif
+
 TEST(Output, HostileFileNamesAreRotatedVerbatim)
 {
+#ifdef _WIN32
+    // Windows forbids \ / : * ? " < > | in names; cmd.exe, which runs the start
+    // script, expands %NAME% even in quotes, so no name here has two percent signs.
+    const std::vector<std::string> names{"two  spaces.pdf",
+                                         "apostrophe'.pdf",
+                                         "$HOME `id`.pdf",
+                                         "ünïcødé 文字.pdf",
+                                         "-r",
+                                         "semi;colon&amp^caret.pdf",
+                                         "bang!.pdf",
+                                         "(paren) [bracket].pdf"};
+#else
     const std::vector<std::string> names{"two  spaces.pdf",
                                          "quote\"and'apostrophe.pdf",
                                          "$HOME `id`.pdf",
@@ -367,25 +413,27 @@ TEST(Output, HostileFileNamesAreRotatedVerbatim)
                                          "-r",
                                          "back\\slash.pdf",
                                          "semi;colon&amp|pipe>.pdf"};
+#endif
     for (const auto &name : names) {
         SCOPED_TRACE(name);
         TempDir work;
+        const fs::path file = pathOf(name);
         fs::create_directories(work / "in");
         fs::create_directories(work / "out");
-        fs::copy_file(corpusDir() / "to-rotate.pdf", work / "in" / name);
+        fs::copy_file(corpusDir() / "to-rotate.pdf", work / "in" / file);
         // Neighbours that a glob or a split name would hit.
         for (const std::string neighbour : {"a.pdf", "two"}) {
             fs::copy_file(corpusDir() / "minimal.pdf", work / "in" / neighbour);
             fs::copy_file(corpusDir() / "minimal.pdf", work / "out" / neighbour);
         }
-        const std::string before = readBytes(work / "in" / name);
-        const auto rotations = pageRotations(work / "in" / name);
+        const std::string before = readBytes(work / "in" / file);
+        const auto rotations = pageRotations(work / "in" / file);
         ASSERT_TRUE(rotations.has_value());
 
-        const auto run = runTool((work / "in" / name).string(), "180", (work / "out").string());
+        const auto run = runTool(utf8Of(work / "in" / file), "180", utf8Of(work / "out"));
         ASSERT_EQ(run.exitCode, 0) << run.err;
-        EXPECT_EQ(pageRotations(work / "out" / name, true), turned(*rotations, 180));
-        EXPECT_EQ(readBytes(work / "in" / name), before);
+        EXPECT_EQ(pageRotations(work / "out" / file, true), turned(*rotations, 180));
+        EXPECT_EQ(readBytes(work / "in" / file), before);
         EXPECT_EQ(folderEntries(work / "out").size(), 3u);
         for (const std::string neighbour : {"a.pdf", "two"})
             EXPECT_EQ(readBytes(work / "out" / neighbour), readBytes(corpusDir() / "minimal.pdf"));

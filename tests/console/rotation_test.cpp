@@ -82,7 +82,8 @@ void writeOddRotations(const fs::path &path)
     pageJ.replaceKey("/Parent", loopA);
     root.replaceKey("/Count", QPDFObjectHandle::newInteger(static_cast<long long>(kids.size())));
 
-    QPDFWriter writer(pdf, path.c_str());
+    const std::string fileName = utf8Of(path);
+    QPDFWriter writer(pdf, fileName.c_str());
     writer.setStaticID(true);
     writer.write();
 }

@@ -190,12 +190,19 @@ TEST(Upright, ScansAreJudgedByHowTheyLook)
     const auto run = runProgram({startScript(), "-f", (work / "scans.pdf").string(), "-r",
                                  "all:upright", "-o", (work / "out").string(), "rotate"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_NE(run.err.find(": 3 pages turned, 2 pages could not be judged"), std::string::npos)
-        << run.err;
     const auto after = pageRotations(work / "out" / "scans.pdf", true);
     ASSERT_TRUE(after.has_value());
+#ifdef _WIN32
+    // No OCR engine on Windows: every scan is counted as not judged and left alone.
+    EXPECT_NE(run.err.find(": 0 pages turned, 6 pages could not be judged"), std::string::npos)
+        << run.err;
+    EXPECT_EQ(*after, std::vector<int>(scans.size(), -1));
+#else
+    EXPECT_NE(run.err.find(": 3 pages turned, 2 pages could not be judged"), std::string::npos)
+        << run.err;
     for (std::size_t i = 0; i < scans.size(); ++i)
         EXPECT_EQ((*after)[i], scans[i].expected.value_or(-1)) << scans[i].name;
+#endif
 }
 
 } // namespace

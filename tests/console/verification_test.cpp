@@ -10,9 +10,6 @@
 
 #include <cstring>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <qpdf/Pl_Buffer.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFWriter.hh>
@@ -45,12 +42,8 @@ OutputCheck checked(const std::string &bytes, const std::vector<int> &rotations)
 {
     TempDir work;
     writeBytes(work / "candidate.pdf", bytes);
-    const int fd = ::open((work / "candidate.pdf").c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        throw std::runtime_error("cannot open the candidate");
-    OutputCheck check = checkOutput(readerFor(fd, "candidate"), rotations);
-    ::close(fd);
-    return check;
+    const InputFile candidate(utf8Of(work / "candidate.pdf"));
+    return checkOutput(candidate.reader("candidate"), rotations);
 }
 
 // The repro file written again with 128-bit RC4 (/V 2, /R 3) and /Length 128, which
@@ -58,7 +51,8 @@ OutputCheck checked(const std::string &bytes, const std::vector<int> &rotations)
 std::string rc4Encrypted()
 {
     QPDF source;
-    source.processFile((regressionsDir() / "enc-V4-aes-no-Length.pdf").c_str());
+    const std::string fileName = utf8Of(regressionsDir() / "enc-V4-aes-no-Length.pdf");
+    source.processFile(fileName.c_str());
     QPDFWriter writer(source);
     writer.setOutputMemory();
     writer.setStaticID(true);
@@ -90,7 +84,8 @@ std::optional<std::vector<std::string>> decodedContents(const fs::path &pdf)
     try {
         QPDF doc;
         doc.setSuppressWarnings(true);
-        doc.processFile(pdf.c_str());
+        const std::string fileName = utf8Of(pdf);
+        doc.processFile(fileName.c_str());
         std::vector<std::string> contents;
         for (auto page : doc.getAllPages()) {
             Pl_Buffer buffer("content");

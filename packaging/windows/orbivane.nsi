@@ -1,0 +1,80 @@
+; The Windows installer: per user, no administrator rights. It copies the program
+; folder, adds a Start-menu entry and an uninstaller, and offers Orbivane in "Open
+; with" for PDF files. makensis gets the folder, version and output by -D:
+;   makensis -DPROGRAM_DIR=<folder> -DVERSION=1.0.0 -DOUTFILE=<setup.exe> -DICON=<ico>
+;            -DUNINSTALL_LIST=<nsh>
+; where the list (made by scripts/package-windows) deletes exactly the files and folders
+; installed: the uninstaller never removes anything else a user put into the folder.
+Unicode true
+RequestExecutionLevel user
+SetCompressor /SOLID lzma
+
+!include "MUI2.nsh"
+
+!define APP_NAME "Orbivane"
+!define APP_EXE "orbivane.exe"
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Orbivane"
+!define APP_CLASS "Software\Classes\Applications\${APP_EXE}"
+
+Name "${APP_NAME}"
+OutFile "${OUTFILE}"
+InstallDir "$LOCALAPPDATA\Programs\${APP_NAME}"
+InstallDirRegKey HKCU "Software\Quillmark\Orbivane Install" "Folder"
+
+VIProductVersion "${VERSION}.0"
+VIAddVersionKey "ProductName" "${APP_NAME}"
+VIAddVersionKey "ProductVersion" "${VERSION}"
+VIAddVersionKey "FileVersion" "${VERSION}"
+VIAddVersionKey "FileDescription" "${APP_NAME} Setup"
+VIAddVersionKey "CompanyName" "Quillmark"
+VIAddVersionKey "LegalCopyright" "MIT licence"
+
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
+!define MUI_FINISHPAGE_RUN "$INSTDIR\${APP_EXE}"
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_PAGE_FINISH
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+!insertmacro MUI_LANGUAGE "English"
+
+Section "Install"
+  SetShellVarContext current
+  SetOutPath "$INSTDIR"
+  File /r "${PROGRAM_DIR}\*.*"
+  WriteUninstaller "$INSTDIR\Uninstall.exe"
+  WriteRegStr HKCU "Software\Quillmark\Orbivane Install" "Folder" "$INSTDIR"
+
+  CreateShortcut "$SMPROGRAMS\${APP_NAME}.lnk" "$INSTDIR\${APP_EXE}" "" "$INSTDIR\${APP_EXE}" 0
+
+  ; "Open with" for PDF files, for this user only; the PDF viewer stays the default.
+  WriteRegStr HKCU "${APP_CLASS}" "FriendlyAppName" "${APP_NAME}"
+  WriteRegStr HKCU "${APP_CLASS}\shell\open\command" "" '"$INSTDIR\${APP_EXE}" "%1"'
+  WriteRegStr HKCU "${APP_CLASS}\SupportedTypes" ".pdf" ""
+  WriteRegStr HKCU "Software\Classes\.pdf\OpenWithList\${APP_EXE}" "" ""
+
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${APP_NAME}"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "Quillmark"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\${APP_EXE}"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\Uninstall.exe"'
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\Uninstall.exe" /S'
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
+SectionEnd
+
+Section "Uninstall"
+  SetShellVarContext current
+  Delete "$SMPROGRAMS\${APP_NAME}.lnk"
+  DeleteRegKey HKCU "${APP_CLASS}"
+  DeleteRegKey HKCU "Software\Classes\.pdf\OpenWithList\${APP_EXE}"
+  DeleteRegKey HKCU "${UNINSTALL_KEY}"
+  DeleteRegKey HKCU "Software\Quillmark\Orbivane Install"
+  ; Only what was installed; a folder goes only once it is empty, so nothing the user
+  ; put there is ever removed.
+  !include "${UNINSTALL_LIST}"
+  Delete "$INSTDIR\Uninstall.exe"
+  RMDir "$INSTDIR"
+SectionEnd
