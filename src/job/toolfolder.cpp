@@ -19,7 +19,7 @@ QString text(const char16_t *literal)
 
 QString inFolder(const QString &folder, const QString &name)
 {
-    return folder + u'/' + name;
+    return folder + kPathSeparator + name;
 }
 
 } // namespace
