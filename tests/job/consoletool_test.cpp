@@ -48,6 +48,7 @@ protected:
 
 } // namespace
 
+#ifndef Q_OS_WIN // POSIX only
 TEST(ConsoleToolCommandLine, EighteenPieces)
 {
     const struct
@@ -70,7 +71,9 @@ TEST(ConsoleToolCommandLine, EighteenPieces)
                                          QString::fromUtf8(c.rotation)),
                   QString::fromUtf8(c.line));
 }
+#endif
 
+#ifndef Q_OS_WIN // POSIX only
 TEST_F(FakeToolFolder, WritesTheBatchFileAndRunsItInTheToolFolder)
 {
     QTemporaryDir files;
@@ -90,7 +93,9 @@ TEST_F(FakeToolFolder, WritesTheBatchFileAndRunsItInTheToolFolder)
               (QList<QByteArray>{"-f", QFile::encodeName(input), "-r", "all:-270", "-o",
                                  QFile::encodeName(files.path()), "rotate"}));
 }
+#endif
 
+#ifndef Q_OS_WIN // POSIX only
 // Every file name reaches the tool as one intact argument and the tool touches that
 // file only, never a neighbour.
 TEST_F(FakeToolFolder, HostileFileNamesArriveIntact)
@@ -138,7 +143,9 @@ TEST_F(FakeToolFolder, HostileFileNamesArriveIntact)
         EXPECT_EQ(readBytes(files.path() + u'/' + name), "neighbour") << name.toStdString();
     EXPECT_TRUE(m_dialogs.shown.empty());
 }
+#endif
 
+#ifndef Q_OS_WIN // POSIX only
 TEST_F(FakeToolFolder, AFailedBatchWriteIsReportedAtStep162AndNothingRuns)
 {
     // The batch file cannot be written where a folder has its name.
@@ -154,7 +161,9 @@ TEST_F(FakeToolFolder, AFailedBatchWriteIsReportedAtStep162AndNothingRuns)
               errorReportText(QStringLiteral("Path/File access error"), runLocation(), 162));
     EXPECT_FALSE(QFileInfo::exists(java() + "/argv.bin"));
 }
+#endif
 
+#ifndef Q_OS_WIN // POSIX only
 TEST_F(FakeToolFolder, AStaleBatchFileIsNeverRun)
 {
     writeBytes(java() + "/executor.bat",
@@ -175,7 +184,9 @@ TEST_F(FakeToolFolder, AStaleBatchFileIsNeverRun)
     EXPECT_TRUE(m_dialogs.shown[0].text.contains(QStringLiteral("at line 162")));
     EXPECT_FALSE(QFileInfo::exists(java() + "/argv.bin"));
 }
+#endif
 
+#ifndef Q_OS_WIN // POSIX only
 TEST_F(FakeToolFolder, AMissingToolFolderIsReportedOnce)
 {
     QDir(java()).removeRecursively();
@@ -185,6 +196,7 @@ TEST_F(FakeToolFolder, AMissingToolFolderIsReportedOnce)
     EXPECT_EQ(m_dialogs.shown[0].text,
               errorReportText(QStringLiteral("Path not found"), runLocation(), 162));
 }
+#endif
 
 // The real chain: executor.bat written by the invocation, opened through the shell
 // layer, run-console.bat, and the console tool, on a copy of the program's java folder.
