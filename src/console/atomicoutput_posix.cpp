@@ -3,6 +3,7 @@
 #include "console/atomicoutput.h"
 
 #include "console/inputfile.h"
+#include "console/temporaryname.h"
 
 #include <algorithm>
 #include <cctype>
@@ -36,32 +37,13 @@ std::string procPath(int fd)
     return "/proc/self/fd/" + std::to_string(fd);
 }
 
-// Temporary files are named ".orbivane-<host>-<pid>-<random>.tmp": recognisably ours,
-// and telling which process on which machine made them, so that a later run can
-// remove those whose maker is gone (a SIGKILL leaves them behind otherwise).
-constexpr const char *tempPrefix = ".orbivane-";
-constexpr const char *tempSuffix = ".tmp";
-
-std::string hex(std::uint64_t value, int digits)
-{
-    static const char symbols[] = "0123456789abcdef";
-    std::string text(static_cast<std::size_t>(digits), '0');
-    for (int i = digits - 1; i >= 0; --i, value >>= 4)
-        text[static_cast<std::size_t>(i)] = symbols[value & 15];
-    return text;
-}
-
-// Eight hex digits standing for this machine (FNV-1a of its host name): a folder
-// shared between machines must not lose a file whose maker runs elsewhere.
+// Eight hex digits standing for this machine (see temporaryname.h).
 const std::string &hostTag()
 {
     static const std::string tag = [] {
         char name[256] = {};
         ::gethostname(name, sizeof name - 1);
-        std::uint32_t hash = 2166136261u;
-        for (const char *c = name; *c; ++c)
-            hash = (hash ^ static_cast<unsigned char>(*c)) * 16777619u;
-        return hex(hash, 8);
+        return hostTagOf(name);
     }();
     return tag;
 }
@@ -79,36 +61,7 @@ std::string randomHiddenName(long pid = getpid())
     std::uint64_t random = 0;
     for (unsigned char b : bytes)
         random = (random << 8) | b;
-    return tempPrefix + hostTag() + "-" + std::to_string(pid) + "-" + hex(random, 12) + tempSuffix;
-}
-
-// The process id in a temporary name made on this machine by randomHiddenName.
-std::optional<pid_t> makerOf(const std::string &name)
-{
-    const std::string head = tempPrefix + hostTag() + "-";
-    const std::size_t suffixLength = std::strlen(tempSuffix);
-    if (name.size() <= head.size() + 1 + 12 + suffixLength) // at least one digit of pid
-        return std::nullopt;
-    if (name.compare(0, head.size(), head) != 0
-        || name.compare(name.size() - suffixLength, suffixLength, tempSuffix) != 0)
-        return std::nullopt;
-    const std::string middle = name.substr(head.size(), name.size() - head.size() - suffixLength);
-    const auto dash = middle.find('-');
-    if (dash == 0 || dash == std::string::npos || dash > 10 || middle.size() - dash - 1 != 12)
-        return std::nullopt;
-    long long pid = 0;
-    for (std::size_t i = 0; i < dash; ++i) {
-        if (middle[i] < '0' || middle[i] > '9')
-            return std::nullopt;
-        pid = pid * 10 + (middle[i] - '0');
-    }
-    for (std::size_t i = dash + 1; i < middle.size(); ++i) {
-        if (!std::isxdigit(static_cast<unsigned char>(middle[i])))
-            return std::nullopt;
-    }
-    if (pid <= 0 || pid > 0x3fffffff)
-        return std::nullopt;
-    return static_cast<pid_t>(pid);
+    return temporaryName(hostTag(), pid, random);
 }
 
 // Removes the temporary files that earlier runs of the tool on this machine left in
@@ -129,7 +82,7 @@ void removeLeftovers(int folderFd)
         if (entry->d_name[0] != '.')
             continue;
         const std::string name = entry->d_name;
-        const auto maker = makerOf(name);
+        const auto maker = temporaryNameMaker(name, hostTag());
         if (!maker || *maker == getpid())
             continue;
         if (::kill(*maker, 0) == 0 || errno != ESRCH)

@@ -123,6 +123,11 @@ void printHelp(std::ostream &out)
         << "turns each page so that its text reads the right way up, where its text layer\n"
         << "says so clearly; other pages are left as they are, and a line on stderr counts\n"
         << "the pages turned and those that could not be judged.\n"
+#ifdef _WIN32
+        // The Windows build has no OCR engine: scans are never guessed at.
+        << "On Windows, pages without a text layer (scans) are not judged by how they look:\n"
+        << "they are left as they are and counted as pages that could not be judged.\n"
+#endif
         << "\n"
         << "Usage: " << toolName << ' ' << restoreUsageLine << "\n"
         << "\n"

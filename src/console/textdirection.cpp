@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <set>
 #include <vector>
 
@@ -117,7 +118,7 @@ private:
         if (glyphs == 0)
             return;
         const Linear device = m_text.times(m_ctm);
-        const double degrees = std::atan2(device.b, device.a) * 180.0 / M_PI;
+        const double degrees = std::atan2(device.b, device.a) * 180.0 / std::numbers::pi;
         const double quarter = std::round(degrees / 90.0);
         const std::size_t slot = std::fabs(degrees - quarter * 90.0) <= skewToleranceDegrees
                                      ? static_cast<std::size_t>((static_cast<int>(quarter) % 4 + 4)

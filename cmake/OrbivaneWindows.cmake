@@ -1,0 +1,14 @@
+# The Windows build runs from its build folder (under wine on this machine), so the
+# DLLs it links against (Qt, the mingw C++ runtime) are copied beside the programs
+# and the test programs, and Qt's Windows platform plugin into platforms/.
+if(NOT ORBIVANE_WINDOWS_PREFIX OR NOT EXISTS "${ORBIVANE_WINDOWS_PREFIX}/bin")
+  message(FATAL_ERROR "No Windows dependencies at '${ORBIVANE_WINDOWS_PREFIX}': run scripts/windows-deps "
+                      "and pass its prefix as ORBIVANE_WINDOWS_PREFIX.")
+endif()
+file(GLOB orbivane_windows_dlls "${ORBIVANE_WINDOWS_PREFIX}/bin/*.dll")
+foreach(folder "${ORBIVANE_PROGRAM_DIR}" "${CMAKE_BINARY_DIR}/tests")
+  file(COPY ${orbivane_windows_dlls} DESTINATION "${folder}")
+endforeach()
+if(EXISTS "${ORBIVANE_WINDOWS_PREFIX}/plugins/platforms")
+  file(COPY "${ORBIVANE_WINDOWS_PREFIX}/plugins/platforms" DESTINATION "${ORBIVANE_PROGRAM_DIR}")
+endif()

@@ -1,0 +1,291 @@
+// Win32 side of AtomicOutput: a hidden-named temporary file in the target's folder,
+// flushed with FlushFileBuffers and moved over the target by MoveFileExW (replace,
+// write through). Windows has no unnamed files, so a killed run leaves its temporary
+// file behind; its name tells which process made it, and the next output into the
+// folder removes it once OpenProcess says that process is gone.
+//
+// Windows has no permission bits: a new file takes the folder's inherited access
+// rules, and commit() ignores `mode`. The read-only attribute is not carried over,
+// since MoveFileExW could then never replace the result with the next one.
+#include "console/atomicoutput.h"
+
+#include "console/cachedinput.h"
+#include "console/inputfile.h"
+#include "console/temporaryname.h"
+#include "console/win32text.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <string>
+#include <system_error>
+
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+#include <bcrypt.h>
+
+namespace orbivane::console {
+namespace {
+
+// The errno closest to a Win32 error, so messages read as on POSIX.
+int errnoOf(DWORD error)
+{
+    switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND: return ENOENT;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION: return EACCES;
+    case ERROR_WRITE_PROTECT: return EROFS;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL: return ENOSPC;
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS: return EEXIST;
+    case ERROR_DIRECTORY: return ENOTDIR;
+    default: return EIO;
+    }
+}
+
+[[noreturn]] void fail(const char *what, DWORD error = ::GetLastError())
+{
+    throw std::system_error(errnoOf(error), std::generic_category(), what);
+}
+
+HANDLE handleOf(int fd)
+{
+    return reinterpret_cast<HANDLE>(::_get_osfhandle(fd));
+}
+
+const std::string &hostTag()
+{
+    static const std::string tag = [] {
+        wchar_t name[256] = {};
+        DWORD length = 255;
+        if (!::GetComputerNameExW(ComputerNameDnsHostname, name, &length))
+            length = 0;
+        return hostTagOf(utf8FromWide(std::wstring(name, length)));
+    }();
+    return tag;
+}
+
+long thisProcess()
+{
+    return static_cast<long>(::GetCurrentProcessId());
+}
+
+std::string randomHiddenName(long pid = thisProcess())
+{
+    unsigned char bytes[6] = {};
+    if (::BCryptGenRandom(nullptr, bytes, sizeof bytes, BCRYPT_USE_SYSTEM_PREFERRED_RNG) != 0) {
+        // Uniqueness is enforced by CREATE_NEW anyway; this only spreads names.
+        const auto seed = static_cast<unsigned long long>(::GetTickCount64())
+                          ^ static_cast<unsigned long long>(pid);
+        for (std::size_t i = 0; i < sizeof bytes; ++i)
+            bytes[i] = static_cast<unsigned char>(seed >> (i * 5));
+    }
+    std::uint64_t random = 0;
+    for (unsigned char b : bytes)
+        random = (random << 8) | b;
+    return temporaryName(hostTag(), pid, random);
+}
+
+// Whether process `pid` may still be running: only a definite "no such process"
+// counts as gone (a process we may not query is alive as far as we know).
+bool processGone(long pid)
+{
+    const HANDLE process = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE,
+                                         static_cast<DWORD>(pid));
+    if (!process)
+        return ::GetLastError() == ERROR_INVALID_PARAMETER;
+    DWORD code = 0;
+    const bool ended = ::GetExitCodeProcess(process, &code) && code != STILL_ACTIVE;
+    ::CloseHandle(process);
+    return ended;
+}
+
+std::wstring joined(const std::wstring &folder, const std::string &name)
+{
+    return folder + L'\\' + wideFromUtf8(name);
+}
+
+// Removes the temporary files that earlier runs of the tool on this machine left in
+// the folder when they were killed: only plain files with names of ours, and only when
+// the process that made them is gone. Best effort: nothing here may stop the run.
+void removeLeftovers(const std::wstring &folder)
+{
+    WIN32_FIND_DATAW entry{};
+    const HANDLE listing = ::FindFirstFileW((folder + L"\\.orbivane-*.tmp").c_str(), &entry);
+    if (listing == INVALID_HANDLE_VALUE)
+        return;
+    do {
+        if ((entry.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))
+            != 0)
+            continue;
+        const std::string name = utf8FromWide(entry.cFileName);
+        const auto maker = temporaryNameMaker(name, hostTag());
+        if (!maker || *maker == thisProcess() || !processGone(*maker))
+            continue;
+        ::DeleteFileW(joined(folder, name).c_str());
+    } while (::FindNextFileW(listing, &entry));
+    ::FindClose(listing);
+}
+
+} // namespace
+
+std::string temporaryFileName(long pid)
+{
+    return randomHiddenName(pid);
+}
+
+AtomicOutput::AtomicOutput(const std::string &folder, const std::string &fileName)
+    : m_targetPath((folder.empty() ? std::string() : folder) + "/" + fileName)
+    , m_fileName(fileName)
+{
+    // "" is the root of the current drive, as "\" names it.
+    const std::wstring wideFolder = folder.empty() ? std::wstring() : widePath(folder);
+    const DWORD attributes = ::GetFileAttributesW(
+        wideFolder.empty() ? L"\\" : (wideFolder + L"\\").c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const DWORD error = ::GetLastError();
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND
+            || error == ERROR_INVALID_NAME) {
+            // A file in the folder's place answers "path not found" to "<file>\".
+            const DWORD plain = wideFolder.empty() ? INVALID_FILE_ATTRIBUTES
+                                                   : ::GetFileAttributesW(wideFolder.c_str());
+            if (plain != INVALID_FILE_ATTRIBUTES && (plain & FILE_ATTRIBUTE_DIRECTORY) == 0)
+                fail("output folder is not a folder", ERROR_DIRECTORY);
+            fail("output folder does not exist", error);
+        }
+        fail("cannot open the output folder", error);
+    }
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+        fail("output folder is not a folder", ERROR_DIRECTORY);
+
+    removeLeftovers(wideFolder);
+
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = randomHiddenName();
+        // Others may read it (the check reads it back through our own handle anyway);
+        // nobody may write it, and it may be renamed while open.
+        const HANDLE file = ::CreateFileW(joined(wideFolder, name).c_str(),
+                                          GENERIC_READ | GENERIC_WRITE | DELETE,
+                                          FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, CREATE_NEW,
+                                          FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file != INVALID_HANDLE_VALUE) {
+            m_fd = ::_open_osfhandle(reinterpret_cast<intptr_t>(file), _O_RDWR | _O_BINARY);
+            if (m_fd < 0) {
+                ::CloseHandle(file);
+                ::DeleteFileW(joined(wideFolder, name).c_str());
+                fail("cannot create a file in the output folder", ERROR_TOO_MANY_OPEN_FILES);
+            }
+            m_tempName = std::move(name);
+            return;
+        }
+        const DWORD error = ::GetLastError();
+        if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS)
+            continue;
+        if (error == ERROR_ACCESS_DENIED || error == ERROR_WRITE_PROTECT)
+            fail("output folder is not writable", error);
+        fail("cannot create a file in the output folder", error);
+    }
+    fail("cannot create a file in the output folder", ERROR_FILE_EXISTS);
+}
+
+void AtomicOutput::nameUnnamedFile(unsigned)
+{
+    // Every temporary file is named on Windows.
+}
+
+AtomicOutput::~AtomicOutput()
+{
+    discard();
+}
+
+void AtomicOutput::discard() noexcept
+{
+    if (m_fd >= 0)
+        ::_close(m_fd);
+    m_fd = -1;
+    if (!m_committed && !m_tempName.empty()) {
+        const auto slash = m_targetPath.find_last_of('/');
+        ::DeleteFileW(joined(widePath(m_targetPath.substr(0, slash)), m_tempName).c_str());
+    }
+    m_tempName.clear();
+}
+
+void AtomicOutput::write(const void *data, std::size_t length)
+{
+    const HANDLE file = handleOf(m_fd);
+    const auto *bytes = static_cast<const unsigned char *>(data);
+    while (length > 0) {
+        OVERLAPPED position{};
+        position.Offset = static_cast<DWORD>(m_size & 0xffffffffu);
+        position.OffsetHigh = static_cast<DWORD>(m_size >> 32);
+        const DWORD ask = static_cast<DWORD>(std::min<std::size_t>(length, 1u << 30));
+        DWORD written = 0;
+        if (!::WriteFile(file, bytes, ask, &written, &position) || written == 0)
+            fail("cannot write the output file");
+        bytes += written;
+        length -= written;
+        m_size += written;
+    }
+}
+
+void AtomicOutput::appendFileBytes(int inputFd, std::uint64_t length)
+{
+    static thread_local char buffer[1 << 16];
+    std::uint64_t from = 0;
+    while (from < length) {
+        const std::size_t chunk = static_cast<std::size_t>(
+            std::min<std::uint64_t>(length - from, sizeof buffer));
+        std::size_t got = 0;
+        try {
+            got = readFully(inputFd, buffer, chunk, from);
+        } catch (const std::exception &) {
+            fail("cannot read the input file");
+        }
+        if (got == 0)
+            fail("input file became shorter while it was copied", ERROR_HANDLE_EOF);
+        write(buffer, got);
+        from += got;
+    }
+}
+
+void AtomicOutput::restart()
+{
+    const HANDLE file = handleOf(m_fd);
+    LARGE_INTEGER start{};
+    if (!::SetFilePointerEx(file, start, nullptr, FILE_BEGIN) || !::SetEndOfFile(file))
+        fail("cannot write the output file");
+    m_size = 0;
+}
+
+std::shared_ptr<InputSource> AtomicOutput::readBack() const
+{
+    return readerFor(m_fd, "written file");
+}
+
+void AtomicOutput::commit(unsigned)
+{
+    if (!::FlushFileBuffers(handleOf(m_fd)))
+        fail("cannot write the output file");
+    ::_close(m_fd);
+    m_fd = -1;
+
+    const auto slash = m_targetPath.find_last_of('/');
+    const std::wstring folder = widePath(m_targetPath.substr(0, slash));
+    const std::wstring target = joined(folder, m_fileName);
+    if (!::MoveFileExW(joined(folder, m_tempName).c_str(), target.c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        const DWORD error = ::GetLastError();
+        const DWORD existing = ::GetFileAttributesW(target.c_str());
+        if (existing != INVALID_FILE_ATTRIBUTES && (existing & FILE_ATTRIBUTE_DIRECTORY) != 0)
+            fail("a folder of the output file's name is in the way", error);
+        fail("cannot put the output file in place", error);
+    }
+    m_committed = true;
+    discard();
+}
+
+} // namespace orbivane::console
