@@ -234,8 +234,24 @@ void commitTemporary(TemporaryFile &temp, const QString &destination, Durability
     DWORD flags = MOVEFILE_REPLACE_EXISTING;
     if (durable)
         flags |= MOVEFILE_WRITE_THROUGH;
-    if (!::MoveFileExW(from.c_str(), wideOrEmpty(destination).c_str(), flags))
-        throw errorFor(::GetLastError(), destination);
+    const std::wstring to = wideOrEmpty(destination);
+    if (::MoveFileExW(from.c_str(), to.c_str(), flags))
+        return;
+    DWORD error = ::GetLastError();
+    // Windows refuses to rename over a read-only file, where POSIX only asks whether
+    // the folder may be written. A copy that replaces a file is allowed to replace a
+    // read-only one (rewriting a read-only file was refused before it got here), so the
+    // mark is taken off for the move and put back when the move fails.
+    const DWORD existing = ::GetFileAttributesW(to.c_str());
+    if (error == ERROR_ACCESS_DENIED && existing != INVALID_FILE_ATTRIBUTES
+        && (existing & FILE_ATTRIBUTE_READONLY) && !(existing & FILE_ATTRIBUTE_DIRECTORY)
+        && ::SetFileAttributesW(to.c_str(), existing & ~FILE_ATTRIBUTE_READONLY)) {
+        if (::MoveFileExW(from.c_str(), to.c_str(), flags))
+            return;
+        error = ::GetLastError();
+        ::SetFileAttributesW(to.c_str(), existing);
+    }
+    throw errorFor(error, destination);
 }
 
 template<class Fill>
