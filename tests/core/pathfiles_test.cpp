@@ -352,6 +352,7 @@ TEST(CopyFolderOver, FailuresReachTheCaller)
     EXPECT_EQ(readBytes(dir.path() + "/dst/sub"), "a file where a folder must go");
 }
 
+#ifndef Q_OS_WIN // POSIX only
 TEST(CopyFileGuarded, CopiesOnlyWhenSourceAndTargetFolderExist)
 {
     QTemporaryDir dir;
@@ -371,22 +372,24 @@ TEST(CopyFileGuarded, CopiesOnlyWhenSourceAndTargetFolderExist)
     EXPECT_EQ(entriesOf(root + "/out"), QStringList{QStringLiteral("*.pdf")});
     EXPECT_EQ(readBytes(root + "/out/*.pdf"), "*.pdf");
 }
+#endif
 
 TEST(CopyFileQuietly, ReplacesTheWholeFileAndKeepsTheSourcesBits)
 {
     QTemporaryDir dir;
-    const QString root = dir.path();
-    writeBytes(root + "/a.pdf", "short");
-    QFile::setPermissions(root + "/a.pdf", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    writeBytes(root + "/b.pdf", "a much longer old content");
+    // Native paths: the folder form of the destination ends in the platform's separator.
+    const QString root = QDir::toNativeSeparators(dir.path()) + kPathSeparator;
+    writeBytes(root + "a.pdf", "short");
+    QFile::setPermissions(root + "a.pdf", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    writeBytes(root + "b.pdf", "a much longer old content");
     QDir(root).mkdir(QStringLiteral("into"));
 
-    CopyFileQuietly(root + "/a.pdf", root + "/b.pdf");
-    CopyFileQuietly(root + "/a.pdf", root + "/into/");
+    CopyFileQuietly(root + "a.pdf", root + "b.pdf");
+    CopyFileQuietly(root + "a.pdf", root + "into" + kPathSeparator);
 
-    EXPECT_EQ(readBytes(root + "/b.pdf"), "short");
-    EXPECT_EQ(permissionsOf(root + "/b.pdf"), permissionsOf(root + "/a.pdf"));
-    EXPECT_EQ(readBytes(root + "/into/a.pdf"), "short");
+    EXPECT_EQ(readBytes(root + "b.pdf"), "short");
+    EXPECT_EQ(permissionsOf(root + "b.pdf"), permissionsOf(root + "a.pdf"));
+    EXPECT_EQ(readBytes(root + "into" + kPathSeparator + "a.pdf"), "short");
 }
 
 TEST(CopyFileQuietly, AFailedCopyLeavesTheDestinationAsItWas)

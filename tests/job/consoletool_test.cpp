@@ -212,7 +212,12 @@ TEST(ConsoleToolChain, RotatesARealFile)
     ScopedWorkFolder env(work.path());
     CopyFolderOver(shipped, workFolder() + "/java");
     QTemporaryDir files;
-    const QString input = files.path() + "/in \"$x\" ü.pdf";
+#ifdef Q_OS_WIN // no double quote in a Windows name; "&" and "^" mean something to cmd.exe
+    const QString name = QStringLiteral("in & (^x^) ü.pdf");
+#else
+    const QString name = QStringLiteral("in \"$x\" ü.pdf");
+#endif
+    const QString input = files.path() + "/" + name;
     const QString output = files.path() + "/out folder";
     QDir().mkpath(output);
     ASSERT_TRUE(QFile::copy(corpusFile(QStringLiteral("minimal.pdf")), input));
@@ -223,7 +228,7 @@ TEST(ConsoleToolChain, RotatesARealFile)
     EXPECT_EQ(InvokeConsoleTool(input, output, QStringLiteral("90"), trap), 0);
     EXPECT_TRUE(dialogs.shown.empty());
 
-    const QString result = output + "/in \"$x\" ü.pdf";
+    const QString result = output + "/" + name;
     ASSERT_TRUE(QFileInfo::exists(result));
     EXPECT_EQ(readBytes(input), original);
     QProcess info;

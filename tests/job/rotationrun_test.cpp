@@ -4,6 +4,7 @@
 #include "core/apptitle.h"
 #include "core/errortrap.h"
 #include "core/fileattributes.h"
+#include "core/pathfiles.h"
 #include "job/consoletool.h"
 #include "job/rotationrun.h"
 #include "job/workfolder.h"
@@ -117,18 +118,19 @@ protected:
             << "the build makes the java folder beside the program";
         for (const char *name : {"work", "in", "out"})
             ASSERT_TRUE(QDir(m_root.path()).mkdir(QString::fromUtf8(name)));
-        window.folder = out() + u'/';
+        window.folder = out() + kPathSeparator;
     }
 
-    QString root() const { return m_root.path(); }
-    QString work() const { return root() + "/work"; }
-    QString in() const { return root() + "/in"; }
-    QString out() const { return root() + "/out"; }
+    // Native paths, as the window lists them.
+    QString root() const { return QDir::toNativeSeparators(m_root.path()); }
+    QString work() const { return root() + kPathSeparator + "work"; }
+    QString in() const { return root() + kPathSeparator + "in"; }
+    QString out() const { return root() + kPathSeparator + "out"; }
 
     // A corpus file copied to folder/name; returns its path.
     QString put(const QString &corpusName, const QString &name, const QString &folder = {})
     {
-        QString path = (folder.isEmpty() ? in() : folder) + u'/' + name;
+        QString path = (folder.isEmpty() ? in() : folder) + kPathSeparator + name;
         writeBytes(path, readBytes(corpusFile(corpusName)));
         return path;
     }
@@ -145,7 +147,7 @@ protected:
 
 private:
     QTemporaryDir m_root;
-    ScopedWorkFolder m_env{m_root.path() + "/work"};
+    ScopedWorkFolder m_env{work()};
 };
 
 TEST_F(RunTest, ChecksShowOneMessageAndTouchNothing)

@@ -12,7 +12,7 @@ using namespace orbivane::testing;
 namespace {
 
 // Waits for a started process without a window loop; the tests here look at the launch.
-int finish(ShellOpenResult &opened)
+[[maybe_unused]] int finish(ShellOpenResult &opened)
 {
     while (!opened.process.waitForEnd(100)) {
     }
