@@ -169,9 +169,11 @@ public:
     bool open(const QString &path, DWORD access, DWORD disposition)
     {
         SECURITY_ATTRIBUTES security{sizeof security, nullptr, TRUE};
+        // Shared for deletion too: a process that outlives the wait by a moment (a
+        // console host) must not keep the caller from removing the file.
         m_handle = ::CreateFileW(path.toStdWString().c_str(), access,
-                                 FILE_SHARE_READ | FILE_SHARE_WRITE, &security, disposition,
-                                 FILE_ATTRIBUTE_NORMAL, nullptr);
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, &security,
+                                 disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
         return m_handle != INVALID_HANDLE_VALUE;
     }
     HANDLE get() const { return m_handle; }

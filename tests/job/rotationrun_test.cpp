@@ -91,7 +91,10 @@ QList<int> pageRotations(const QString &pdf)
     QProcess pdfinfo;
     pdfinfo.start(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"),
                                               QStringLiteral("-l"), QStringLiteral("100000"), pdf});
-    pdfinfo.waitForFinished();
+    // Without pdfinfo (as under wine) there is nothing to compare: say so, rather than
+    // compare two empty lists.
+    if (!pdfinfo.waitForFinished() || pdfinfo.exitCode() != 0)
+        ADD_FAILURE() << "pdfinfo could not read " << pdf.toStdString();
     QList<int> rotations;
     static const QRegularExpression line(QStringLiteral("^Page +\\d+ rot: +(\\d+)$"),
                                          QRegularExpression::MultilineOption);

@@ -161,6 +161,8 @@ TEST(WindowsShellOpen, AStartScriptHandsEveryArgumentOnUnchanged)
             << withErrorFile;
     }
     EXPECT_EQ(readBytes(folder / "executor.err"), "error: cannot read the file");
+    // Nothing holds the file once the tool has ended: the next file's run removes it.
+    EXPECT_TRUE(QFile::remove(folder / "executor.err"));
 }
 
 TEST(WindowsRunAndWait, ReturnsTheWholeExitCodeOfTheProcess)
