@@ -398,9 +398,9 @@ TEST_F(RunTest, ToolFolderIsCopiedOnlyWhenMissingWithoutTheToolOrOutdated)
 {
     QTemporaryDir program;
     QDir(program.path()).mkdir("java");
-    for (const char *name : {"run-console.bat", "pdfsam-console-2.3.1e.jar"}) {
-        const QString from = kProgramFolder + "/java/" + name;
-        const QString to = program.path() + "/java/" + name;
+    for (const char16_t *name : kToolFiles) {
+        const QString from = kProgramFolder + "/java/" + QString::fromUtf16(name);
+        const QString to = program.path() + "/java/" + QString::fromUtf16(name);
         ASSERT_TRUE(QFile::copy(from, to));
         QFile::setPermissions(to, QFile::permissions(from));
     }
@@ -428,6 +428,7 @@ TEST_F(RunTest, ToolFolderIsCopiedOnlyWhenMissingWithoutTheToolOrOutdated)
     EXPECT_EQ(window.messages(), (QStringList{"Done.", "Done.", "Done.", "Done."}));
 }
 
+#ifndef Q_OS_WIN // POSIX only
 // Someone else's files in a shared work folder are never run.
 TEST_F(RunTest, AToolFolderOthersMayChangeIsNotRun)
 {
@@ -443,6 +444,7 @@ TEST_F(RunTest, AToolFolderOthersMayChangeIsNotRun)
     ASSERT_EQ(run.LastFailures().size(), 1u);
     EXPECT_TRUE(run.LastFailures()[0].reason.contains("may be changed by others"));
 }
+#endif
 
 TEST_F(RunTest, ASecondClickAndChangesDuringTheRunChangeNothing)
 {

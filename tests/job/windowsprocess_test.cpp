@@ -17,6 +17,13 @@
 
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
+#include <aclapi.h>
+#include <sddl.h>
+
+#include <string>
+
 using namespace orbivane;
 using namespace orbivane::testing;
 
@@ -223,6 +230,26 @@ TEST(WindowsWorkFolder, OwnEntriesAreThoseOfThisUser)
     EXPECT_TRUE(IsOwnPrivateEntry(folder.path));
     EXPECT_FALSE(IsOwnPrivateEntry(folder / "missing.bat"));
     EXPECT_FALSE(IsOwnPrivateEntry(QString()));
+
+    // Everyone may change it: not the user's own any more.
+    EXPLICIT_ACCESS_W everyone{};
+    wchar_t world[] = L"S-1-1-0";
+    PSID worldSid = nullptr;
+    ASSERT_TRUE(::ConvertStringSidToSidW(world, &worldSid));
+    everyone.grfAccessPermissions = GENERIC_ALL;
+    everyone.grfAccessMode = GRANT_ACCESS;
+    everyone.Trustee.TrusteeForm = TRUSTEE_IS_SID;
+    everyone.Trustee.TrusteeType = TRUSTEE_IS_WELL_KNOWN_GROUP;
+    everyone.Trustee.ptstrName = static_cast<LPWSTR>(worldSid);
+    PACL acl = nullptr;
+    ASSERT_EQ(::SetEntriesInAclW(1, &everyone, nullptr, &acl), DWORD(ERROR_SUCCESS));
+    std::wstring path = QString(folder / "run-console.bat").toStdWString();
+    ASSERT_EQ(::SetNamedSecurityInfoW(path.data(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION,
+                                      nullptr, nullptr, acl, nullptr),
+              DWORD(ERROR_SUCCESS));
+    ::LocalFree(acl);
+    ::LocalFree(worldSid);
+    EXPECT_FALSE(IsOwnPrivateEntry(folder / "run-console.bat"));
 }
 
 #endif
