@@ -43,6 +43,21 @@ QList<QUrl> ParseCommandLine(const QCoreApplication &app, int argc, const char *
         QStringLiteral("[FILE-OR-FOLDER...]"));
     parser.process(app);
 
+#ifdef Q_OS_WIN
+    // Windows hands a program its arguments as UTF-16 text, which is what the parser
+    // has; argv holds only their lossy ANSI form.
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+    QList<QUrl> items;
+    for (const QString &positional : parser.positionalArguments()) {
+        if (positional.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
+            items.append(QUrl(positional));
+        else
+            items.append(QUrl::fromLocalFile(QDir::cleanPath(
+                QDir::current().absoluteFilePath(QDir::fromNativeSeparators(positional)))));
+    }
+    return items;
+#else
     // The parser hands back text; the item is the argument whose text that is, taken
     // as the bytes it was given, in order.
     const QByteArray here = QFile::encodeName(QDir::currentPath());
@@ -56,6 +71,7 @@ QList<QUrl> ParseCommandLine(const QCoreApplication &app, int argc, const char *
         items.append(ItemUrl(bytes, here));
     }
     return items;
+#endif
 }
 
 QUrl ItemUrl(const QByteArray &argument, const QByteArray &currentFolder)

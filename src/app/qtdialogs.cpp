@@ -73,9 +73,14 @@ std::optional<QString> QtDialogs::pagesToRotate(const QString &fileName, const Q
     return dialog.text();
 }
 
+// Qt hands paths over with "/"; the program works with the platform's own separator
+// (no change on POSIX).
 QStringList QtDialogs::openFiles(const QString &title, const QString &nameFilter)
 {
-    return QFileDialog::getOpenFileNames(m_owner, title, QString(), nameFilter);
+    QStringList chosen = QFileDialog::getOpenFileNames(m_owner, title, QString(), nameFilter);
+    for (QString &path : chosen)
+        path = QDir::toNativeSeparators(path);
+    return chosen;
 }
 
 QString QtDialogs::browseForFolder(const QString &prompt, const QString &initialFolder)
@@ -95,7 +100,7 @@ QString QtDialogs::browseForFolder(const QString &prompt, const QString &initial
     if (dialog.exec() != QDialog::Accepted)
         return {};
     const QStringList chosen = dialog.selectedFiles();
-    return chosen.isEmpty() ? QString() : chosen.first();
+    return chosen.isEmpty() ? QString() : QDir::toNativeSeparators(chosen.first());
 }
 
 } // namespace orbivane

@@ -1,10 +1,11 @@
 // The file-system seam: attributes of a path and the few file operations the path
 // and file routines are built on. Everything platform-specific about files lives
-// behind this header (fileattributes_posix.cpp on POSIX); nothing above it assumes a
-// platform.
+// behind this header (fileattributes_posix.cpp on POSIX, fileattributes_win.cpp on
+// Windows); nothing above it assumes a platform.
 //
 // Attributes keep the classic bit values so that rules written against them read the
-// same everywhere. On POSIX they are derived from stat:
+// same everywhere. On Windows they are the file system's own bits (a reparse point,
+// such as a link or a junction, is Alias). On POSIX they are derived from stat:
 //   ReadOnly  1     the owner may not write (no owner write bit)
 //   Hidden    2     the name starts with "."
 //   System    4     never set
@@ -44,7 +45,8 @@ std::optional<QDateTime> LastModifiedOf(const QString &path);
 bool CanOpenExistingFile(const QString &path);
 
 // Identity of the real folder or file a path leads to (links followed), to notice
-// the same folder reached twice.
+// the same folder reached twice: device and inode on POSIX, volume serial number and
+// file index on Windows.
 struct FileIdentity
 {
     std::uint64_t device = 0;
@@ -86,7 +88,8 @@ void ReplaceFileWithBytes(const QString &path, const QByteArray &bytes,
 void MakeFolder(const QString &path);
 
 // Gives path the permission bits of model. A folder always keeps owner read, write and
-// search, so that a later copy can still update it.
+// search, so that a later copy can still update it. On Windows a file gets the model's
+// read-only attribute; folders are left as they are.
 void SetPermissionsLike(const QString &path, const QString &model);
 
 // Test seam: while one lives, creating, replacing or removing an entry of `folder`

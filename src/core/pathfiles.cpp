@@ -10,7 +10,7 @@ namespace orbivane {
 
 namespace {
 
-constexpr QChar kSeparator = u'/';
+constexpr QChar kSeparator = kPathSeparator;
 
 // One left-to-right pass over non-overlapping pairs of separators.
 QString collapseSeparatorPairs(QStringView text)
@@ -68,14 +68,15 @@ void copyTree(const QString &source, const QString &destination,
         const QString to = joined(destination, name);
         const std::optional<int> attributes = FileAttributesOf(from);
         // A dangling link has nothing to copy; pipes, sockets and devices are no files
-        // to copy and could block the reader.
+        // to copy and could block the reader. (The archive bit cannot tell: on Windows
+        // it is the user's backup mark, and ordinary files may lack it.)
         if (!attributes)
             continue;
         if (*attributes & FileAttribute::Directory) {
             if (FileIdentityOf(from) == root)
                 continue;
             copyTree(from, to, root, branch);
-        } else if (*attributes & FileAttribute::Archive) {
+        } else if (CanOpenExistingFile(from)) {
             ReplaceFileWithCopy(from, to);
         }
     }
@@ -94,9 +95,14 @@ QString NormalizeSlashes(const QString &path)
     while (start < path.size() && path[start] == kSeparator)
         ++start;
     const QString rest = collapseSeparatorPairs(QStringView(path).mid(start));
-    // A single leading separator is the root on POSIX; two or more keep the place of
-    // a network prefix, as exactly two.
-    return (start == 1 ? QStringLiteral("/") : QStringLiteral("//")) + rest;
+    // Two or more leading separators keep the place of a network prefix, as exactly
+    // two. A single one is the root on POSIX; on Windows it becomes two as well.
+    const QString prefix(kSeparator);
+#ifdef Q_OS_WIN
+    return prefix + prefix + rest;
+#else
+    return (start == 1 ? prefix : prefix + prefix) + rest;
+#endif
 }
 
 QString FileNameOf(const QString &path)

@@ -1,9 +1,10 @@
 // Path and file routines shared by the rotation run, the file list, start-up and the
 // sample files.
 //
-// Path routines work on the text alone and never touch the disk. "/" is the
-// separator; a leading "//" keeps the place of a network prefix. A "\" is an ordinary
-// file-name character here and is never rewritten.
+// Path routines work on the text alone and never touch the disk. The separator is the
+// platform's own (kPathSeparator): "\" on Windows, "/" on POSIX, where a "\" is an
+// ordinary file-name character and is never rewritten. Below, "/" stands for it. A
+// leading "//" keeps the place of a network prefix.
 //
 // File routines come in two kinds, and callers rely on the difference:
 //  - quiet ones (FolderExists, PathExists, IsExistingFile, DeleteFileQuietly,
@@ -22,13 +23,22 @@
 #include "fileattributes.h"
 
 #include <QString>
+#include <QtGlobal>
 
 namespace orbivane {
 
+#ifdef Q_OS_WIN
+inline constexpr char16_t kPathSeparator = u'\\';
+#else
+inline constexpr char16_t kPathSeparator = u'/';
+#endif
+
 // Collapses doubled separators in one left-to-right pass over non-overlapping pairs
 // ("a//b" -> "a/b", "a///b" -> "a//b", "a////b" -> "a//b"). A path that starts with a
-// separator keeps its network-prefix place: a single leading "/" stays the root, a
-// leading run of two or more becomes exactly "//". The empty text stays empty.
+// separator keeps its network-prefix place: a leading run of two or more becomes
+// exactly "//"; a single leading one stays the root on POSIX and becomes "//" on
+// Windows, where it can only have been meant as a network prefix. The empty text
+// stays empty.
 QString NormalizeSlashes(const QString &path);
 
 // Everything after the last "/"; the whole text without one; "" when it ends in "/".

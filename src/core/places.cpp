@@ -1,5 +1,7 @@
 #include "places.h"
 
+#include "pathfiles.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -7,12 +9,24 @@
 namespace orbivane {
 
 namespace {
+
+bool isRoot(const QString &path)
+{
+#ifdef Q_OS_WIN
+    return path.size() == 3 && path[1] == u':' && path[2] == kPathSeparator;
+#else
+    return path.size() == 1;
+#endif
+}
+
 QString withoutTrailingSeparator(QString path)
 {
-    while (path.size() > 1 && path.endsWith(u'/'))
+    path = QDir::toNativeSeparators(path);
+    while (path.size() > 1 && path.endsWith(kPathSeparator) && !isRoot(path))
         path.chop(1);
     return path;
 }
+
 } // namespace
 
 QString programFolder()
@@ -29,12 +43,22 @@ QString programFolder()
 
 QString workFolder()
 {
-    for (const char *name : {"TEMP", "TMPDIR"}) {
+#ifdef Q_OS_WIN
+    const char *const names[] = {"TEMP"};
+#else
+    const char *const names[] = {"TEMP", "TMPDIR"};
+#endif
+    for (const char *name : names) {
         const QString value = qEnvironmentVariable(name);
         if (!value.isEmpty())
             return withoutTrailingSeparator(value);
     }
+#ifdef Q_OS_WIN
+    // GetTempPath's answer (TMP, USERPROFILE or the Windows folder).
+    return withoutTrailingSeparator(QDir::tempPath());
+#else
     return QStringLiteral("/tmp");
+#endif
 }
 
 } // namespace orbivane

@@ -28,7 +28,11 @@ QString SettingsStore::currentUserSettingsFile()
 
 SettingsStore SettingsStore::forCurrentUser()
 {
+#ifdef Q_OS_WIN
+    return SettingsStore(makeRegistrySettingsBackend(QString::fromUtf16(kUserSettingsKey)));
+#else
     return SettingsStore(currentUserSettingsFile());
+#endif
 }
 
 QString SettingsStore::ReadSetting(const QString &key, const QString &defaultText) const

@@ -26,7 +26,8 @@ public:
     SettingsStore(SettingsStore &&) noexcept = default;
     SettingsStore &operator=(SettingsStore &&) noexcept = default;
 
-    // The real user's store, under the per-user configuration folder.
+    // The real user's store: on Windows the registry key kUserSettingsKey under
+    // HKEY_CURRENT_USER, elsewhere the INI file currentUserSettingsFile().
     static SettingsStore forCurrentUser();
     static QString currentUserSettingsFile();
 

@@ -1,10 +1,12 @@
 // The settings backend seam: where the per-user named text values physically live.
-// On this platform an INI file through QSettings; a registry twin can sit beside it.
+// An INI file through QSettings on POSIX (settingsbackend_ini.cpp); on Windows the
+// per-user registry (settingsbackend_win.cpp), as Windows programs keep their settings.
 // The backend keeps no copy of its own: every read goes to the store, every write
 // reaches it before the call returns.
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 #include <memory>
 #include <optional>
@@ -27,5 +29,14 @@ public:
 
 // The INI file at filePath, section "Orbivane".
 std::unique_ptr<SettingsBackend> makeIniSettingsBackend(const QString &filePath);
+
+#ifdef Q_OS_WIN
+// The registry key keyPath under HKEY_CURRENT_USER (the program's own is
+// kUserSettingsKey): one string value (REG_SZ) per key, written through and flushed.
+// Values another tool stored as a number (REG_DWORD, REG_QWORD) read as that number's
+// text; REG_EXPAND_SZ reads as stored, unexpanded.
+inline constexpr char16_t kUserSettingsKey[] = u"Software\\Quillmark\\Orbivane";
+std::unique_ptr<SettingsBackend> makeRegistrySettingsBackend(const QString &keyPath);
+#endif
 
 } // namespace orbivane

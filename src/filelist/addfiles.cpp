@@ -8,6 +8,7 @@
 #include "core/fileattributes.h"
 #include "core/pathfiles.h"
 
+#include <QDir>
 #include <QMimeData>
 #include <QStringDecoder>
 
@@ -39,15 +40,36 @@ bool check(ErrorTrap *trap, AddAllInFolderStep number, Condition &&condition)
 // from a folder. (Read-only hidden files and links are.)
 constexpr int kHiddenArchive = FileAttribute::Hidden | FileAttribute::Archive;
 
-// The folder as the open dialog reports it: without trailing "/" except at the root.
+// The folder as the open dialog reports it: without trailing separator except at the
+// root ("/", or a drive root "C:\").
 QString dialogFolderOf(const QString &path)
 {
-    const qsizetype slash = path.lastIndexOf(u'/');
+    const qsizetype slash = path.lastIndexOf(kPathSeparator);
     if (slash < 0)
         return {};
-    return slash == 0 ? QStringLiteral("/") : path.left(slash);
+    if (slash == 0 || (kPathSeparator == u'\\' && slash == 2 && path[1] == u':'))
+        return path.left(slash + 1);
+    return path.left(slash);
 }
 
+#ifdef Q_OS_WIN
+// A host names a network share, whose files are as much the user's as local ones.
+bool isLocalUrl(const QUrl &url)
+{
+    return url.isLocalFile();
+}
+
+QString localPathOf(const QUrl &url)
+{
+    if (!url.isLocalFile())
+        throw AppError(ErrorNumber::FileNotFound, QStringLiteral("Not a file on this computer"));
+    const QString path = QDir::toNativeSeparators(url.toLocalFile());
+    if (path.isEmpty() || path.contains(QChar(u'\0')))
+        throw AppError(ErrorNumber::FileNotFound,
+                       QStringLiteral("The name cannot be read as text, so it cannot be listed"));
+    return path;
+}
+#else
 bool isLocalUrl(const QUrl &url)
 {
     // A host would make the path name a place on another machine; read as a local
@@ -70,6 +92,7 @@ QString localPathOf(const QUrl &url)
                        QStringLiteral("The name cannot be read as text, so it cannot be listed"));
     return path;
 }
+#endif
 
 } // namespace
 
@@ -108,15 +131,17 @@ QString addAllPattern(const QString &extension)
 
 QString joinPath(const QString &folder, const QString &name)
 {
-    return folder.endsWith(u'/') ? QString(folder + name) : QString(folder + u'/' + name);
+    return folder.endsWith(kPathSeparator) ? QString(folder + name)
+                                           : QString(folder + kPathSeparator + name);
 }
 
 void AddFilesFromFolder(const QString &folder, const QString &pattern, const AddRowFunction &addRow,
                         Dialogs &dialogs, ErrorTrap *trap)
 {
     QStringList work;
-    step(trap, AddAllInFolderStep::StartFolderList,
-         [&] { work = {folder.endsWith(u'/') ? folder : QString(folder + u'/')}; });
+    step(trap, AddAllInFolderStep::StartFolderList, [&] {
+        work = {folder.endsWith(kPathSeparator) ? folder : QString(folder + kPathSeparator)};
+    });
     step(trap, AddAllInFolderStep::WalkFolders,
          [&] { GetSubDirectories2016(work, true, dialogs); });
 

@@ -153,7 +153,7 @@ void walkLevel(QStringList &folders, bool recursive, Dialogs &dialogs, SeenFolde
                     continue;
                 if (name == u"." || name == u"..")
                     continue;
-                const QString subfolder = d + name + u'/';
+                const QString subfolder = d + name + kPathSeparator;
                 if (seen.firstVisit(subfolder))
                     found.append(subfolder);
             }
@@ -198,7 +198,8 @@ QStringList ListFolderFiles(const QString &folder, const QString &pattern)
 {
     QStringList names;
     names.reserve(100);
-    const QString base = folder.endsWith(u'/') ? folder : QString(folder + u'/');
+    const QString base = folder.endsWith(kPathSeparator) ? folder
+                                                         : QString(folder + kPathSeparator);
 
     std::vector<FolderEntry> entries;
     try {

@@ -1,6 +1,7 @@
 // The folder-listing seam: the entries of one folder, as the folder walk and the file
 // listing need them. Everything platform-specific about reading a folder lives behind
-// this header (folderlisting_posix.cpp on POSIX); nothing above it assumes a platform.
+// this header (folderlisting_posix.cpp on POSIX, folderlisting_win.cpp on Windows);
+// nothing above it assumes a platform.
 #pragma once
 
 #include <QString>
@@ -34,7 +35,8 @@ enum class EntryKinds { Folders, NonFolders, All };
 std::vector<FolderEntry> ReadFolderEntries(const QString &folder,
                                            EntryKinds kinds = EntryKinds::All);
 
-// True for the root of the file system (the place of a Windows drive root).
+// True for the root of the file system: "/" on POSIX; a drive root ("C:\", "C:") or
+// the root of a network share ("\\server\share") on Windows.
 bool IsRootFolder(const QString &folder);
 
 } // namespace orbivane

@@ -1,6 +1,7 @@
 #include "folderpicker.h"
 
 #include "core/dialogs.h"
+#include "core/pathfiles.h"
 
 #include <QDir>
 
@@ -15,7 +16,10 @@ QString PickFolder(Dialogs &dialogs, const QString &prompt, const QString &initi
         chosen.truncate(nul);
     if (chosen.isEmpty() || !QDir::isAbsolutePath(chosen))
         return {};
-    while (chosen.size() > 1 && chosen.endsWith(u'/'))
+    // No trailing separator but at the root ("/", or a drive root "C:\").
+    chosen = QDir::toNativeSeparators(chosen);
+    while (chosen.size() > 1 && chosen.endsWith(kPathSeparator)
+           && !(kPathSeparator == u'\\' && chosen.size() == 3 && chosen[1] == u':'))
         chosen.chop(1);
     return chosen;
 }

@@ -9,9 +9,9 @@ namespace orbivane {
 class Dialogs;
 
 // Shows the folder browser with prompt, initialFolder selected when it exists.
-// Returns the chosen folder: the root as "/", any other folder without a trailing
-// "/"; the empty text when the user cancels or picks something that is no folder
-// of the file system.
+// Returns the chosen folder with the platform's separator: the root as "/" (a drive
+// root as "C:\" on Windows), any other folder without a trailing separator; the empty
+// text when the user cancels or picks something that is no folder of the file system.
 QString PickFolder(Dialogs &dialogs, const QString &prompt, const QString &initialFolder);
 
 } // namespace orbivane

@@ -16,18 +16,18 @@ namespace {
 
 QString toolFolder()
 {
-    return workFolder() + u'/' + QString::fromUtf16(kToolFolderName);
+    return workFolder() + kPathSeparator + QString::fromUtf16(kToolFolderName);
 }
 
 QString batchFilePath()
 {
-    return toolFolder() + u'/' + QString::fromUtf16(kBatchFileName);
+    return toolFolder() + kPathSeparator + QString::fromUtf16(kBatchFileName);
 }
 
 QString startScriptPiece(const QString &workFolder)
 {
-    return QuotedArgument(workFolder + u'/' + QString::fromUtf16(kToolFolderName) + u'/'
-                          + QString::fromUtf16(kStartScriptName));
+    return QuotedArgument(workFolder + kPathSeparator + QString::fromUtf16(kToolFolderName)
+                          + kPathSeparator + QString::fromUtf16(kStartScriptName));
 }
 
 } // namespace

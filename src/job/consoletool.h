@@ -8,6 +8,7 @@
 #include "core/errortrap.h"
 
 #include <QString>
+#include <QtGlobal>
 
 #include <optional>
 
@@ -17,6 +18,17 @@ inline constexpr char16_t kToolFolderName[] = u"java";
 inline constexpr char16_t kConsoleToolMarker[] = u"pdfsam-console-2.3.1e.jar";
 inline constexpr char16_t kStartScriptName[] = u"run-console.bat";
 inline constexpr char16_t kBatchFileName[] = u"executor.bat";
+
+// The files of the tool folder that running the tool relies on. On Windows the marker
+// is only a note: the start script runs the tool program beside it, whose .exe name
+// lets cmd.exe start it.
+#ifdef Q_OS_WIN
+inline constexpr char16_t kConsoleToolProgram[] = u"orbivane-rotate.exe";
+inline constexpr const char16_t *kToolFiles[] = {kConsoleToolMarker, kStartScriptName,
+                                                 kConsoleToolProgram};
+#else
+inline constexpr const char16_t *kToolFiles[] = {kConsoleToolMarker, kStartScriptName};
+#endif
 
 // The tool's exit codes.
 namespace ConsoleToolExit {

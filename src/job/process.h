@@ -4,7 +4,9 @@
 // character of a file name is ever interpreted. Failures come back as the shell's
 // classic result codes, so that the shell-open layer above can turn them into its
 // numbered errors without knowing the platform. process_posix.cpp implements this on
-// POSIX (posix_spawn, pidfd).
+// POSIX (posix_spawn, pidfd), process_win.cpp on Windows (ShellExecuteExW, or
+// CreateProcessW when the error output goes to a file; a command script runs in cmd.exe
+// with every argument quoted so that cmd.exe reads none of its characters).
 #pragma once
 
 #include <QByteArray>
@@ -37,7 +39,8 @@ constexpr int Started = 42;
 struct ProcessStart
 {
     // A path (relative ones are taken from the working folder) or a bare name, which
-    // is looked up on PATH as a command line would.
+    // is looked up on PATH as a command line would. On Windows, program and arguments
+    // are UTF-8 texts.
     QByteArray program;
     // The arguments after the program name, each passed as one intact argument.
     QList<QByteArray> arguments;
@@ -74,7 +77,8 @@ public:
     // The exit status (0 to 255; a status above 255 arrives as its low byte, as POSIX
     // keeps only that). A process ended by a signal gives 128 + the signal number, as
     // shells report it, so it never reads as success. 0 when the status could not be
-    // read (the process was reaped elsewhere).
+    // read (the process was reaped elsewhere). On Windows the whole 32-bit exit code, as
+    // a signed number (a crashed program's status code is negative).
     int exitCode() const;
 
 private:

@@ -36,7 +36,7 @@ QString text(const char16_t *literal)
 
 QString inFolder(const QString &folder, const QString &name)
 {
-    return folder + u'/' + name;
+    return folder + kPathSeparator + name;
 }
 
 // What the run works from, taken when it starts.
@@ -202,7 +202,7 @@ void RotationRun::Run(RunWindow &window)
             trap.run(StartRotatingStep::OriginalFolder, [&] { outputFolder = FolderOf(source); });
         }
         if (trap.test(StartRotatingStep::CheckTrailingSeparator,
-                      [&] { return outputFolder.endsWith(u'/'); }))
+                      [&] { return outputFolder.endsWith(kPathSeparator); }))
             trap.run(StartRotatingStep::DropTrailingSeparator, [&] { outputFolder.chop(1); });
         trap.run(StartRotatingStep::NormalizeOutputFolder,
                  [&] { outputFolder = NormalizeSlashes(outputFolder); });

@@ -1,6 +1,7 @@
 #include "runreport.h"
 
 #include "consoletool.h"
+#include "core/pathfiles.h"
 #include "core/places.h"
 
 #include <QFile>
@@ -24,7 +25,7 @@ QString text(const char16_t *literal)
 
 QString inFolder(const QString &folder, const QString &name)
 {
-    return folder + u'/' + name;
+    return folder + kPathSeparator + name;
 }
 
 // The tool's upright line, "upright: <file>: N pages turned, M pages could not be

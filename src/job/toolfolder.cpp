@@ -6,7 +6,7 @@
 #include "fileidentity.h"
 #include "workfolder.h"
 
-#include <array>
+#include <QStringList>
 
 namespace orbivane {
 
@@ -19,14 +19,14 @@ QString text(const char16_t *literal)
 
 QString inFolder(const QString &folder, const QString &name)
 {
-    return folder + u'/' + name;
+    return folder + kPathSeparator + name;
 }
 
 } // namespace
 
 bool isOutdatedToolCopy(const QString &shippedTools, const QString &toolCopy)
 {
-    for (const char16_t *name : {kConsoleToolMarker, kStartScriptName}) {
+    for (const char16_t *name : kToolFiles) {
         const QString shipped = inFolder(shippedTools, text(name));
         if (IsExistingFile(shipped) && !sameBytes(shipped, inFolder(toolCopy, text(name))))
             return true;
@@ -37,9 +37,10 @@ bool isOutdatedToolCopy(const QString &shippedTools, const QString &toolCopy)
 // change: running it would run whatever that account put there.
 QString foreignToolPart(const QString &toolFolder)
 {
-    const std::array<QString, 3> parts{toolFolder, inFolder(toolFolder, text(kStartScriptName)),
-                                       inFolder(toolFolder, text(kConsoleToolMarker))};
-    for (const QString &part : parts) {
+    QStringList parts{toolFolder};
+    for (const char16_t *name : kToolFiles)
+        parts.append(inFolder(toolFolder, text(name)));
+    for (const QString &part : std::as_const(parts)) {
         if (FileAttributesOf(part) && !IsOwnPrivateEntry(part))
             return part;
     }

@@ -3,10 +3,12 @@
 // test that a file or folder there is the user's own, so that nothing another account
 // put into a shared folder (such as /tmp) is ever run or read as ours.
 //
-// This is the seam: workfolder_posix.cpp implements it with flock and lstat.
+// This is the seam: workfolder_posix.cpp implements it with flock and lstat,
+// workfolder_win.cpp with LockFileEx and the entry's owner and access list.
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 namespace orbivane {
 
@@ -37,12 +39,16 @@ public:
     bool held() const { return m_handle >= 0; }
 
 private:
-    int m_handle = -1;
+    // The open lock file: a descriptor on POSIX, a HANDLE on Windows; -1 for none.
+    qintptr m_handle = -1;
 };
 
 // True when path is a regular file or a folder (not a symbolic link) that belongs to
 // the user running the program and that other users may not change (no write
-// permission for others). False for anything else and for a missing path.
+// permission for others). False for anything else and for a missing path. On Windows
+// "belongs" means owned by the user or by the user's default owner (Administrators for
+// an elevated user), and "others" are all but the user, the owner, SYSTEM and
+// Administrators.
 bool IsOwnPrivateEntry(const QString &path);
 
 } // namespace orbivane

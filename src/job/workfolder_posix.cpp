@@ -59,7 +59,7 @@ WorkFolderLock::Attempt WorkFolderLock::tryTake(const QString &folder)
 void WorkFolderLock::release()
 {
     if (m_handle >= 0) {
-        ::close(m_handle); // closing the only descriptor gives up the lock
+        ::close(int(m_handle)); // closing the only descriptor gives up the lock
         m_handle = -1;
     }
 }

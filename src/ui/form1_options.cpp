@@ -5,6 +5,7 @@
 
 #include "core/apperror.h"
 #include "core/errortrap.h"
+#include "core/pathfiles.h"
 #include "core/settings.h"
 #include "filelist/folderpicker.h"
 
@@ -175,8 +176,9 @@ void Form1::PushButton7_Click()
     trap.run(ChooseFolderStep::StoreFolder,
              [&] { settings().WriteSetting(SettingKey::DestinationPickerFolder, folder); });
     // The box shows the folder with its trailing separator; the root already has it.
-    if (trap.test([&] { return !folder.endsWith(u'/'); }))
-        trap.run(ChooseFolderStep::ShowFolderWithSeparator, [&] { SetFolderText(folder + u'/'); });
+    if (trap.test([&] { return !folder.endsWith(kPathSeparator); }))
+        trap.run(ChooseFolderStep::ShowFolderWithSeparator,
+                 [&] { SetFolderText(folder + kPathSeparator); });
     else
         trap.run(ChooseFolderStep::ShowFolder, [&] { SetFolderText(folder); });
 }

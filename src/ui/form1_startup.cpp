@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QIcon>
@@ -71,12 +72,12 @@ void SetApplicationTitle()
 
 QString DesktopFolder(const std::function<QString()> &desktopLocation)
 {
-    const QString folder = desktopLocation
-                               ? desktopLocation()
-                               : QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    const QString folder = QDir::toNativeSeparators(
+        desktopLocation ? desktopLocation()
+                        : QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
     if (folder.isEmpty())
         throw AppError::standard(ErrorNumber::InvalidProcedureCall);
-    return folder.endsWith(u'/') ? folder : folder + u'/';
+    return folder.endsWith(kPathSeparator) ? folder : folder + kPathSeparator;
 }
 
 void Form1::ApplySkin()

@@ -12,10 +12,11 @@ namespace orbivane {
 
 namespace {
 
-// folder + "/" + name, also for the root folder "/".
+// folder + separator + name, also for a root folder that ends in one.
 QString inFolder(const QString &folder, const QString &name)
 {
-    return folder.endsWith(u'/') ? QString(folder + name) : QString(folder + u'/' + name);
+    return folder.endsWith(kPathSeparator) ? QString(folder + name)
+                                           : QString(folder + kPathSeparator + name);
 }
 
 } // namespace
@@ -55,7 +56,7 @@ void LoadSampleFiles(Form1 &form)
     if (form.dialogs().askYesNo(QString::fromUtf16(kOpenSamplesQuestion))) {
         // Whether the file manager came up is not the user's concern here: the files
         // are in the list either way.
-        form.desktopShell().openFolder(SamplesFolder(form.programFolder()) + u'/');
+        form.desktopShell().openFolder(SamplesFolder(form.programFolder()) + kPathSeparator);
     }
 }
 

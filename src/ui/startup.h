@@ -51,9 +51,10 @@ QString ApplicationTitleFrom(const QString &productTitle);
 // Makes the application title from the product title "Orbivane".
 void SetApplicationTitle();
 
-// The user's desktop folder followed by "/". desktopLocation gives the folder (empty
-// when there is none); without it the platform's desktop location is used. No folder:
-// AppError 5 "Invalid procedure call or argument".
+// The user's desktop folder followed by the path separator ("\" on Windows).
+// desktopLocation gives the folder (empty when there is none); without it the
+// platform's desktop location is used. No folder: AppError 5 "Invalid procedure call
+// or argument".
 QString DesktopFolder(const std::function<QString()> &desktopLocation = {});
 
 } // namespace orbivane

@@ -12,11 +12,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <functional>
+
+#ifndef Q_OS_WIN
+#include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 using namespace orbivane;
 using orbivane::testing::readBytes;
@@ -49,6 +52,7 @@ QStringList entriesOf(const QString &folder)
     return names;
 }
 
+#ifndef Q_OS_WIN
 // Limits the size of any file this process writes, so a write fails part-way the way a
 // full disk makes it fail. SIGXFSZ is ignored meanwhile, so the write reports EFBIG.
 class FileSizeLimit
@@ -72,11 +76,13 @@ private:
     rlimit m_saved{};
     void (*m_savedHandler)(int) = nullptr;
 };
+#endif
 
 } // namespace
 
 // ---- path texts -------------------------------------------------------------------
 
+#ifndef Q_OS_WIN // POSIX only
 TEST(NormalizeSlashes, CollapsesPairsAndKeepsTheNetworkPrefixPlace)
 {
     const struct
@@ -99,7 +105,9 @@ TEST(NormalizeSlashes, CollapsesPairsAndKeepsTheNetworkPrefixPlace)
     for (const auto &c : cases)
         EXPECT_EQ(NormalizeSlashes(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
 }
+#endif
 
+#ifndef Q_OS_WIN // POSIX only
 TEST(PathParts, SplitAtTheLastSeparator)
 {
     const struct
@@ -120,18 +128,20 @@ TEST(PathParts, SplitAtTheLastSeparator)
         EXPECT_EQ(FolderOf(QString::fromUtf8(c.path)), QString::fromUtf8(c.folder)) << c.path;
     }
 }
+#endif
 
 TEST(PathParts, FolderOfOverflowsBeyondPosition32767)
 {
-    const QString atLimit = QString(32766, u'a') + QStringLiteral("/b.pdf");
+    const QString atLimit = QString(32766, u'a') + kPathSeparator + QStringLiteral("b.pdf");
     EXPECT_EQ(FolderOf(atLimit).size(), 32767);
-    const QString beyond = QString(32767, u'a') + QStringLiteral("/b.pdf");
+    const QString beyond = QString(32767, u'a') + kPathSeparator + QStringLiteral("b.pdf");
     EXPECT_EQ(errorNumberOf([&] { FolderOf(beyond); }), ErrorNumber::Overflow);
     EXPECT_EQ(FileNameOf(beyond), QStringLiteral("b.pdf"));
 }
 
 // ---- tests on the disk ------------------------------------------------------------
 
+#ifndef Q_OS_WIN // POSIX only
 TEST(PathTests, AnswerForEveryKindOfEntry)
 {
     QTemporaryDir dir;
@@ -160,7 +170,9 @@ TEST(PathTests, AnswerForEveryKindOfEntry)
         EXPECT_EQ(IsExistingFile(c.path), c.file) << c.path.toStdString();
     }
 }
+#endif
 
+#ifndef Q_OS_WIN // POSIX only
 TEST(FileAttributes, ClassicBitsFromStat)
 {
     QTemporaryDir dir;
@@ -180,6 +192,7 @@ TEST(FileAttributes, ClassicBitsFromStat)
     EXPECT_EQ(FileAttributesOf(root + "/"), Directory);
     EXPECT_EQ(FileAttributesOf(root + "/missing"), std::nullopt);
 }
+#endif
 
 // ---- deleting ---------------------------------------------------------------------
 
@@ -202,6 +215,7 @@ TEST(DeleteFileQuietly, DeletesPlainAndReadOnlyFilesAndNeverAFolder)
     EXPECT_EQ(entriesOf(root), QStringList{QStringLiteral("folder")});
 }
 
+#ifndef Q_OS_WIN // POSIX only
 TEST(DeleteFileQuietly, TakesWildcardsLiterally)
 {
     QTemporaryDir dir;
@@ -215,6 +229,7 @@ TEST(DeleteFileQuietly, TakesWildcardsLiterally)
 
     EXPECT_EQ(entriesOf(root), (QStringList{"a.pdf", "ab.pdf", "b.pdf"}));
 }
+#endif
 
 TEST(DeleteFileQuietly, LetsPendingEventsRunFirst)
 {
@@ -295,6 +310,7 @@ TEST(CopyFolderOver, OverwritesExistingFilesAndLeavesOthersAlone)
     EXPECT_EQ(readBytes(destination + "/executor.bat"), "kept");
 }
 
+#ifndef Q_OS_WIN // POSIX only
 TEST(CopyFolderOver, EndsOnLinkLoopsAndOnCopiesIntoItself)
 {
     QTemporaryDir dir;
@@ -311,6 +327,7 @@ TEST(CopyFolderOver, EndsOnLinkLoopsAndOnCopiesIntoItself)
     EXPECT_EQ(readBytes(source + "/inside/sub/a.pdf"), "a");
     EXPECT_FALSE(QFileInfo::exists(source + "/inside/inside"));
 }
+#endif
 
 TEST(CopyFolderOver, FailuresReachTheCaller)
 {
@@ -335,6 +352,7 @@ TEST(CopyFolderOver, FailuresReachTheCaller)
     EXPECT_EQ(readBytes(dir.path() + "/dst/sub"), "a file where a folder must go");
 }
 
+#ifndef Q_OS_WIN // POSIX only
 TEST(CopyFileGuarded, CopiesOnlyWhenSourceAndTargetFolderExist)
 {
     QTemporaryDir dir;
@@ -354,22 +372,24 @@ TEST(CopyFileGuarded, CopiesOnlyWhenSourceAndTargetFolderExist)
     EXPECT_EQ(entriesOf(root + "/out"), QStringList{QStringLiteral("*.pdf")});
     EXPECT_EQ(readBytes(root + "/out/*.pdf"), "*.pdf");
 }
+#endif
 
 TEST(CopyFileQuietly, ReplacesTheWholeFileAndKeepsTheSourcesBits)
 {
     QTemporaryDir dir;
-    const QString root = dir.path();
-    writeBytes(root + "/a.pdf", "short");
-    QFile::setPermissions(root + "/a.pdf", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    writeBytes(root + "/b.pdf", "a much longer old content");
+    // Native paths: the folder form of the destination ends in the platform's separator.
+    const QString root = QDir::toNativeSeparators(dir.path()) + kPathSeparator;
+    writeBytes(root + "a.pdf", "short");
+    QFile::setPermissions(root + "a.pdf", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    writeBytes(root + "b.pdf", "a much longer old content");
     QDir(root).mkdir(QStringLiteral("into"));
 
-    CopyFileQuietly(root + "/a.pdf", root + "/b.pdf");
-    CopyFileQuietly(root + "/a.pdf", root + "/into/");
+    CopyFileQuietly(root + "a.pdf", root + "b.pdf");
+    CopyFileQuietly(root + "a.pdf", root + "into" + kPathSeparator);
 
-    EXPECT_EQ(readBytes(root + "/b.pdf"), "short");
-    EXPECT_EQ(permissionsOf(root + "/b.pdf"), permissionsOf(root + "/a.pdf"));
-    EXPECT_EQ(readBytes(root + "/into/a.pdf"), "short");
+    EXPECT_EQ(readBytes(root + "b.pdf"), "short");
+    EXPECT_EQ(permissionsOf(root + "b.pdf"), permissionsOf(root + "a.pdf"));
+    EXPECT_EQ(readBytes(root + "into" + kPathSeparator + "a.pdf"), "short");
 }
 
 TEST(CopyFileQuietly, AFailedCopyLeavesTheDestinationAsItWas)
@@ -380,10 +400,12 @@ TEST(CopyFileQuietly, AFailedCopyLeavesTheDestinationAsItWas)
     writeBytes(root + "/old.pdf", "old result");
 
     CopyFileQuietly(root + "/missing.pdf", root + "/old.pdf");
+#ifndef Q_OS_WIN // a file size limit is POSIX's
     {
         FileSizeLimit limit(50000); // the copy fails part-way, like a full disk
         CopyFileQuietly(root + "/big.pdf", root + "/old.pdf");
     }
+#endif
     EXPECT_EQ(readBytes(root + "/old.pdf"), "old result");
     EXPECT_EQ(entriesOf(root), (QStringList{"big.pdf", "old.pdf"}));
 }
@@ -432,11 +454,13 @@ TEST(WriteTextFile, FailuresReachTheCallerAndLeaveTheOldFile)
               ErrorNumber::PathFileAccessError);
     EXPECT_EQ(errorNumberOf([&] { WriteTextFile("x", QString()); }),
               ErrorNumber::PathFileAccessError);
+#ifndef Q_OS_WIN // a file size limit is POSIX's
     {
         FileSizeLimit limit(4096);
         EXPECT_EQ(errorNumberOf([&] { WriteTextFile(QString(10000, u'x'), root + "/old.bat"); }),
                   ErrorNumber::DiskFull);
     }
+#endif
     EXPECT_EQ(readBytes(root + "/locked.bat"), "locked");
     EXPECT_EQ(readBytes(root + "/old.bat"), "old");
     EXPECT_EQ(entriesOf(root), (QStringList{"folder", "locked.bat", "old.bat"}));

@@ -30,6 +30,7 @@ private:
 };
 } // namespace
 
+#ifndef Q_OS_WIN // POSIX only
 TEST(WorkFolder, TempThenTmpdirThenTmp)
 {
     ScopedEnv restore;
@@ -43,3 +44,4 @@ TEST(WorkFolder, TempThenTmpdirThenTmp)
     qunsetenv("TMPDIR");
     EXPECT_EQ(workFolder(), QStringLiteral("/tmp"));
 }
+#endif

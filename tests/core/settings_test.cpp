@@ -141,9 +141,11 @@ TEST(SettingsStore, KeysLiveInTheProgramsSectionSpelledExactly)
               QStringLiteral("3"));
     EXPECT_EQ(raw.value(QStringLiteral("Orbivane/Output Folder")).toString(),
               QStringLiteral("/out/"));
+#ifndef Q_OS_WIN // Qt's INI files ignore the letter case of keys on Windows
     // Key names are compared as written.
     EXPECT_EQ(store.ReadSetting(QStringLiteral("rotation degrees"), QStringLiteral("4")),
               QStringLiteral("4"));
+#endif
 }
 
 TEST(SettingsStore, TwoStoresOnOneFileSeeEachOthersWrites)

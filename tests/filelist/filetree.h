@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -14,11 +15,13 @@
 #include <ostream>
 #include <vector>
 
+#ifndef Q_OS_WIN
 #include <fcntl.h>
 #include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 // Readable failure messages for texts.
 inline void PrintTo(const QString &text, std::ostream *out)
@@ -31,6 +34,22 @@ namespace orbivane::testing {
 class FileTree
 {
 public:
+#ifdef Q_OS_WIN
+    FileTree() = default;
+    FileTree(const FileTree &) = delete;
+    FileTree &operator=(const FileTree &) = delete;
+
+    // The tree's own folder, without trailing separator, as a native path.
+    QString root() const
+    {
+        return QDir::toNativeSeparators(m_dir.path());
+    }
+    // relative may be written with "/".
+    QString path(const QString &relative) const
+    {
+        return root() + u'\\' + QDir::toNativeSeparators(relative);
+    }
+#else
     FileTree()
     {
         // Readable by everyone, so that asUnprivilegedUser can walk it.
@@ -48,8 +67,15 @@ public:
     FileTree &operator=(const FileTree &) = delete;
 
     // The tree's own folder, without trailing "/".
-    QString root() const { return m_dir.path(); }
-    QString path(const QString &relative) const { return root() + u'/' + relative; }
+    QString root() const
+    {
+        return m_dir.path();
+    }
+    QString path(const QString &relative) const
+    {
+        return root() + u'/' + relative;
+    }
+#endif
 
     // Creates the folder (and its parents); returns its path.
     QString folder(const QString &relative) const
@@ -63,13 +89,14 @@ public:
     QString file(const QString &relative, const QByteArray &bytes = "%PDF-1.4\n") const
     {
         QString p = path(relative);
-        QDir().mkpath(p.left(p.lastIndexOf(u'/')));
+        QDir().mkpath(QFileInfo(p).absolutePath());
         QFile f(p);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size())
             << p.toStdString();
         return p;
     }
 
+#ifndef Q_OS_WIN
     // A symbolic link at `relative` that leads to `target`, taken as written.
     QString link(const QString &relative, const QString &target) const
     {
@@ -100,6 +127,7 @@ public:
         m_modesChanged.append(relative);
         EXPECT_EQ(::chmod(QFile::encodeName(path(relative)).constData(), mode), 0);
     }
+#endif
 
 private:
     QTemporaryDir m_dir;
@@ -107,6 +135,7 @@ private:
     QStringList m_modesChanged;
 };
 
+#ifndef Q_OS_WIN
 // Runs `work` as an unprivileged user and returns its text. The tests may run as root,
 // who reads every folder whatever its permissions, so a folder meant to be unreadable
 // is only unreadable to someone else: `work` then runs in a child process as "nobody".
@@ -149,6 +178,7 @@ inline QString asUnprivilegedUser(const std::function<QString()> &work)
         return QStringLiteral("<child failed>");
     return QString::fromUtf8(answer);
 }
+#endif
 
 // Runs `action` during the n-th time that pending events are let run (counting from 1)
 // from now on: a posted call that posts itself again until its turn comes.

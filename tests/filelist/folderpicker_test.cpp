@@ -7,6 +7,7 @@ using namespace orbivane;
 using orbivane::testing::ScriptedDialogs;
 using orbivane::testing::ShownDialog;
 
+#ifndef Q_OS_WIN // POSIX only
 TEST(PickFolder, OpensTheBrowserAtTheInitialFolderWithThePrompt)
 {
     ScriptedDialogs dialogs;
@@ -19,7 +20,9 @@ TEST(PickFolder, OpensTheBrowserAtTheInitialFolderWithThePrompt)
     EXPECT_EQ(dialogs.last().text, QStringLiteral("Please select folder:"));
     EXPECT_EQ(dialogs.last().defaultText, QStringLiteral("/data/Old"));
 }
+#endif
 
+#ifndef Q_OS_WIN // POSIX only
 TEST(PickFolder, ReturnsTheRootWithItsSeparatorAndOtherFoldersWithout)
 {
     const std::pair<QString, QString> cases[] = {
@@ -41,3 +44,4 @@ TEST(PickFolder, ReturnsTheRootWithItsSeparatorAndOtherFoldersWithout)
             << answer.toStdString();
     }
 }
+#endif

@@ -3,6 +3,7 @@
 #include "filetree.h"
 
 #include "core/apperror.h"
+#include "core/pathfiles.h"
 #include "support/scripteddialogs.h"
 
 #include <QDir>
@@ -18,8 +19,11 @@ namespace {
 QStringList relative(const FileTree &tree, const QStringList &folders)
 {
     QStringList out;
-    for (const QString &f : folders)
-        out.append(f.startsWith(tree.root() + u'/') ? f.mid(tree.root().size() + 1) : f);
+    for (const QString &f : folders) {
+        out.append(f.startsWith(tree.root() + kPathSeparator)
+                       ? QDir::fromNativeSeparators(f.mid(tree.root().size() + 1))
+                       : f);
+    }
     return out;
 }
 
@@ -54,6 +58,7 @@ TEST(FolderWalk, BreadthFirstGroupedByParentInNameOrder)
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
+#ifndef Q_OS_WIN // POSIX only
 TEST(FolderWalk, UnsafeNamesAreLeftOutWithTheirSubtrees)
 {
     FileTree tree;
@@ -87,7 +92,9 @@ TEST(FolderWalk, UnsafeNamesAreLeftOutWithTheirSubtrees)
     EXPECT_EQ(result, expected);
     EXPECT_TRUE(dialogs.shown.empty());
 }
+#endif
 
+#ifndef Q_OS_WIN // POSIX only
 TEST(FolderWalk, LongFolderPathStaysButIsNotEntered)
 {
     FileTree tree;
@@ -107,7 +114,9 @@ TEST(FolderWalk, LongFolderPathStaysButIsNotEntered)
     EXPECT_EQ(walk(tree, {at260 + u'/'}, dialogs), QStringList({at260 + u'/'}));
     EXPECT_TRUE(dialogs.shown.empty());
 }
+#endif
 
+#ifndef Q_OS_WIN // POSIX only
 TEST(FolderWalk, TheRootGetsNoDoubledSeparator)
 {
     // "//" would be the network prefix that NormalizeSlashes keeps.
@@ -122,7 +131,9 @@ TEST(FolderWalk, TheRootGetsNoDoubledSeparator)
     }
     EXPECT_TRUE(folders.contains(QStringLiteral("/tmp/")));
 }
+#endif
 
+#ifndef Q_OS_WIN // POSIX only
 TEST(FolderWalk, UnreadableFoldersAreDroppedQuietly)
 {
     FileTree tree;
@@ -143,7 +154,9 @@ TEST(FolderWalk, UnreadableFoldersAreDroppedQuietly)
     });
     EXPECT_EQ(outcome, QStringLiteral("root/|root/ok/|root/ok/deeper/ dialogs=0"));
 }
+#endif
 
+#ifndef Q_OS_WIN // POSIX only
 TEST(FolderWalk, LinksLeadToEachRealFolderOnce)
 {
     FileTree outside;
@@ -163,6 +176,7 @@ TEST(FolderWalk, LinksLeadToEachRealFolderOnce)
     EXPECT_EQ(walk(tree, {""}, dialogs), QStringList({"", "a/", "c/", "out/", "out/inner/"}));
     EXPECT_TRUE(dialogs.shown.empty());
 }
+#endif
 
 TEST(FolderWalk, KeepsTheWindowAliveAndCopesWithFoldersVanishing)
 {
@@ -201,6 +215,7 @@ TEST(FolderWalk, ReportsUnexpectedErrorsWithItsOwnLocationAndGoesOn)
     EXPECT_EQ(dialogs.shown[0].icon, MessageIcon::Warning);
 }
 
+#ifndef Q_OS_WIN // POSIX only
 TEST(ListFolderFiles, MatchesNamesAsTheWindowsSearchDoes)
 {
     FileTree tree;
@@ -237,6 +252,7 @@ TEST(ListFolderFiles, MatchesNamesAsTheWindowsSearchDoes)
         EXPECT_EQ(ListFolderFiles(tree.root(), QString::fromUtf8(c.pattern)), c.names) << c.pattern;
     EXPECT_EQ(ListFolderFiles(tree.root() + u'/', QStringLiteral("*.pdf")).size(), 8);
 }
+#endif
 
 TEST(ListFolderFiles, GrowsForLargeFoldersAndIsEmptyWithoutMatches)
 {
@@ -253,6 +269,7 @@ TEST(ListFolderFiles, GrowsForLargeFoldersAndIsEmptyWithoutMatches)
         ListFolderFiles(tree.path(QStringLiteral("missing")), QStringLiteral("*.*")).isEmpty());
 }
 
+#ifndef Q_OS_WIN // POSIX only
 TEST(ListFolderFiles, AnUnreadableFolderIsTheCallersError)
 {
     FileTree tree;
@@ -268,6 +285,7 @@ TEST(ListFolderFiles, AnUnreadableFolderIsTheCallersError)
     });
     EXPECT_EQ(outcome, QStringLiteral("70"));
 }
+#endif
 
 TEST(HasUnsafeCharacters, KeepsToThePrintablePartOfWindows1252)
 {

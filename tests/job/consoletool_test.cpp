@@ -48,6 +48,7 @@ protected:
 
 } // namespace
 
+#ifndef Q_OS_WIN // POSIX only
 TEST(ConsoleToolCommandLine, EighteenPieces)
 {
     const struct
@@ -73,7 +74,9 @@ TEST(ConsoleToolCommandLine, EighteenPieces)
                                          QString::fromUtf8(c.rotation)),
                   QString::fromUtf8(c.line));
 }
+#endif
 
+#ifndef Q_OS_WIN // POSIX only
 TEST_F(FakeToolFolder, WritesTheBatchFileAndRunsItInTheToolFolder)
 {
     QTemporaryDir files;
@@ -93,7 +96,9 @@ TEST_F(FakeToolFolder, WritesTheBatchFileAndRunsItInTheToolFolder)
               (QList<QByteArray>{"-f", QFile::encodeName(input), "-r", "all:-270", "-o",
                                  QFile::encodeName(files.path()), "rotate"}));
 }
+#endif
 
+#ifndef Q_OS_WIN // POSIX only
 // Every file name reaches the tool as one intact argument and the tool touches that
 // file only, never a neighbour.
 TEST_F(FakeToolFolder, HostileFileNamesArriveIntact)
@@ -141,7 +146,9 @@ TEST_F(FakeToolFolder, HostileFileNamesArriveIntact)
         EXPECT_EQ(readBytes(files.path() + u'/' + name), "neighbour") << name.toStdString();
     EXPECT_TRUE(m_dialogs.shown.empty());
 }
+#endif
 
+#ifndef Q_OS_WIN // POSIX only
 TEST_F(FakeToolFolder, AFailedBatchWriteIsReportedAtStep162AndNothingRuns)
 {
     // The batch file cannot be written where a folder has its name.
@@ -157,7 +164,9 @@ TEST_F(FakeToolFolder, AFailedBatchWriteIsReportedAtStep162AndNothingRuns)
               errorReportText(QStringLiteral("Path/File access error"), runLocation(), 162));
     EXPECT_FALSE(QFileInfo::exists(java() + "/argv.bin"));
 }
+#endif
 
+#ifndef Q_OS_WIN // POSIX only
 TEST_F(FakeToolFolder, AStaleBatchFileIsNeverRun)
 {
     writeBytes(java() + "/executor.bat",
@@ -178,7 +187,9 @@ TEST_F(FakeToolFolder, AStaleBatchFileIsNeverRun)
     EXPECT_TRUE(m_dialogs.shown[0].text.contains(QStringLiteral("at line 162")));
     EXPECT_FALSE(QFileInfo::exists(java() + "/argv.bin"));
 }
+#endif
 
+#ifndef Q_OS_WIN // POSIX only
 TEST_F(FakeToolFolder, AMissingToolFolderIsReportedOnce)
 {
     QDir(java()).removeRecursively();
@@ -189,6 +200,7 @@ TEST_F(FakeToolFolder, AMissingToolFolderIsReportedOnce)
     EXPECT_EQ(m_dialogs.shown[0].text,
               errorReportText(QStringLiteral("Path not found"), runLocation(), 162));
 }
+#endif
 
 // The real chain: executor.bat written by the invocation, opened through the shell
 // layer, run-console.bat, and the console tool, on a copy of the program's java folder.
@@ -204,7 +216,12 @@ TEST(ConsoleToolChain, RotatesARealFile)
     ScopedWorkFolder env(work.path());
     CopyFolderOver(shipped, workFolder() + "/java");
     QTemporaryDir files;
-    const QString input = files.path() + "/in \"$x\" ü.pdf";
+#ifdef Q_OS_WIN // no double quote in a Windows name; "&" and "^" mean something to cmd.exe
+    const QString name = QStringLiteral("in & (^x^) ü.pdf");
+#else
+    const QString name = QStringLiteral("in \"$x\" ü.pdf");
+#endif
+    const QString input = files.path() + "/" + name;
     const QString output = files.path() + "/out folder";
     QDir().mkpath(output);
     ASSERT_TRUE(QFile::copy(corpusFile(QStringLiteral("minimal.pdf")), input));
@@ -215,7 +232,7 @@ TEST(ConsoleToolChain, RotatesARealFile)
     EXPECT_EQ(InvokeConsoleTool(input, output, QStringLiteral("all:90"), trap), 0);
     EXPECT_TRUE(dialogs.shown.empty());
 
-    const QString result = output + "/in \"$x\" ü.pdf";
+    const QString result = output + "/" + name;
     ASSERT_TRUE(QFileInfo::exists(result));
     EXPECT_EQ(readBytes(input), original);
     QProcess info;

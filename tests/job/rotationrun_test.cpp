@@ -4,6 +4,7 @@
 #include "core/apptitle.h"
 #include "core/errortrap.h"
 #include "core/fileattributes.h"
+#include "core/pathfiles.h"
 #include "job/consoletool.h"
 #include "job/rotationrun.h"
 #include "job/workfolder.h"
@@ -99,7 +100,10 @@ QList<int> pageRotations(const QString &pdf)
     QProcess pdfinfo;
     pdfinfo.start(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"),
                                               QStringLiteral("-l"), QStringLiteral("100000"), pdf});
-    pdfinfo.waitForFinished();
+    // Without pdfinfo (as under wine) there is nothing to compare: say so, rather than
+    // compare two empty lists.
+    if (!pdfinfo.waitForFinished() || pdfinfo.exitCode() != 0)
+        ADD_FAILURE() << "pdfinfo could not read " << pdf.toStdString();
     QList<int> rotations;
     static const QRegularExpression line(QStringLiteral("^Page +\\d+ rot: +(\\d+)$"),
                                          QRegularExpression::MultilineOption);
@@ -126,18 +130,19 @@ protected:
             << "the build makes the java folder beside the program";
         for (const char *name : {"work", "in", "out"})
             ASSERT_TRUE(QDir(m_root.path()).mkdir(QString::fromUtf8(name)));
-        window.folder = out() + u'/';
+        window.folder = out() + kPathSeparator;
     }
 
-    QString root() const { return m_root.path(); }
-    QString work() const { return root() + "/work"; }
-    QString in() const { return root() + "/in"; }
-    QString out() const { return root() + "/out"; }
+    // Native paths, as the window lists them.
+    QString root() const { return QDir::toNativeSeparators(m_root.path()); }
+    QString work() const { return root() + kPathSeparator + "work"; }
+    QString in() const { return root() + kPathSeparator + "in"; }
+    QString out() const { return root() + kPathSeparator + "out"; }
 
     // A corpus file copied to folder/name; returns its path.
     QString put(const QString &corpusName, const QString &name, const QString &folder = {})
     {
-        QString path = (folder.isEmpty() ? in() : folder) + u'/' + name;
+        QString path = (folder.isEmpty() ? in() : folder) + kPathSeparator + name;
         writeBytes(path, readBytes(corpusFile(corpusName)));
         return path;
     }
@@ -154,7 +159,7 @@ protected:
 
 private:
     QTemporaryDir m_root;
-    ScopedWorkFolder m_env{m_root.path() + "/work"};
+    ScopedWorkFolder m_env{work()};
 };
 
 TEST_F(RunTest, ChecksShowOneMessageAndTouchNothing)
@@ -402,9 +407,9 @@ TEST_F(RunTest, ToolFolderIsCopiedOnlyWhenMissingWithoutTheToolOrOutdated)
 {
     QTemporaryDir program;
     QDir(program.path()).mkdir("java");
-    for (const char *name : {"run-console.bat", "pdfsam-console-2.3.1e.jar"}) {
-        const QString from = kProgramFolder + "/java/" + name;
-        const QString to = program.path() + "/java/" + name;
+    for (const char16_t *name : kToolFiles) {
+        const QString from = kProgramFolder + "/java/" + QString::fromUtf16(name);
+        const QString to = program.path() + "/java/" + QString::fromUtf16(name);
         ASSERT_TRUE(QFile::copy(from, to));
         QFile::setPermissions(to, QFile::permissions(from));
     }
@@ -432,6 +437,7 @@ TEST_F(RunTest, ToolFolderIsCopiedOnlyWhenMissingWithoutTheToolOrOutdated)
     EXPECT_EQ(window.messages(), (QStringList{"Done.", "Done.", "Done.", "Done."}));
 }
 
+#ifndef Q_OS_WIN // POSIX only
 // Someone else's files in a shared work folder are never run.
 TEST_F(RunTest, AToolFolderOthersMayChangeIsNotRun)
 {
@@ -447,6 +453,7 @@ TEST_F(RunTest, AToolFolderOthersMayChangeIsNotRun)
     ASSERT_EQ(run.LastFailures().size(), 1u);
     EXPECT_TRUE(run.LastFailures()[0].reason.contains("may be changed by others"));
 }
+#endif
 
 TEST_F(RunTest, ASecondClickAndChangesDuringTheRunChangeNothing)
 {

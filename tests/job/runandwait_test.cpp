@@ -29,6 +29,7 @@ private:
 
 } // namespace
 
+#ifndef Q_OS_WIN // POSIX only
 TEST(RunAndWait, ReturnsTheExitCodeOfTheProcess)
 {
     BatchFolder folder;
@@ -52,7 +53,9 @@ TEST(RunAndWait, ReturnsTheExitCodeOfTheProcess)
         EXPECT_EQ(RunAndWait(folder.batch(c.line), show, folder.path()), c.result) << c.line;
     }
 }
+#endif
 
+#ifndef Q_OS_WIN // POSIX only
 TEST(RunAndWait, FailedLaunchesGiveTheirResultAtOnce)
 {
     BatchFolder folder;
@@ -76,7 +79,9 @@ TEST(RunAndWait, FailedLaunchesGiveTheirResultAtOnce)
         EXPECT_EQ(RunAndWait(c.command, show, folder.path()), c.result) << c.command.toStdString();
     }
 }
+#endif
 
+#ifndef Q_OS_WIN // POSIX only
 TEST(RunAndWait, ShowCommandOutsideZeroToSixBecomesSix)
 {
     BatchFolder folder;
@@ -87,7 +92,9 @@ TEST(RunAndWait, ShowCommandOutsideZeroToSixBecomesSix)
         EXPECT_EQ(show, kept) << asked;
     }
 }
+#endif
 
+#ifndef Q_OS_WIN // POSIX only
 TEST(RunAndWait, WindowEventsRunWhileItWaits)
 {
     BatchFolder folder;
@@ -99,3 +106,4 @@ TEST(RunAndWait, WindowEventsRunWhileItWaits)
     EXPECT_EQ(RunAndWait(folder.batch("/bin/sleep 0.4"), show, folder.path()), 0);
     EXPECT_GT(ticks, 0);
 }
+#endif

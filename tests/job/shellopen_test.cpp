@@ -12,7 +12,7 @@ using namespace orbivane::testing;
 namespace {
 
 // Waits for a started process without a window loop; the tests here look at the launch.
-int finish(ShellOpenResult &opened)
+[[maybe_unused]] int finish(ShellOpenResult &opened)
 {
     while (!opened.process.waitForEnd(100)) {
     }
@@ -59,6 +59,7 @@ TEST(ShellOpenError, FailureTableNumbersAndTexts)
     }
 }
 
+#ifndef Q_OS_WIN // POSIX only
 TEST(ShellOpen, LaunchFailuresComeBackAsCodesWithErrors)
 {
     QTemporaryDir dir;
@@ -110,7 +111,9 @@ TEST(ShellOpen, LaunchFailuresComeBackAsCodesWithErrors)
         EXPECT_FALSE(opened.process.isStarted());
     }
 }
+#endif
 
+#ifndef Q_OS_WIN // POSIX only
 TEST(ShellOpen, StartsTheBatchLineInTheDefaultDirectory)
 {
     QTemporaryDir dir;
@@ -127,7 +130,9 @@ TEST(ShellOpen, StartsTheBatchLineInTheDefaultDirectory)
     EXPECT_EQ(finish(opened), 7);
     EXPECT_EQ(recordedArguments(root + "/work/argv.bin"), (QList<QByteArray>{"one", "two three"}));
 }
+#endif
 
+#ifndef Q_OS_WIN // POSIX only
 TEST(ShellOpen, StartsAnExecutableWithItsParameters)
 {
     QTemporaryDir dir;
@@ -144,7 +149,9 @@ TEST(ShellOpen, StartsAnExecutableWithItsParameters)
     ShellOpenResult unbalanced = ShellOpen(root + "/tool", 1, QStringLiteral("\"x"), root, "open");
     EXPECT_EQ(unbalanced.code, 11);
 }
+#endif
 
+#ifndef Q_OS_WIN // POSIX only
 // Hidden means no console: the program's output goes nowhere. The rules decide when
 // a program is hidden whatever show command was asked for.
 TEST(ShellOpen, ShowCommandRules)
@@ -189,3 +196,4 @@ TEST(ShellOpen, ShowCommandRules)
     EXPECT_EQ(ShellOpen(exeFolder + "/missing.bat", 5, QString(), exeFolder, "open").showCommand,
               0);
 }
+#endif

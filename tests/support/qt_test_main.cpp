@@ -7,7 +7,13 @@
 
 int main(int argc, char **argv)
 {
+#ifdef Q_OS_WIN
+    // The Windows Qt carries no offscreen plugin; the minimal one needs no display
+    // either (a missing plugin would stop at a message box nobody can close).
+    qputenv("QT_QPA_PLATFORM", "minimal");
+#else
     qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
