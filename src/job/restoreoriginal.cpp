@@ -6,6 +6,7 @@
 #include "process.h"
 #include "runreport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryFile>
 
@@ -53,8 +54,9 @@ ToolRun runTool(const QString &programFolder, const QList<QByteArray> &arguments
 
 QString ConsoleToolStartScript(const QString &programFolder)
 {
-    return programFolder + u'/' + QString::fromUtf16(kToolFolderName) + u'/'
-           + QString::fromUtf16(kStartScriptName);
+    // The platform's own separators: on Windows, cmd.exe runs the script.
+    return QDir::toNativeSeparators(programFolder + u'/' + QString::fromUtf16(kToolFolderName)
+                                    + u'/' + QString::fromUtf16(kStartScriptName));
 }
 
 bool CanRestoreOriginal(const QString &programFolder, const QString &path)

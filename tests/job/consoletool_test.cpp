@@ -3,6 +3,7 @@
 #include "core/places.h"
 #include "job/consoletool.h"
 #include "jobfixtures.h"
+#include "pagerotations.h"
 #include "support/scripteddialogs.h"
 
 #include <QDir>
@@ -206,6 +207,10 @@ TEST_F(FakeToolFolder, AMissingToolFolderIsReportedOnce)
 // layer, run-console.bat, and the console tool, on a copy of the program's java folder.
 TEST(ConsoleToolChain, RotatesARealFile)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "under wine the host's pdfinfo, which checks the pages, cannot be started "
+                    "from this suite yet";
+#endif
     const QString shipped = QStringLiteral(ORBIVANE_PROGRAM_DIR "/java");
     if (!QFileInfo::exists(shipped + "/pdfsam-console-2.3.1e.jar")
         || !QFileInfo::exists(shipped + "/run-console.bat"))
@@ -235,9 +240,5 @@ TEST(ConsoleToolChain, RotatesARealFile)
     const QString result = output + "/" + name;
     ASSERT_TRUE(QFileInfo::exists(result));
     EXPECT_EQ(readBytes(input), original);
-    QProcess info;
-    info.start(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"),
-                                           QStringLiteral("-l"), QStringLiteral("1"), result});
-    ASSERT_TRUE(info.waitForFinished());
-    EXPECT_TRUE(info.readAllStandardOutput().simplified().contains("Page 1 rot: 90"));
+    EXPECT_EQ(pageRotations(result).value(0, -1), 90);
 }

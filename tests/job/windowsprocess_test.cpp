@@ -200,12 +200,12 @@ TEST(WindowsConsoleTool, TheBatchLineKeepsTheWorkFolderAndGivesForwardSlashes)
 {
     EXPECT_EQ(ConsoleToolCommandLine(QStringLiteral("C:\\Temp"),
                                      QStringLiteral("C:\\Docs\\Scan 1.pdf"),
-                                     QStringLiteral("D:\\Out"), QStringLiteral("-90")),
+                                     QStringLiteral("D:\\Out"), QStringLiteral("all:-90")),
               QStringLiteral("\"C:\\Temp\\java\\run-console.bat\" -f \"C:/Docs/Scan 1.pdf\" -r "
                              "\"all:-90\" -o \"D:/Out\" rotate"));
     EXPECT_EQ(ConsoleToolCommandLine(QStringLiteral("C:\\Temp"),
                                      QStringLiteral("\\\\srv\\in\\a.pdf"),
-                                     QStringLiteral("\\\\srv\\out"), QStringLiteral("90")),
+                                     QStringLiteral("\\\\srv\\out"), QStringLiteral("all:90")),
               QStringLiteral("\"C:\\Temp\\java\\run-console.bat\" -f \"//srv/in/a.pdf\" -r "
                              "\"all:90\" -o \"//srv/out\" rotate"));
 }
