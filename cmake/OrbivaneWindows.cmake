@@ -9,9 +9,12 @@ file(GLOB orbivane_windows_dlls "${ORBIVANE_WINDOWS_PREFIX}/bin/*.dll")
 foreach(folder "${ORBIVANE_PROGRAM_DIR}" "${CMAKE_BINARY_DIR}/tests")
   file(COPY ${orbivane_windows_dlls} DESTINATION "${folder}")
 endforeach()
-# The tests start Qt's offscreen platform, which is a plugin too.
-if(EXISTS "${ORBIVANE_WINDOWS_PREFIX}/plugins/platforms")
-  foreach(folder "${ORBIVANE_PROGRAM_DIR}" "${CMAKE_BINARY_DIR}/tests")
-    file(COPY "${ORBIVANE_WINDOWS_PREFIX}/plugins/platforms" DESTINATION "${folder}")
-  endforeach()
-endif()
+# The tests start Qt's offscreen platform, which is a plugin too; the pointer files
+# (.CUR, .ico) are read through Qt's image format plugins.
+foreach(plugins platforms imageformats)
+  if(EXISTS "${ORBIVANE_WINDOWS_PREFIX}/plugins/${plugins}")
+    foreach(folder "${ORBIVANE_PROGRAM_DIR}" "${CMAKE_BINARY_DIR}/tests")
+      file(COPY "${ORBIVANE_WINDOWS_PREFIX}/plugins/${plugins}" DESTINATION "${folder}")
+    endforeach()
+  endif()
+endforeach()

@@ -6,6 +6,8 @@
 ; where the list (made by scripts/package-windows) deletes exactly the files and folders
 ; installed: the uninstaller never removes anything else a user put into the folder.
 Unicode true
+; The program is 64-bit, and so is the installer: it needs no 32-bit Windows layer.
+Target amd64-unicode
 RequestExecutionLevel user
 SetCompressor /SOLID lzma
 
