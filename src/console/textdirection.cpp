@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <set>
 #include <vector>
 
@@ -11,6 +10,9 @@
 
 namespace orbivane::console {
 namespace {
+
+// Spelled out: the fuzz build is C++17 (no <numbers>), and M_PI is not standard C++.
+constexpr double kPi = 3.14159265358979323846;
 
 constexpr std::size_t minimumGlyphs = 30;
 constexpr double minimumAgreement = 0.95;
@@ -118,7 +120,7 @@ private:
         if (glyphs == 0)
             return;
         const Linear device = m_text.times(m_ctm);
-        const double degrees = std::atan2(device.b, device.a) * 180.0 / std::numbers::pi;
+        const double degrees = std::atan2(device.b, device.a) * 180.0 / kPi;
         const double quarter = std::round(degrees / 90.0);
         const std::size_t slot = std::fabs(degrees - quarter * 90.0) <= skewToleranceDegrees
                                      ? static_cast<std::size_t>((static_cast<int>(quarter) % 4 + 4)
