@@ -6,13 +6,7 @@
 
 #include <QRandomGenerator>
 
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
+#include "windowsheader.h"
 
 #include <memory>
 #include <string>

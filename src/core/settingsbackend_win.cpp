@@ -5,13 +5,7 @@
 
 #include "apperror.h"
 
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
+#include "windowsheader.h"
 
 #include <cstring>
 #include <string>

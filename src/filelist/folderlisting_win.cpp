@@ -8,13 +8,7 @@
 #include <algorithm>
 #include <memory>
 
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
+#include "core/windowsheader.h"
 
 namespace orbivane {
 

@@ -11,13 +11,7 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
+#include "core/windowsheader.h"
 
 #include <objbase.h>
 #include <shellapi.h>

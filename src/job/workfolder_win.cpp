@@ -2,13 +2,7 @@
 // and the owner and access list of an entry.
 #include "workfolder.h"
 
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
+#include "core/windowsheader.h"
 
 #include <aclapi.h>
 #include <sddl.h>

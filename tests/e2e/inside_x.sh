@@ -18,3 +18,41 @@ run_inside_x() {
         exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
     fi
 }
+
+# e2e_workspace NAME: a fresh folder $ROOT (removed at the end, kept after a failure or
+# with ORBIVANE_E2E_KEEP set), $SHOTS for screenshots, and $PID for the program
+# started, which is ended at the end; a script's e2e_on_exit, when it has one, runs too.
+e2e_workspace() {
+    ROOT=$(mktemp -d "/tmp/orbivane-$1.XXXXXX")
+    SHOTS=${ORBIVANE_E2E_SHOTS:-$ROOT/shots}
+    mkdir -p "$SHOTS"
+    PID=
+    trap e2e_cleanup EXIT
+}
+e2e_cleanup() {
+    [ -n "$PID" ] && kill "$PID" 2> /dev/null
+    if declare -F e2e_on_exit > /dev/null; then e2e_on_exit; fi
+    if [ -z "${ORBIVANE_E2E_KEEP:-}" ]; then rm -rf "$ROOT"; else echo "kept $ROOT"; fi
+}
+
+# fail MESSAGE: says so with a screenshot of the screen, keeps $ROOT, and ends the test.
+fail() {
+    echo "FAILED: $*"
+    import -window root "$SHOTS/failure.png" 2> /dev/null && echo "screenshot: $SHOTS/failure.png"
+    ORBIVANE_E2E_KEEP=1
+    exit 1
+}
+
+# Windows shown besides the program's main window $WID: its dialogs.
+others() { xdotool search --onlyvisible --name '.' 2> /dev/null | grep -cv "^$WID\$"; }
+# wait_for_dialog / wait_for_no_dialog SECONDS: until a dialog shows / none does.
+wait_for_dialog() {
+    local until=$((SECONDS + $1))
+    while [ $SECONDS -lt "$until" ]; do [ "$(others)" -ge 1 ] && return 0; sleep 0.2; done
+    return 1
+}
+wait_for_no_dialog() {
+    local until=$((SECONDS + $1))
+    while [ $SECONDS -lt "$until" ]; do [ "$(others)" -eq 0 ] && return 0; sleep 0.2; done
+    return 1
+}

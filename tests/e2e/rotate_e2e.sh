@@ -18,22 +18,7 @@ source "$(dirname "$0")/inside_x.sh"
 require xvfb-run xdotool pdfinfo pdftotext qpdf
 run_inside_x "$@"
 
-ROOT=$(mktemp -d /tmp/orbivane-e2e.XXXXXX)
-SHOTS=${ORBIVANE_E2E_SHOTS:-$ROOT/shots}
-mkdir -p "$SHOTS"
-PID=
-cleanup() {
-    [ -n "$PID" ] && kill "$PID" 2> /dev/null
-    if [ -z "${ORBIVANE_E2E_KEEP:-}" ]; then rm -rf "$ROOT"; else echo "kept $ROOT"; fi
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAILED: $*"
-    import -window root "$SHOTS/failure.png" 2> /dev/null && echo "screenshot: $SHOTS/failure.png"
-    ORBIVANE_E2E_KEEP=1
-    exit 1
-}
+e2e_workspace e2e
 
 # ---- The files ------------------------------------------------------------------
 TREE="$ROOT/In Box"
@@ -63,23 +48,6 @@ click() { xdotool mousemove --window "$WID" "$1" "$2" click 1; sleep 0.3; }
 ADD_ALL="400 230"; TEXT1="245 447"; OPTION7="60 484"; OPTION2="340 332"; OPTION5="80 356"
 START="268 524"
 
-# Waits until a window besides the main one shows (a dialog), up to $1 seconds.
-wait_for_dialog() {
-    local until=$((SECONDS + $1))
-    while [ $SECONDS -lt "$until" ]; do
-        [ "$(xdotool search --onlyvisible --name '.' 2> /dev/null | grep -cv "^$WID\$")" -ge 1 ] && return 0
-        sleep 0.2
-    done
-    return 1
-}
-wait_for_no_dialog() {
-    local until=$((SECONDS + $1))
-    while [ $SECONDS -lt "$until" ]; do
-        [ "$(xdotool search --onlyvisible --name '.' 2> /dev/null | grep -cv "^$WID\$")" -eq 0 ] && return 0
-        sleep 0.2
-    done
-    return 1
-}
 
 # "Add All PDF File(s) In Folder": the extension prompt offers "pdf"; then the folder.
 click $ADD_ALL

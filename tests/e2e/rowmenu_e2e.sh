@@ -12,21 +12,7 @@ CORPUS=$2
 require xvfb-run xdotool pdfinfo qpdf import cmp
 run_inside_x "$@"
 
-ROOT=$(mktemp -d /tmp/orbivane-rowmenu.XXXXXX)
-SHOTS=${ORBIVANE_E2E_SHOTS:-$ROOT/shots}
-mkdir -p "$SHOTS"
-PID=
-cleanup() {
-    [ -n "$PID" ] && kill "$PID" 2> /dev/null
-    if [ -z "${ORBIVANE_E2E_KEEP:-}" ]; then rm -rf "$ROOT"; else echo "kept $ROOT"; fi
-}
-trap cleanup EXIT
-fail() {
-    echo "FAILED: $*"
-    import -window root "$SHOTS/failure.png" 2> /dev/null && echo "screenshot: $SHOTS/failure.png"
-    ORBIVANE_E2E_KEEP=1
-    exit 1
-}
+e2e_workspace rowmenu
 
 IN="$ROOT/In"
 OUT="$ROOT/Out"
@@ -47,17 +33,6 @@ sleep 0.5
 
 click() { xdotool mousemove --window "$WID" "$1" "$2" click "${3:-1}"; sleep 0.4; }
 ROW1="150 70"; TEXT1="245 447"; OPTION7="60 484"; START="268 524"
-others() { xdotool search --onlyvisible --name '.' 2> /dev/null | grep -cv "^$WID\$"; }
-wait_for_dialog() {
-    local until=$((SECONDS + $1))
-    while [ $SECONDS -lt "$until" ]; do [ "$(others)" -ge 1 ] && return 0; sleep 0.2; done
-    return 1
-}
-wait_for_no_dialog() {
-    local until=$((SECONDS + $1))
-    while [ $SECONDS -lt "$until" ]; do [ "$(others)" -eq 0 ] && return 0; sleep 0.2; done
-    return 1
-}
 rotations() { pdfinfo -f 1 -l 10000 "$1" | awk '/^Page +[0-9]+ rot:/ { print $4 }'; }
 
 # The scan's menu: Pages to rotate > Pages… ; the rule typed into the dialog.

@@ -13,21 +13,7 @@ SOURCE=$2
 require xvfb-run xdotool pdfinfo qpdf convert python3 import
 run_inside_x "$@"
 
-ROOT=$(mktemp -d /tmp/orbivane-upright.XXXXXX)
-SHOTS=${ORBIVANE_E2E_SHOTS:-$ROOT/shots}
-mkdir -p "$SHOTS"
-PID=
-cleanup() {
-    [ -n "$PID" ] && kill "$PID" 2> /dev/null
-    if [ -z "${ORBIVANE_E2E_KEEP:-}" ]; then rm -rf "$ROOT"; else echo "kept $ROOT"; fi
-}
-trap cleanup EXIT
-fail() {
-    echo "FAILED: $*"
-    import -window root "$SHOTS/failure.png" 2> /dev/null && echo "screenshot: $SHOTS/failure.png"
-    ORBIVANE_E2E_KEEP=1
-    exit 1
-}
+e2e_workspace upright
 
 # ---- The files: a scanner's folder with a subfolder ---------------------------------
 GEN="$ROOT/generated"
@@ -49,17 +35,6 @@ sleep 0.5
 
 click() { xdotool mousemove --window "$WID" "$1" "$2" click 1; sleep 0.3; }
 ADD_ALL="400 230"; TEXT1="245 447"; UPRIGHT="330 356"; START="268 524"
-others() { xdotool search --onlyvisible --name '.' 2> /dev/null | grep -cv "^$WID\$"; }
-wait_for_dialog() {
-    local until=$((SECONDS + $1))
-    while [ $SECONDS -lt "$until" ]; do [ "$(others)" -ge 1 ] && return 0; sleep 0.2; done
-    return 1
-}
-wait_for_no_dialog() {
-    local until=$((SECONDS + $1))
-    while [ $SECONDS -lt "$until" ]; do [ "$(others)" -eq 0 ] && return 0; sleep 0.2; done
-    return 1
-}
 
 click $ADD_ALL
 wait_for_dialog 10 || fail "no extension prompt"

@@ -12,21 +12,9 @@ SETUP=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 require xvfb-run xdotool wine wineboot winepath pdfinfo import
 run_inside_x "$@"
 
-ROOT=$(mktemp -d /tmp/orbivane-install.XXXXXX)
+e2e_workspace install
 export WINEPREFIX="$ROOT/prefix" WINEDEBUG=-all WINEARCH=win64
-SHOTS=${ORBIVANE_E2E_SHOTS:-$ROOT/shots}
-mkdir -p "$SHOTS"
-cleanup() {
-    wineserver -k 2> /dev/null
-    if [ -z "${ORBIVANE_E2E_KEEP:-}" ]; then rm -rf "$ROOT"; else echo "kept $ROOT"; fi
-}
-trap cleanup EXIT
-fail() {
-    echo "FAILED: $*"
-    import -window root "$SHOTS/failure.png" 2> /dev/null && echo "screenshot: $SHOTS/failure.png"
-    ORBIVANE_E2E_KEEP=1
-    exit 1
-}
+e2e_on_exit() { wineserver -k 2> /dev/null; }
 winvar() { wine cmd /c "echo %$1%" 2> /dev/null | tr -d '\r'; }
 
 wineboot -i > /dev/null 2>&1 || fail "no wine prefix"
@@ -51,12 +39,6 @@ wine start /unix "$START_MENU/Orbivane.lnk" &
 WID=$(timeout 60 xdotool search --sync --onlyvisible --name '^Orbivane$' | head -1)
 [ -n "$WID" ] || fail "the window did not appear"
 sleep 2
-others() { xdotool search --onlyvisible --name '.' 2> /dev/null | grep -cv "^$WID\$"; }
-wait_for_dialog() {
-    local until=$((SECONDS + $1))
-    while [ $SECONDS -lt "$until" ]; do [ "$(others)" -ge 1 ] && return 0; sleep 0.3; done
-    return 1
-}
 click() { xdotool mousemove --window "$WID" "$1" "$2" click 1; sleep 0.5; }
 SAMPLES="400 264"; START="268 524"
 click $SAMPLES
