@@ -1,18 +1,12 @@
 #include "rowchoice.h"
 
 #include "console/pagerules.h"
-#include "rotationrun.h"
 
 #include <QStringList>
 
 namespace orbivane {
 
 namespace {
-
-QString uprightWord()
-{
-    return QString::fromUtf16(kUprightRotation);
-}
 
 // The selections of a pages text with every missing angle filled in by `angle`.
 QString withAngles(const QString &pages, const QString &angle)
@@ -39,33 +33,38 @@ std::optional<QString> ruleProblem(const QString &rule)
     return std::nullopt;
 }
 
-// An angle as the narrow column shows it: a quarter turn as its arrow.
-QString angleSymbol(const QString &angle)
+const RowAngle *rowAngle(const QString &angle)
 {
-    if (angle == QLatin1String("90") || angle == QLatin1String("-270"))
-        return QStringLiteral("\u21bb");
-    if (angle == QLatin1String("-90") || angle == QLatin1String("270"))
-        return QStringLiteral("\u21ba");
-    if (angle == QLatin1String("180") || angle == QLatin1String("-180"))
-        return QStringLiteral("180\u00b0");
-    if (angle == uprightWord())
-        return QStringLiteral("\u2191");
-    return angle;
+    for (const RowAngle &entry : kRowAngles) {
+        if (angle == QString::fromUtf8(entry.value))
+            return &entry;
+    }
+    return nullptr;
 }
 
+// An angle as the narrow column shows it: a quarter turn as its arrow. Angles a rule
+// names itself may be written any of the ways the rule language takes.
+QString angleSymbol(const QString &angle)
+{
+    if (angle == QLatin1String("-270"))
+        return angleSymbol(QStringLiteral("90"));
+    if (angle == QLatin1String("270"))
+        return angleSymbol(QStringLiteral("-90"));
+    if (angle == QLatin1String("-180"))
+        return angleSymbol(QStringLiteral("180"));
+    const RowAngle *entry = rowAngle(angle);
+    return entry ? QString::fromUtf8(entry->symbol) : angle;
+}
+
+// An angle as the tooltip spells it out: the menu's text, in the middle of a sentence.
 QString angleWords(const QString &angle)
 {
-    if (angle.isEmpty())
-        return QStringLiteral("as chosen below");
-    if (angle == QLatin1String("90"))
-        return QStringLiteral("90\u00b0 clockwise");
-    if (angle == QLatin1String("-90"))
-        return QStringLiteral("90\u00b0 counterclockwise");
-    if (angle == QLatin1String("180"))
-        return QStringLiteral("180\u00b0");
-    if (angle == uprightWord())
-        return QStringLiteral("upright (automatic)");
-    return angle;
+    const RowAngle *entry = rowAngle(angle);
+    if (!entry)
+        return angle;
+    QString words = QString::fromUtf8(entry->text);
+    words[0] = words[0].toLower();
+    return words;
 }
 
 } // namespace

@@ -22,6 +22,22 @@ struct RowChoice
     friend bool operator==(const RowChoice &, const RowChoice &) = default;
 };
 
+// The angles a row may choose, in the menu's order: the value kept in RowChoice::angle,
+// the menu's text, and the narrow column's symbol.
+struct RowAngle
+{
+    const char *value;
+    const char *text;
+    const char *symbol;
+};
+inline constexpr RowAngle kRowAngles[] = {
+    {"", "As chosen below", ""},
+    {"90", "90\u00b0 clockwise", "\u21bb"},
+    {"180", "180\u00b0", "180\u00b0"},
+    {"-90", "90\u00b0 counterclockwise", "\u21ba"},
+    {"upright", "Upright (automatic)", "\u2191"},
+};
+
 // The pages text as the rule language writes it: blanks dropped, lower case.
 QString NormalizedPagesText(const QString &pages);
 

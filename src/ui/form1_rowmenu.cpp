@@ -156,48 +156,47 @@ std::unique_ptr<QMenu> Form1::RowMenu(QTreeWidgetItem *row)
     // While a run or a restore goes, the rows stay as they are.
     const bool idle = !IsBusy() && !IsRotating();
 
-    QMenu *pages = menu->addMenu(QStringLiteral("Pages to rotate"));
-    pages->setObjectName(QStringLiteral("PagesMenu"));
-    pages->setEnabled(idle);
-    auto *pagesGroup = new QActionGroup(pages);
-    const std::pair<const char *, const char *> fixedPages[] = {
-        {"All pages", ""}, {"Odd pages", "odd"}, {"Even pages", "even"}};
-    const char *pageNames[] = {"PagesAll", "PagesOdd", "PagesEven"};
-    bool custom = true;
-    for (std::size_t i = 0; i < std::size(fixedPages); ++i) {
-        const QString value = QLatin1String(fixedPages[i].second);
-        custom = custom && choice.pages != value;
-        connect(choiceAction(pages, pagesGroup, QLatin1String(fixedPages[i].first), pageNames[i],
-                             choice.pages == value),
-                &QAction::triggered, this,
-                [setChoice, value] { setChoice([&](RowChoice &next) { next.pages = value; }); });
-    }
-    connect(choiceAction(pages, pagesGroup, QStringLiteral("Pages\u2026"), "PagesCustom", custom),
-            &QAction::triggered, this, [this, rowThen] {
-                if (QTreeWidgetItem *target = rowThen())
-                    ChooseRowPages(target);
-            });
+    // A submenu of exclusive choices; the one in force is checked, and picking one
+    // sets it on the row.
+    const auto choices = [&](const char *title, const char *name) {
+        QMenu *submenu = menu->addMenu(QString::fromUtf8(title));
+        submenu->setObjectName(QLatin1String(name));
+        submenu->setEnabled(idle);
+        return std::pair{submenu, new QActionGroup(submenu)};
+    };
+    const auto addChoice = [&](std::pair<QMenu *, QActionGroup *> into, const char *text,
+                               const char *name, bool checked, auto pick) {
+        connect(choiceAction(into.first, into.second, QString::fromUtf8(text), name, checked),
+                &QAction::triggered, this, pick);
+    };
 
-    QMenu *angle = menu->addMenu(QStringLiteral("Angle for this file"));
-    angle->setObjectName(QStringLiteral("AngleMenu"));
-    angle->setEnabled(idle);
-    auto *angleGroup = new QActionGroup(angle);
+    const auto pages = choices("Pages to rotate", "PagesMenu");
     const struct
     {
         const char *text, *name, *value;
-    } angles[] = {
-        {"As chosen below", "AngleAsChosen", ""},
-        {"90\u00b0 clockwise", "Angle90", "90"},
-        {"180\u00b0", "Angle180", "180"},
-        {"90\u00b0 counterclockwise", "AngleMinus90", "-90"},
-        {"Upright (automatic)", "AngleUpright", "upright"},
-    };
-    for (const auto &entry : angles) {
+    } fixedPages[] = {{"All pages", "PagesAll", ""},
+                      {"Odd pages", "PagesOdd", "odd"},
+                      {"Even pages", "PagesEven", "even"}};
+    bool custom = true;
+    for (const auto &entry : fixedPages) {
         const QString value = QString::fromUtf8(entry.value);
-        connect(choiceAction(angle, angleGroup, QString::fromUtf8(entry.text), entry.name,
-                             choice.angle == value),
-                &QAction::triggered, this,
-                [setChoice, value] { setChoice([&](RowChoice &next) { next.angle = value; }); });
+        custom = custom && choice.pages != value;
+        addChoice(pages, entry.text, entry.name, choice.pages == value,
+                  [setChoice, value] { setChoice([&](RowChoice &next) { next.pages = value; }); });
+    }
+    addChoice(pages, "Pages\u2026", "PagesCustom", custom, [this, rowThen] {
+        if (QTreeWidgetItem *target = rowThen())
+            ChooseRowPages(target);
+    });
+
+    const auto angle = choices("Angle for this file", "AngleMenu");
+    const char *angleNames[] = {"AngleAsChosen", "Angle90", "Angle180", "AngleMinus90",
+                                "AngleUpright"};
+    static_assert(std::size(angleNames) == std::size(kRowAngles));
+    for (std::size_t i = 0; i < std::size(kRowAngles); ++i) {
+        const QString value = QString::fromUtf8(kRowAngles[i].value);
+        addChoice(angle, kRowAngles[i].text, angleNames[i], choice.angle == value,
+                  [setChoice, value] { setChoice([&](RowChoice &next) { next.angle = value; }); });
     }
 
     menu->addSeparator();
