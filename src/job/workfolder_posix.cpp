@@ -9,28 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <utility>
-
 namespace orbivane {
-
-WorkFolderLock::~WorkFolderLock()
-{
-    release();
-}
-
-WorkFolderLock::WorkFolderLock(WorkFolderLock &&other) noexcept
-    : m_handle(std::exchange(other.m_handle, -1))
-{
-}
-
-WorkFolderLock &WorkFolderLock::operator=(WorkFolderLock &&other) noexcept
-{
-    if (this != &other) {
-        release();
-        m_handle = std::exchange(other.m_handle, -1);
-    }
-    return *this;
-}
 
 WorkFolderLock::Attempt WorkFolderLock::tryTake(const QString &folder)
 {

@@ -10,7 +10,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace orbivane {
@@ -107,25 +106,6 @@ bool othersMayChange(PACL acl, PSID owner, const CurrentUser &user)
 }
 
 } // namespace
-
-WorkFolderLock::~WorkFolderLock()
-{
-    release();
-}
-
-WorkFolderLock::WorkFolderLock(WorkFolderLock &&other) noexcept
-    : m_handle(std::exchange(other.m_handle, -1))
-{
-}
-
-WorkFolderLock &WorkFolderLock::operator=(WorkFolderLock &&other) noexcept
-{
-    if (this != &other) {
-        release();
-        m_handle = std::exchange(other.m_handle, -1);
-    }
-    return *this;
-}
 
 WorkFolderLock::Attempt WorkFolderLock::tryTake(const QString &folder)
 {
