@@ -99,4 +99,8 @@ struct StartOutcome
 // SharingViolation; exhausted resources OutOfMemory.
 StartOutcome StartProcess(const ProcessStart &request);
 
+// A path or an argument as ProcessStart takes it: UTF-8 on Windows, the file system's
+// bytes on POSIX.
+QByteArray ProcessStartText(const QString &text);
+
 } // namespace orbivane

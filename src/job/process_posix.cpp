@@ -215,6 +215,11 @@ StartOutcome StartProcess(const ProcessStart &request)
     return ProcessStarter::start(request);
 }
 
+QByteArray ProcessStartText(const QString &text)
+{
+    return QFile::encodeName(text);
+}
+
 ChildProcess::ChildProcess() = default;
 
 ChildProcess::~ChildProcess()

@@ -363,6 +363,11 @@ StartOutcome StartProcess(const ProcessStart &request)
     return ProcessStarter::start(request);
 }
 
+QByteArray ProcessStartText(const QString &text)
+{
+    return text.toUtf8();
+}
+
 ChildProcess::ChildProcess() = default;
 
 ChildProcess::~ChildProcess()

@@ -2,12 +2,10 @@
 
 #include "consoletool.h"
 #include "core/eventpump.h"
-#include "core/pathfiles.h"
 #include "process.h"
 #include "runreport.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryFile>
 
 namespace orbivane {
@@ -33,7 +31,7 @@ ToolRun runTool(const QString &programFolder, const QList<QByteArray> &arguments
         return run;
     errors.close();
     ProcessStart request;
-    request.program = QFile::encodeName(ConsoleToolStartScript(programFolder));
+    request.program = ProcessStartText(ConsoleToolStartScript(programFolder));
     request.arguments = arguments;
     request.hidden = true;
     request.errorOutputFile = errors.fileName();
@@ -61,16 +59,19 @@ QString ConsoleToolStartScript(const QString &programFolder)
 
 bool CanRestoreOriginal(const QString &programFolder, const QString &path)
 {
-    const ToolRun run = runTool(programFolder,
-                                {"-f", QFile::encodeName(path), "restore", "--check"}, false);
+    const ToolRun run = runTool(programFolder, {"-f", ProcessStartText(path), "restore", "--check"},
+                                false);
     return run.started && run.exitCode == ConsoleToolExit::Rotated;
 }
 
 RestoreOutcome RestoreOriginal(const QString &programFolder, const QString &path)
 {
+    // The file's own folder, whichever separators the path has: an empty -o would be the
+    // root of the file system.
+    const QString folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
     const ToolRun run = runTool(
-        programFolder,
-        {"-f", QFile::encodeName(path), "-o", QFile::encodeName(FolderOf(path)), "restore"}, true);
+        programFolder, {"-f", ProcessStartText(path), "-o", ProcessStartText(folder), "restore"},
+        true);
     RestoreOutcome outcome;
     if (!run.started) {
         outcome.reason = QStringLiteral("the console tool could not be started");

@@ -4,6 +4,7 @@
 #include "core/pathfiles.h"
 #include "core/places.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -53,7 +54,8 @@ QString ToolReasonText(QString line, const QString &toolInput)
 {
     if (line.startsWith(QLatin1String("error: ")))
         line.remove(0, 7);
-    const QString named = toolInput + QStringLiteral(": ");
+    // The tool names its input as the command line gave it, with "/" on Windows too.
+    const QString named = QDir::fromNativeSeparators(toolInput) + QStringLiteral(": ");
     if (line.startsWith(named) && line.size() > named.size())
         line.remove(0, named.size());
     return line;

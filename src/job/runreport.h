@@ -9,8 +9,6 @@
 
 namespace orbivane {
 
-// The reason shown for a file whose rotation failed: the tool's own line without what
-// the summary says anyway, else what the exit code tells.
 // The tool's one line without what the message around it says anyway: its "error: "
 // label and the path it was given (in place, the work copy the user never chose).
 QString ToolReasonText(QString line, const QString &toolInput);
@@ -19,6 +17,8 @@ QString ToolReasonText(QString line, const QString &toolInput);
 // that is not its upright report) and its upright report, into outcome.
 void ReadToolOutput(const QString &path, ToolOutcome &outcome);
 
+// The reason shown for a file whose rotation failed: the tool's own line without what
+// the summary says anyway, else what the exit code tells.
 QString failureReason(const ToolOutcome &outcome, bool toolSucceeded, const QString &toolInput,
                       const QString &outputPath);
 

@@ -51,13 +51,7 @@ int openFile(const QString &file, int showCommand, const QString &parameters,
         const std::optional<QList<QByteArray>> arguments = SplitCommandLine(parameters.toUtf8());
         if (!arguments)
             return ShellCode::BadFormat;
-            // The process seam takes UTF-8 on Windows (its API is wide) and the file
-            // system's bytes on POSIX.
-#ifdef Q_OS_WIN
-        start.program = QDir::toNativeSeparators(info.absoluteFilePath()).toUtf8();
-#else
-        start.program = QFile::encodeName(info.absoluteFilePath());
-#endif
+        start.program = ProcessStartText(QDir::toNativeSeparators(info.absoluteFilePath()));
         start.arguments = *arguments;
     } else {
         return ShellCode::NoAssociation;
