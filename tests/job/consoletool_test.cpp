@@ -207,10 +207,6 @@ TEST_F(FakeToolFolder, AMissingToolFolderIsReportedOnce)
 // layer, run-console.bat, and the console tool, on a copy of the program's java folder.
 TEST(ConsoleToolChain, RotatesARealFile)
 {
-#ifdef _WIN32
-    GTEST_SKIP() << "under wine the host's pdfinfo, which checks the pages, cannot be started "
-                    "from this suite yet";
-#endif
     const QString shipped = QStringLiteral(ORBIVANE_PROGRAM_DIR "/java");
     if (!QFileInfo::exists(shipped + "/pdfsam-console-2.3.1e.jar")
         || !QFileInfo::exists(shipped + "/run-console.bat"))
@@ -221,8 +217,10 @@ TEST(ConsoleToolChain, RotatesARealFile)
     ScopedWorkFolder env(work.path());
     CopyFolderOver(shipped, workFolder() + "/java");
     QTemporaryDir files;
-#ifdef Q_OS_WIN // no double quote in a Windows name; "&" and "^" mean something to cmd.exe
-    const QString name = QStringLiteral("in & (^x^) ü.pdf");
+#ifdef Q_OS_WIN
+    // No double quote in a Windows name; "&" and "^" mean something to cmd.exe, and the
+    // Cyrillic letters are in no Western code page, so only UTF-16 carries them through.
+    const QString name = QStringLiteral("in & (^x^) ü Отчёт.pdf");
 #else
     const QString name = QStringLiteral("in \"$x\" ü.pdf");
 #endif

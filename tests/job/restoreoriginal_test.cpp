@@ -30,9 +30,6 @@ void rotateInPlace(const QString &path, const QString &rule)
 
 TEST(RestoreOriginal, GivesBackEachRotationInPlaceOneAtATime)
 {
-#ifdef _WIN32
-    GTEST_SKIP() << "restoring through cmd.exe does not work under wine yet";
-#endif
     QTemporaryDir folder;
     const QString path = folder.path() + "/Scan März.pdf";
     const QByteArray original = readBytes(corpusFile("to-rotate.pdf"));

@@ -183,10 +183,6 @@ TEST_F(RunTest, ChecksShowOneMessageAndTouchNothing)
 
 TEST_F(RunTest, RotatesIntoTheChosenFolderWithExactProgress)
 {
-#ifdef _WIN32
-    GTEST_SKIP() << "under wine the host's pdfinfo, which checks the pages, cannot be started "
-                    "from this suite yet";
-#endif
     const QStringList names{"Scan 1.pdf", "Übersicht – März.pdf", "to-rotate.pdf"};
     const QStringList corpus{"minimal.pdf", "inherited-rotate.pdf", "to-rotate.pdf"};
     for (int i = 0; i < 3; ++i)
@@ -222,10 +218,6 @@ TEST_F(RunTest, RotatesIntoTheChosenFolderWithExactProgress)
 
 TEST_F(RunTest, RotatesInPlaceThroughAVerifiedWorkCopy)
 {
-#ifdef _WIN32
-    GTEST_SKIP() << "under wine the host's pdfinfo, which checks the pages, cannot be started "
-                    "from this suite yet";
-#endif
     window.rows = {put("to-rotate.pdf", "a b.pdf"), put("minimal.pdf", "ß.pdf")};
     window.option6 = false;
     window.option7 = true;
@@ -246,14 +238,16 @@ TEST_F(RunTest, RotatesInPlaceThroughAVerifiedWorkCopy)
 
 TEST_F(RunTest, TheSourceFolderWrittenAnotherWayIsStillInPlace)
 {
-#ifdef _WIN32
-    GTEST_SKIP() << "its other ways of writing a folder are POSIX forms; the Windows forms "
-                    "are not written yet";
-#endif
-    ASSERT_TRUE(QFile::link(in(), root() + "/link"));
     ASSERT_TRUE(QDir(root()).mkdir("sub"));
+#ifdef _WIN32
+    // Names on Windows ignore case and take either separator.
+    const QString spellings[] = {in() + "\\.\\", in() + "\\\\", root() + "\\sub\\..\\in\\",
+                                 QDir::fromNativeSeparators(in()) + "/", in().toUpper() + "\\"};
+#else
+    ASSERT_TRUE(QFile::link(in(), root() + "/link"));
     const QString spellings[] = {in() + "/./", in() + "//", root() + "/sub/../in/",
                                  root() + "/link/"};
+#endif
     const QString source = put("minimal.pdf", "a.pdf");
     int expected = 0;
     for (const QString &folder : spellings) {
@@ -267,16 +261,12 @@ TEST_F(RunTest, TheSourceFolderWrittenAnotherWayIsStillInPlace)
         EXPECT_EQ(pageRotations(source), QList<int>{expected}) << folder.toStdString();
         // The tool was given the verified work copy, never the source it replaced.
         EXPECT_TRUE(readBytes(work() + "/java/executor.bat")
-                        .contains(QFile::encodeName(work() + "/a.pdf")));
+                        .contains((QDir::fromNativeSeparators(work()) + "/a.pdf").toUtf8()));
     }
 }
 
 TEST_F(RunTest, FailuresAreListedAndEverySourceStaysIntact)
 {
-#ifdef _WIN32
-    GTEST_SKIP() << "under wine the host's pdfinfo, which checks the pages, cannot be started "
-                    "from this suite yet";
-#endif
     QDir(in()).mkdir("folder.pdf");
     window.rows = {put("minimal.pdf", "good.pdf"), put("20-pages.pdf", "locked.pdf"),
                    put("bad1.pdf", "text.pdf"), in() + "/missing.pdf", in() + "/folder.pdf"};
@@ -292,7 +282,8 @@ TEST_F(RunTest, FailuresAreListedAndEverySourceStaysIntact)
     EXPECT_TRUE(QFileInfo(window.rows[4]).isDir());
 
     ASSERT_EQ(run.LastFailures().size(), 4u);
-    EXPECT_TRUE(run.LastFailures().front().reason.startsWith("password")) << "the tool's reason";
+    EXPECT_TRUE(run.LastFailures().front().reason.startsWith("password"))
+        << "the tool's reason, not " << run.LastFailures().front().reason.toStdString();
     const QString summary = window.messages().value(0);
     EXPECT_TRUE(summary.startsWith("Done.\r\n\r\n4 files could not be rotated:"))
         << summary.toStdString();
