@@ -32,6 +32,25 @@ QString startScriptPiece(const QString &workFolder)
 
 } // namespace
 
+QString ToolArgumentProblem(const QString &path, const QString &outputFolder)
+{
+#ifdef Q_OS_WIN
+    const QString problem = QStringLiteral(
+        "%1 holds a \"%\", which Windows cannot hand to the console tool: rename %2 to rotate it");
+    if (FileNameOf(path).contains(u'%'))
+        return problem.arg(QStringLiteral("its name"), QStringLiteral("the file"));
+    if (path.contains(u'%'))
+        return problem.arg(QStringLiteral("its folder's name"), QStringLiteral("the folder"));
+    if (outputFolder.contains(u'%'))
+        return problem.arg(QStringLiteral("the output folder's name"),
+                           QStringLiteral("that folder"));
+#else
+    Q_UNUSED(path);
+    Q_UNUSED(outputFolder);
+#endif
+    return {};
+}
+
 QString ConsoleToolCommandLine(const QString &workFolder, const QString &inputPath,
                                const QString &outputFolder, const QString &rule)
 {

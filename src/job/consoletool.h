@@ -48,6 +48,12 @@ constexpr int RotatedWithWarnings = 3;
 QString ConsoleToolCommandLine(const QString &workFolder, const QString &inputPath,
                                const QString &outputFolder, const QString &rule);
 
+// Why the tool cannot be handed a file at path, or an output folder, on this platform:
+// on Windows cmd.exe runs the start script and expands "%NAME%" in every argument, even
+// one in quotes, so a name with "%" cannot reach the tool unchanged. Empty when it can
+// (always on POSIX, or for an empty outputFolder).
+QString ToolArgumentProblem(const QString &path, const QString &outputFolder = {});
+
 // Rotates inputPath by rule into outputFolder: composes the batch line (steps
 // ToolStartScript, ToolCommandLine), deletes work folder + "/java/executor.bat" quietly
 // (DeleteBatchFile), writes the line as its whole content with no terminator (162) and runs it

@@ -59,6 +59,8 @@ QString ConsoleToolStartScript(const QString &programFolder)
 
 bool CanRestoreOriginal(const QString &programFolder, const QString &path)
 {
+    if (!ToolArgumentProblem(path).isEmpty())
+        return false;
     const ToolRun run = runTool(programFolder, {"-f", ProcessStartText(path), "restore", "--check"},
                                 false);
     return run.started && run.exitCode == ConsoleToolExit::Rotated;
@@ -66,13 +68,16 @@ bool CanRestoreOriginal(const QString &programFolder, const QString &path)
 
 RestoreOutcome RestoreOriginal(const QString &programFolder, const QString &path)
 {
+    RestoreOutcome outcome;
+    outcome.reason = ToolArgumentProblem(path);
+    if (!outcome.reason.isEmpty())
+        return outcome;
     // The file's own folder, whichever separators the path has: an empty -o would be the
     // root of the file system.
     const QString folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
     const ToolRun run = runTool(
         programFolder, {"-f", ProcessStartText(path), "-o", ProcessStartText(folder), "restore"},
         true);
-    RestoreOutcome outcome;
     if (!run.started) {
         outcome.reason = QStringLiteral("the console tool could not be started");
         return outcome;

@@ -222,6 +222,10 @@ void RotationRun::Run(RunWindow &window)
             continue;
         }
         const QString &rule = *madeRule;
+        if (const QString problem = ToolArgumentProblem(source, outputFolder); !problem.isEmpty()) {
+            fail(source, problem);
+            continue;
+        }
         if (!foreignTools.isEmpty()) {
             fail(source, QStringLiteral("%1 belongs to another user or may be changed by others")
                              .arg(foreignTools));

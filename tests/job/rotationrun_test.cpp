@@ -265,6 +265,47 @@ TEST_F(RunTest, TheSourceFolderWrittenAnotherWayIsStillInPlace)
     }
 }
 
+#ifdef _WIN32
+// cmd.exe expands "%NAME%" in any argument, so a "%" in a name fails that file alone,
+// with a reason the user can act on, before anything runs for it.
+TEST_F(RunTest, APercentInANameFailsThatFileAloneOnWindows)
+{
+    const QString percent = put("minimal.pdf", "100% sure.pdf");
+    const QString plain = put("minimal.pdf", "plain.pdf");
+    QDir(root()).mkdir("out 100%");
+    const QString ownName = "its name holds a \"%\", which Windows cannot hand";
+    const QString folderName = "the output folder's name holds a \"%\"";
+    const struct
+    {
+        bool inPlace;
+        QString folder;
+        QList<FailedFile> failed; // each with the start of its reason
+    } cases[] = {
+        {true, {}, {{percent, ownName}}},
+        {false, root() + "\\out 100%\\", {{percent, ownName}, {plain, folderName}}},
+    };
+    for (const auto &c : cases) {
+        FakeWindow runWindow;
+        runWindow.rows = {percent, plain};
+        runWindow.option6 = !c.inPlace;
+        runWindow.option7 = c.inPlace;
+        runWindow.folder = c.folder;
+        run.Start(runWindow);
+
+        ASSERT_EQ(run.LastFailures().size(), std::size_t(c.failed.size()));
+        for (std::size_t i = 0; i < run.LastFailures().size(); ++i) {
+            EXPECT_EQ(run.LastFailures()[i].path, c.failed[int(i)].path);
+            EXPECT_TRUE(run.LastFailures()[i].reason.startsWith(c.failed[int(i)].reason))
+                << run.LastFailures()[i].reason.toStdString();
+        }
+        EXPECT_EQ(readBytes(percent), readBytes(corpusFile("minimal.pdf")));
+        // Rotated once, by the in-place run only.
+        EXPECT_EQ(pageRotations(plain), QList<int>{90});
+        EXPECT_TRUE(QDir(root() + "\\out 100%").isEmpty());
+    }
+}
+#endif
+
 TEST_F(RunTest, FailuresAreListedAndEverySourceStaysIntact)
 {
     QDir(in()).mkdir("folder.pdf");
