@@ -15,6 +15,8 @@ CORPUS=$2
 
 # shellcheck source=../e2e/inside_x.sh
 source "$(dirname "$0")/inside_x.sh"
+# shellcheck source=../e2e/results.sh
+source "$(dirname "$0")/results.sh"
 require xvfb-run xdotool pdfinfo pdftotext qpdf
 run_inside_x "$@"
 
@@ -91,31 +93,11 @@ sleep 0.3
 kill "$PID"; wait "$PID" 2> /dev/null; PID=
 
 # ---- The results ------------------------------------------------------------------
-# Every line of pdfinfo (page sizes, boxes, counts, metadata) with each page's rotation
-# turned back by the angle: equal to the original means only the rotation changed.
-normalised_info() { # file angle
-    pdfinfo -box -f 1 -l 10000 "$1" 2> /dev/null \
-        | grep -v -e '^CreationDate' -e '^ModDate' -e '^File size' \
-        | awk -v turn="$2" '/^Page +[0-9]+ rot:/ { $4 = (($4 - turn) % 360 + 360) % 360 } { print }'
-}
-# The words of a file's text; a turned page may list them in another order.
-words() { pdftotext "$1" - 2> /dev/null | tr -s '[:space:]' '\n' | sort; }
-check() { # result original angle
-    local result=$1 original=$2 angle=$3
-    [ -f "$result" ] || fail "missing result $result"
-    qpdf --check "$result" > /dev/null 2>&1 || [ $? -eq 3 ] || fail "qpdf --check: $result"
-    diff <(normalised_info "$result" "$angle") <(normalised_info "$original" 0) > /dev/null \
-        || fail "pages of $result are not the original turned by $angle"
-    [ "$(pdfinfo -f 1 -l 1 "$result" | awk '/rot:/ {print $4}')" != \
-      "$(pdfinfo -f 1 -l 1 "$original" | awk '/rot:/ {print $4}')" ] || fail "$result not turned"
-    cmp -s <(words "$result") <(words "$original") || fail "text of $result changed"
-}
-
 count=0
 for source in "${SOURCES[@]}"; do
     name=$(basename "$source")
-    check "$OUT/$name" "$ROOT/original/$name" -270      # counterclockwise 270
-    check "$source" "$ROOT/original/$name" -270          # in place, the same angle
+    check_rotated "$OUT/$name" "$ROOT/original/$name" -270      # counterclockwise 270
+    check_rotated "$source" "$ROOT/original/$name" -270          # in place, the same angle
     count=$((count + 1))
 done
 [ -z "$(ls -A "$OUT" | grep -v '\.pdf$')" ] || fail "stray files in $OUT"
