@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the end-to-end scripts: the tools a script needs, and a fresh X server.
 
 # require TOOL...: exit 77 (skipped) unless every tool is installed.

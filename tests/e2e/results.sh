@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the end-to-end scripts that rotate real files: checks of a result against
 # its original with pdfinfo, pdftotext and qpdf. Needs fail (inside_x.sh).
 
