@@ -19,12 +19,17 @@ function(orbivane_add_library name)
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_DEPS})
 endfunction()
 
-# orbivane_add_test_suite(<name> LIBS <targets...>)
+# orbivane_add_test_suite(<name> LIBS <targets...> [POSIX_ONLY <files...>])
 # Every *_test.cpp of the current folder becomes one test executable with a
-# QApplication-owning main.
+# QApplication-owning main; on Windows without the POSIX_ONLY files.
 function(orbivane_add_test_suite name)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LIBS;POSIX_ONLY" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  if(WIN32)
+    foreach(posix_only ${ARG_POSIX_ONLY})
+      list(REMOVE_ITEM tests ${CMAKE_CURRENT_SOURCE_DIR}/${posix_only})
+    endforeach()
+  endif()
   if(tests)
     orbivane_add_test(${name} SOURCES ${tests} LIBS ${ARG_LIBS} QT_MAIN)
   endif()

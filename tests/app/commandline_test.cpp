@@ -60,8 +60,11 @@ class CommandLineWindow : public AppTest
 {
 };
 
+#ifndef Q_OS_WIN
 // Files and folders named on the command line fill the list as dropping them does:
-// a folder's whole tree without "~" files, a file as it is, whatever its name.
+// a folder's whole tree without "~" files, a file as it is, whatever its bytes. (On
+// Windows the arguments arrive as UTF-16 text; tests/windows/window_e2e.sh starts the
+// program there with a folder on its command line.)
 TEST_F(CommandLineWindow, ItemsFillTheListAsADropDoes)
 {
     QTemporaryDir files;
@@ -81,6 +84,19 @@ TEST_F(CommandLineWindow, ItemsFillTheListAsADropDoes)
     ASSERT_EQ(dialogs.messageTexts().size(), 1);
     EXPECT_TRUE(dialogs.messageTexts()[0].startsWith("This dropped item could not be added:"));
 }
+#endif
+
+#ifdef Q_OS_WIN
+constexpr char kNoDisplayPlatform[] = "minimal";
+#else
+constexpr char kNoDisplayPlatform[] = "offscreen";
+#endif
+
+// What a program wrote, with Windows' text-mode line ends as "\n".
+QByteArray textOf(QByteArray output)
+{
+    return output.replace("\r\n", "\n");
+}
 
 // The built program, with no display at all (or only the offscreen one).
 QProcess *runProgram(const QStringList &arguments, bool offscreen = false)
@@ -89,8 +105,9 @@ QProcess *runProgram(const QStringList &arguments, bool offscreen = false)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QString::fromLatin1(name));
+    // The Windows Qt has no offscreen platform; its minimal one needs no display either.
     if (offscreen)
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("QT_QPA_PLATFORM", kNoDisplayPlatform);
     program->setProcessEnvironment(environment);
     program->start(kBuiltProgramFolder + "/orbivane", arguments);
     program->waitForFinished(10000);
@@ -101,7 +118,7 @@ TEST(CommandLineProgram, HelpAndVersionAnswerWithoutADisplay)
 {
     std::unique_ptr<QProcess> version(runProgram({"--version"}));
     EXPECT_EQ(version->exitCode(), 0);
-    EXPECT_EQ(version->readAllStandardOutput(), "orbivane " ORBIVANE_TEST_VERSION "\n");
+    EXPECT_EQ(textOf(version->readAllStandardOutput()), "orbivane " ORBIVANE_TEST_VERSION "\n");
 
     std::unique_ptr<QProcess> help(runProgram({"--help"}));
     EXPECT_EQ(help->exitCode(), 0);

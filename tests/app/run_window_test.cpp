@@ -1,12 +1,13 @@
 // "Start Rotating" pressed in the real window, with the real console tool.
 #include "appfixture.h"
+#include "job/consoletool.h"
+#include "job/pagerotations.h"
 
 #include "job/workfolder.h"
 #include "ui/filelistview.h"
 #include "ui/progressbar.h"
 
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -34,11 +35,7 @@ private:
 
 int firstPageRotation(const QString &pdf)
 {
-    QProcess pdfinfo;
-    pdfinfo.start("pdfinfo", {"-f", "1", "-l", "1", pdf});
-    pdfinfo.waitForFinished();
-    const QString out = QString::fromUtf8(pdfinfo.readAllStandardOutput());
-    return out.section("rot:", 1).trimmed().section(u'\n', 0, 0).toInt();
+    return pageRotations(pdf).value(0, -1);
 }
 
 class RunWindowTest : public AppTest
@@ -46,11 +43,12 @@ class RunWindowTest : public AppTest
 protected:
     void SetUp() override
     {
-        ship("/java/run-console.bat");
-        ship("/java/pdfsam-console-2.3.1e.jar");
-        for (const char *name : {"run-console.bat", "pdfsam-console-2.3.1e.jar"})
+        for (const char16_t *file : kToolFiles) {
+            const QString name = QString::fromUtf16(file);
+            ship("/java/" + name);
             QFile::setPermissions(program() + "/java/" + name,
                                   QFile::permissions(kBuiltProgramFolder + "/java/" + name));
+        }
         form().Form_Load();
         form().show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
@@ -58,7 +56,8 @@ protected:
 
     QString addFile(const QString &name)
     {
-        QString path = m_files.filePath(name);
+        // As the window lists files: with the platform's separators.
+        QString path = QDir::toNativeSeparators(m_files.filePath(name));
         writeBytes(path, readBytes(corpusFile("minimal.pdf")));
         form().AddRow(path);
         return path;

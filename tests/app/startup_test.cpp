@@ -4,6 +4,7 @@
 
 #include "core/apperror.h"
 #include "core/apptitle.h"
+#include "core/pathfiles.h"
 #include "ui/filelistview.h"
 
 #include <QApplication>
@@ -48,11 +49,11 @@ TEST_F(AppTest, FirstStartWithSkinAndPointer)
     EXPECT_TRUE(form().angle90Option()->isChecked());
     EXPECT_TRUE(form().saveToFolderOption()->isChecked());
     EXPECT_EQ(form().SignedDegrees(), "90");
-    EXPECT_EQ(form().folderBox()->text(), "/home/ann/Desktop/");
+    EXPECT_EQ(form().folderBox()->text(), QDir::toNativeSeparators("/home/ann/Desktop/"));
     EXPECT_TRUE(form().folderFrame()->isEnabled());
     EXPECT_EQ(stored("Rotation Degrees"), "4");
     EXPECT_EQ(stored("Degrees"), "90");
-    EXPECT_EQ(stored("Output Folder"), "/home/ann/Desktop/");
+    EXPECT_EQ(stored("Output Folder"), QDir::toNativeSeparators("/home/ann/Desktop/"));
 }
 
 TEST_F(AppTest, WithoutOptionalFilesNothingIsSkinnedOrShown)
@@ -135,7 +136,7 @@ TEST_F(AppTest, StoredChoicesAreRestored)
         QRadioButton *(Form1::*destination)() const;
         const char *degrees;
         bool frameEnabled;
-        const char *folder;
+        const char *folder; // as stored; nullptr: the desktop, with native separators
     } cases[] = {
         {"counterclockwise 270",
          {{"Direction", "2"}, {"Rotation Degrees", "5"}},
@@ -144,7 +145,7 @@ TEST_F(AppTest, StoredChoicesAreRestored)
          &Form1::saveToFolderOption,
          "-270",
          true,
-         "/home/ann/Desktop/"},
+         nullptr},
         {"in place, own folder",
          {{"Output Folder", "/d/Out/"}, {"Option6", "False"}, {"Option7", "True"}},
          &Form1::clockwiseOption,
@@ -160,7 +161,7 @@ TEST_F(AppTest, StoredChoicesAreRestored)
          &Form1::saveBesideOriginalOption,
          "90",
          false,
-         "/home/ann/Desktop/"},
+         nullptr},
         {"an emptied folder box stays empty",
          {{"Output Folder", ""}, {"Rotation Degrees", "3"}},
          &Form1::clockwiseOption,
@@ -187,7 +188,10 @@ TEST_F(AppTest, StoredChoicesAreRestored)
         EXPECT_TRUE((window.*c.destination)()->isChecked()) << c.name;
         EXPECT_EQ(window.SignedDegrees(), QString::fromUtf8(c.degrees)) << c.name;
         EXPECT_EQ(window.folderFrame()->isEnabled(), c.frameEnabled) << c.name;
-        EXPECT_EQ(window.folderBox()->text(), QString::fromUtf8(c.folder)) << c.name;
+        EXPECT_EQ(window.folderBox()->text(), c.folder
+                                                  ? QString::fromUtf8(c.folder)
+                                                  : QDir::toNativeSeparators("/home/ann/Desktop/"))
+            << c.name;
     }
 }
 
@@ -244,10 +248,10 @@ TEST(ApplicationTitleFrom, CutsWordsFromTheEnd)
 TEST(DesktopFolder, EndsWithOneSeparator)
 {
     EXPECT_EQ(DesktopFolder([] { return QStringLiteral("/home/ann/Desktop"); }),
-              "/home/ann/Desktop/");
-    EXPECT_EQ(DesktopFolder([] { return QStringLiteral("/"); }), "/");
+              QDir::toNativeSeparators("/home/ann/Desktop/"));
+    EXPECT_EQ(DesktopFolder([] { return QStringLiteral("/"); }), QDir::toNativeSeparators("/"));
     EXPECT_THROW(DesktopFolder([] { return QString(); }), AppError);
-    EXPECT_TRUE(DesktopFolder().endsWith(u'/'));
+    EXPECT_TRUE(DesktopFolder().endsWith(kPathSeparator));
 }
 
 } // namespace

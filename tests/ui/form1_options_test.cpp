@@ -5,6 +5,7 @@
 
 #include "support/testfiles.h"
 
+#include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -154,10 +155,13 @@ TEST_F(JobOptions, BrowsePutsTheFolderInTheBoxWithItsSeparator)
         EXPECT_EQ(dialogs.last().kind, ShownDialog::Kind::BrowseForFolder);
         EXPECT_EQ(dialogs.last().text, QLatin1String("Please select folder:"));
         EXPECT_EQ(dialogs.last().defaultText, previous); // opens where the last browse ended
-        EXPECT_EQ(form().folderBox()->text(), QString::fromUtf8(c.box));
-        EXPECT_EQ(stored(SettingKey::DestinationFolder), QString::fromUtf8(c.box));
-        EXPECT_EQ(stored(SettingKey::DestinationPickerFolder), QString::fromUtf8(c.lastStart));
-        previous = QString::fromUtf8(c.lastStart);
+        // The picked folder is shown and kept with the platform's separators.
+        const QString box = QDir::toNativeSeparators(QString::fromUtf8(c.box));
+        const QString lastStart = QDir::toNativeSeparators(QString::fromUtf8(c.lastStart));
+        EXPECT_EQ(form().folderBox()->text(), box);
+        EXPECT_EQ(stored(SettingKey::DestinationFolder), box);
+        EXPECT_EQ(stored(SettingKey::DestinationPickerFolder), lastStart);
+        previous = lastStart;
     }
     EXPECT_EQ(reportedLines(), std::vector<int>{});
 }
@@ -184,7 +188,7 @@ TEST_F(JobOptions, BrowseReportsAStoreThatCannotBeWrittenAndStillShowsTheFolder)
     EXPECT_TRUE(dialogs.messageTexts().first().startsWith(
         QStringLiteral("Path/File access error\r\nin Orbivane2021/08/31.Form1.PushButton7_Click at "
                        "line 104\r\r")));
-    EXPECT_EQ(form().folderBox()->text(), QLatin1String("/data/Out/"));
+    EXPECT_EQ(form().folderBox()->text(), QDir::toNativeSeparators("/data/Out/"));
     EXPECT_EQ(stored(SettingKey::DestinationPickerFolder), QLatin1String("<absent>"));
 }
 

@@ -6,6 +6,7 @@
 #include "ui/form1.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -281,7 +282,7 @@ TEST_F(ReorderTest, FilesDroppedAfterAReorderAreAddedBelowTheReorderedRows)
     ASSERT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(onRow(1)), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(viewport(), &drop);
-    EXPECT_EQ(rows(), QStringList({"/a/two.pdf", "/a/one.pdf", dropped}));
+    EXPECT_EQ(rows(), QStringList({"/a/two.pdf", "/a/one.pdf", QDir::toNativeSeparators(dropped)}));
 }
 
 } // namespace

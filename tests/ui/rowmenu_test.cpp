@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -106,7 +107,7 @@ TEST_F(RowMenu, ChoicesShowInTheirColumnAndReachTheRun)
 
 TEST_F(RowMenu, PagesDialogTakesOnlyAUsableRule)
 {
-    form().AddRow("/in/report.pdf");
+    form().AddRow(QDir::toNativeSeparators("/in/report.pdf"));
     dialogs.pagesAnswers = {QString(" 1-3, 7,10- "), std::nullopt};
     pick(1, "PagesCustom");
     EXPECT_EQ(dialogs.last().kind, ShownDialog::Kind::PagesToRotate);

@@ -2,6 +2,7 @@
 #include "core/apperror.h"
 #include "core/apptitle.h"
 #include "core/errortrap.h"
+#include "core/pathfiles.h"
 #include "core/settings.h"
 #include "support/scripteddialogs.h"
 #include "support/testfiles.h"
@@ -55,11 +56,11 @@ protected:
     QString addSample(const QString &name)
     {
         QDir().mkpath(samples());
-        QString path = samples() + u'/' + name;
+        QString path = samples() + kPathSeparator + name;
         writeBytes(path, "%PDF-1.4\n%%EOF\n");
         return path;
     }
-    QString samples() const { return m_program + QStringLiteral("/Samples"); }
+    QString samples() const { return m_program + kPathSeparator + QStringLiteral("Samples"); }
     const QString &program() const { return m_program; }
 
     QString recordedPlainText() const
@@ -96,8 +97,10 @@ protected:
 
 private:
     QTemporaryDir m_dir;
-    // A program folder whose name has a space and a letter beyond ASCII.
-    QString m_program = m_dir.filePath(QStringLiteral("Orbivane Pro\u00e9"));
+    // A program folder whose name has a space and a letter beyond ASCII, written as the
+    // program finds its own (native separators).
+    QString m_program = QDir::toNativeSeparators(
+        m_dir.filePath(QStringLiteral("Orbivane Pro\u00e9")));
 
 public:
     SettingsStore settings{m_dir.filePath(QStringLiteral("Quillmark.ini"))};
@@ -121,7 +124,7 @@ TEST_F(SamplesTest, RecordsTheFilesOfTheSamplesFolderAsFullPaths)
     EXPECT_FALSE(plain.endsWith(u'|'));
     QStringList recorded = plain.split(u'|');
     recorded.sort();
-    QStringList expected{one, two, samples() + QStringLiteral("/.hidden.pdf")};
+    QStringList expected{one, two, samples() + kPathSeparator + QStringLiteral(".hidden.pdf")};
     expected.sort();
     EXPECT_EQ(recorded, expected);
     // Stored scrambled: no path can be read from the settings file as it is.
@@ -133,7 +136,7 @@ TEST_F(SamplesTest, NoSampleFilesRecordTheEmptyText)
 {
     for (bool folderExists : {false, true}) {
         if (folderExists)
-            QDir().mkpath(samples() + QStringLiteral("/only a folder"));
+            QDir().mkpath(samples() + kPathSeparator + QStringLiteral("only a folder"));
         settings.WriteSetting(SettingKey::SampleRecord, QStringLiteral("old"));
         RecordSampleFiles(settings, program());
         EXPECT_EQ(settings.ReadSetting(SettingKey::SampleRecord, QStringLiteral("<absent>")),
@@ -197,7 +200,7 @@ TEST_F(SamplesTest, LoadingTwiceAddsTheSamplesOnceAndAsksEachTime)
         EXPECT_EQ(question.caption, applicationTitle());
     }
     // "No" opened nothing; "Yes" opened the Samples folder once.
-    EXPECT_EQ(shell.opened, QStringList{samples() + u'/'});
+    EXPECT_EQ(shell.opened, QStringList{samples() + kPathSeparator});
 }
 
 TEST_F(SamplesTest, SkipsRemovedFilesAndPathsAlreadyListedWithTheSameLetters)
@@ -211,7 +214,7 @@ TEST_F(SamplesTest, SkipsRemovedFilesAndPathsAlreadyListedWithTheSameLetters)
     addSample(QStringLiteral("added later.pdf")); // never recorded, never offered
 
     window().AddRow(listed);
-    window().AddRow(samples() + QStringLiteral("/other.pdf")); // another letter case
+    window().AddRow(samples() + kPathSeparator + QStringLiteral("other.pdf")); // another case
     clickLoad();
 
     QStringList added = rows().mid(2);
@@ -266,12 +269,13 @@ TEST_F(SamplesTest, ARecordTooLongToUnscrambleIsReportedByTheButton)
 TEST_F(SamplesTest, TheProgramsOwnSamplesAreLoadable)
 {
     // The Samples folder the build puts beside the program.
-    const QString programDir = QStringLiteral(ORBIVANE_PROGRAM_DIR);
+    const QString programDir = QDir::toNativeSeparators(QStringLiteral(ORBIVANE_PROGRAM_DIR));
     RecordSampleFiles(settings, programDir);
     const QStringList recorded = RecordedSamplePaths(settings);
     ASSERT_GE(recorded.size(), 3);
     for (const QString &path : recorded) {
-        EXPECT_TRUE(path.startsWith(programDir + QStringLiteral("/Samples/")));
+        EXPECT_TRUE(path.startsWith(programDir + kPathSeparator + QStringLiteral("Samples")
+                                    + kPathSeparator));
         EXPECT_TRUE(path.endsWith(QStringLiteral(".pdf")));
         EXPECT_TRUE(readBytes(path).startsWith("%PDF-")) << path.toStdString();
     }
