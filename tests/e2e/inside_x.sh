@@ -57,3 +57,21 @@ wait_for_no_dialog() {
     while [ $SECONDS -lt "$until" ]; do [ "$(others)" -eq 0 ] && return 0; sleep 0.2; done
     return 1
 }
+
+# wait_for_window SECONDS: $WID, the program's main window, once it shows.
+wait_for_window() {
+    WID=$(timeout "$1" xdotool search --sync --onlyvisible --name '^Orbivane$' | head -1)
+    [ -n "$WID" ] || fail "the window did not appear"
+}
+
+# click X Y [BUTTON]: a click at pixel X Y of the main window, then a moment for the
+# window to answer ($E2E_CLICK_PAUSE seconds: a program under wine answers slower).
+click() {
+    xdotool mousemove --window "$WID" "$1" "$2" click "${3:-1}"
+    sleep "${E2E_CLICK_PAUSE:-0.4}"
+}
+# The controls' centres in window pixels (the layout's twips / 15), the same on Linux
+# and under wine.
+# shellcheck disable=SC2034 # each script uses some of them
+ROW1="150 70" ADD_ALL="400 230" SAMPLES="400 264" OPTION2="340 332" OPTION5="80 356" \
+    UPRIGHT="330 356" TEXT1="245 447" OPTION7="60 484" START="268 524"

@@ -41,14 +41,9 @@ export HOME="$ROOT/home" XDG_CONFIG_HOME="$ROOT/config" TEMP="$ROOT/work"
 # ---- The window -----------------------------------------------------------------
 "$PROGRAM" > "$ROOT/program.log" 2>&1 &
 PID=$!
-WID=$(timeout 20 xdotool search --sync --onlyvisible --name '^Orbivane$' | head -1)
-[ -n "$WID" ] || fail "the window did not appear"
+wait_for_window 20
 sleep 0.5
 
-# Control centres in window pixels (the layout's twips / 15).
-click() { xdotool mousemove --window "$WID" "$1" "$2" click 1; sleep 0.3; }
-ADD_ALL="400 230"; TEXT1="245 447"; OPTION7="60 484"; OPTION2="340 332"; OPTION5="80 356"
-START="268 524"
 
 
 # "Add All PDF File(s) In Folder": the extension prompt offers "pdf"; then the folder.

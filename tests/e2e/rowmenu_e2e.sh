@@ -27,12 +27,9 @@ cp "$LETTER" "$ROOT/letter-original.pdf"
 export HOME="$ROOT/home" XDG_CONFIG_HOME="$ROOT/config" TEMP="$ROOT/work"
 "$PROGRAM" "$DUPLEX" "$LETTER" > "$ROOT/program.log" 2>&1 &
 PID=$!
-WID=$(timeout 20 xdotool search --sync --onlyvisible --name '^Orbivane$' | head -1)
-[ -n "$WID" ] || fail "the window did not appear"
+wait_for_window 20
 sleep 0.5
 
-click() { xdotool mousemove --window "$WID" "$1" "$2" click "${3:-1}"; sleep 0.4; }
-ROW1="150 70"; TEXT1="245 447"; OPTION7="60 484"; START="268 524"
 rotations() { pdfinfo -f 1 -l 10000 "$1" | awk '/^Page +[0-9]+ rot:/ { print $4 }'; }
 
 # The scan's menu: Pages to rotate > Pages… ; the rule typed into the dialog.

@@ -29,12 +29,8 @@ cp "$GEN/blank-photo.pdf" "$TREE/March post/photos and blanks.pdf"
 export HOME="$ROOT/home" XDG_CONFIG_HOME="$ROOT/config" TEMP="$ROOT/work"
 "$PROGRAM" > "$ROOT/program.log" 2>&1 &
 PID=$!
-WID=$(timeout 20 xdotool search --sync --onlyvisible --name '^Orbivane$' | head -1)
-[ -n "$WID" ] || fail "the window did not appear"
+wait_for_window 20
 sleep 0.5
-
-click() { xdotool mousemove --window "$WID" "$1" "$2" click 1; sleep 0.3; }
-ADD_ALL="400 230"; TEXT1="245 447"; UPRIGHT="330 356"; START="268 524"
 
 click $ADD_ALL
 wait_for_dialog 10 || fail "no extension prompt"

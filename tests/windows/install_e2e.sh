@@ -13,7 +13,7 @@ require xvfb-run xdotool wine wineboot winepath pdfinfo import
 run_inside_x "$@"
 
 e2e_workspace install
-export WINEPREFIX="$ROOT/prefix" WINEDEBUG=-all WINEARCH=win64
+export WINEPREFIX="$ROOT/prefix" WINEDEBUG=-all WINEARCH=win64 E2E_CLICK_PAUSE=0.5
 e2e_on_exit() { wineserver -k 2> /dev/null; }
 winvar() { wine cmd /c "echo %$1%" 2> /dev/null | tr -d '\r'; }
 
@@ -36,11 +36,8 @@ wine reg query 'HKCU\Software\Classes\Applications\orbivane.exe\shell\open\comma
 
 # Started as the Start menu starts it.
 wine start /unix "$START_MENU/Orbivane.lnk" &
-WID=$(timeout 60 xdotool search --sync --onlyvisible --name '^Orbivane$' | head -1)
-[ -n "$WID" ] || fail "the window did not appear"
+wait_for_window 60
 sleep 2
-click() { xdotool mousemove --window "$WID" "$1" "$2" click 1; sleep 0.5; }
-SAMPLES="400 264"; START="268 524"
 click $SAMPLES
 # "Would you like ... open the folder": no.
 wait_for_dialog 20 || fail "no question after loading the samples"

@@ -20,7 +20,7 @@ require xvfb-run xdotool wine wineboot winepath unzip pdfinfo pdftotext qpdf imp
 run_inside_x "$@"
 
 e2e_workspace window
-export WINEPREFIX="$ROOT/prefix" WINEDEBUG=-all WINEARCH=win64
+export WINEPREFIX="$ROOT/prefix" WINEDEBUG=-all WINEARCH=win64 E2E_CLICK_PAUSE=0.5
 e2e_on_exit() { wineserver -k 2> /dev/null; }
 wineboot -i > /dev/null 2>&1 || fail "no wine prefix"
 unzip -q "$ZIP" -d "$ROOT/program" || fail "the zip does not unpack"
@@ -43,14 +43,9 @@ for f in "$TREE"/*.pdf "$TREE"/*/*.pdf; do cp "$f" "$ROOT/original/$(basename "$
 # ---- The window -----------------------------------------------------------------
 wine "$PROGRAM" "$(winepath -w "$TREE")" > "$ROOT/program.log" 2>&1 &
 PID=$!
-WID=$(timeout 60 xdotool search --sync --onlyvisible --name '^Orbivane$' | head -1)
-[ -n "$WID" ] || fail "the window did not appear"
+wait_for_window 60
 sleep 3
 import -window root "$SHOTS/1-listed.png"
-
-# Control centres in window pixels (the layout's twips / 15), as on Linux.
-click() { xdotool mousemove --window "$WID" "$1" "$2" click 1; sleep 0.5; }
-TEXT1="245 447"; OPTION7="60 484"; OPTION2="340 332"; OPTION5="80 356"; START="268 524"
 
 # Counterclockwise, 270 degrees, into the typed folder.
 click $OPTION2
