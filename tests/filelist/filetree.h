@@ -15,7 +15,9 @@
 #include <ostream>
 #include <vector>
 
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <grp.h>
 #include <sys/stat.h>
@@ -48,6 +50,19 @@ public:
     QString path(const QString &relative) const
     {
         return root() + u'\\' + QDir::toNativeSeparators(relative);
+    }
+
+    // Sets the entry's attribute bits (FILE_ATTRIBUTE_*); the tree puts them back to
+    // normal at the end, so that a read-only entry can be removed.
+    void setAttributes(const QString &relative, unsigned long attributes)
+    {
+        m_attributesChanged.append(relative);
+        EXPECT_TRUE(::SetFileAttributesW(path(relative).toStdWString().c_str(), attributes));
+    }
+    ~FileTree()
+    {
+        for (const QString &relative : m_attributesChanged)
+            ::SetFileAttributesW(path(relative).toStdWString().c_str(), FILE_ATTRIBUTE_NORMAL);
     }
 #else
     FileTree()
@@ -133,6 +148,7 @@ private:
     QTemporaryDir m_dir;
     std::vector<QByteArray> m_rawEntries;
     QStringList m_modesChanged;
+    QStringList m_attributesChanged;
 };
 
 #ifndef Q_OS_WIN

@@ -3,6 +3,7 @@
 #include "ui/form1.h"
 
 #include "core/apperror.h"
+#include "core/pathfiles.h"
 #include "core/settings.h"
 #include "filelist/addfiles.h"
 #include "filelist/filetree.h"
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QListView>
@@ -51,6 +53,23 @@ protected:
                 .programFolder = QStringLiteral(ORBIVANE_PROGRAM_DIR)}};
 };
 
+// The entry `relative` (written with "/") of folder, as the window lists it: with
+// the platform's separators.
+QString in(const QString &folder, const QString &relative)
+{
+    return folder + kPathSeparator + QDir::toNativeSeparators(relative);
+}
+
+// A path as the file dialog answers with it: on Windows on a drive, with "\\".
+QString dialogPath(const QString &path)
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("C:") + QDir::toNativeSeparators(path);
+#else
+    return path;
+#endif
+}
+
 const QString kPrompt = QStringLiteral(
     "Enter file extension to load:\r\r"
     "(* for all files, txt for all txt files, doc for all doc files, etc.)");
@@ -65,7 +84,15 @@ void buildTree(FileTree &tree)
          {"top/a.pdf", "top/B.PDF", "top/notes.txt", "top/~$lock.pdf", "top/.hidden.pdf",
           "top/.kept.pdf", "top/sub/c.pdf", "top/sub/deeper/d.pdf", "top/zsub/e.pdf"})
         tree.file(QString::fromUtf8(name));
+#ifdef Q_OS_WIN
+    // Hidden is an attribute there, not a leading dot.
+    tree.setAttributes(QStringLiteral("top/.hidden.pdf"),
+                       FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE);
+    tree.setAttributes(QStringLiteral("top/.kept.pdf"),
+                       FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_READONLY);
+#else
     tree.setMode(QStringLiteral("top/.kept.pdf"), 0444);
+#endif
 }
 
 } // namespace
@@ -87,9 +114,13 @@ TEST_F(AddFiles, DialogRowsFollowTheOneAndManyFileRules)
     };
     QStringList expected;
     for (const auto &c : cases) {
-        dialogs.openFilesAnswers.push_back(c.chosen);
+        QStringList chosen;
+        for (const QString &path : c.chosen)
+            chosen << dialogPath(path);
+        dialogs.openFilesAnswers.push_back(chosen);
         form.addFilesButton()->click();
-        expected += c.added;
+        for (const QString &path : c.added)
+            expected << dialogPath(path);
         EXPECT_EQ(rows(), expected);
         ASSERT_FALSE(dialogs.shown.empty());
         EXPECT_EQ(dialogs.last().kind, ShownDialog::Kind::OpenFiles);
@@ -106,7 +137,7 @@ TEST_F(AddFiles, NamesBeyondTheDialogsRoomAreRefusedWithTheMessage)
     qsizetype length = 2 + 1 + 1;
     while (length < kFileNameBufferSize) {
         const qsizetype nameLength = std::min<qsizetype>(200, kFileNameBufferSize - length - 1);
-        chosen.append(QStringLiteral("/f/") + QString(nameLength, u'n'));
+        chosen.append(QDir::toNativeSeparators(QStringLiteral("/f/") + QString(nameLength, u'n')));
         length += nameLength + 1;
     }
     ASSERT_EQ(explorerResultLength(chosen), kFileNameBufferSize);
@@ -178,9 +209,9 @@ TEST_F(AddFiles, AddAllAsksStoresWalksAndShowsTheHourglassMeanwhile)
     EXPECT_EQ(dialogs.shown[1].text, QStringLiteral("Please select folder:"));
     EXPECT_EQ(dialogs.shown[1].defaultText, QString());
 
-    EXPECT_EQ(rows(),
-              QStringList({top + "/.kept.pdf", top + "/a.pdf", top + "/B.PDF", top + "/sub/c.pdf",
-                           top + "/zsub/e.pdf", top + "/sub/deeper/d.pdf"}));
+    EXPECT_EQ(rows(), QStringList({in(top, ".kept.pdf"), in(top, "a.pdf"), in(top, "B.PDF"),
+                                   in(top, "sub/c.pdf"), in(top, "zsub/e.pdf"),
+                                   in(top, "sub/deeper/d.pdf")}));
     EXPECT_TRUE(busyDuringWalk);
     EXPECT_EQ(form.MousePointer(), Pointer::Default);
     EXPECT_EQ(settings.ReadSetting(SettingKey::AddAllExtension), QStringLiteral("pdf"));
@@ -216,10 +247,11 @@ TEST_F(AddFiles, AddAllExtensionAnswers)
         QStringList added;
     } cases[] = {
         {"*",
-         {top + "/.kept.pdf", top + "/a.pdf", top + "/B.PDF", top + "/notes.txt", top + "/odd.[a",
-          top + "/x", top + "/sub/c.pdf", top + "/zsub/e.pdf", top + "/sub/deeper/d.pdf"}},
-        {"TXT", {top + "/notes.txt"}},
-        {"[a", {top + "/odd.[a"}},
+         {in(top, ".kept.pdf"), in(top, "a.pdf"), in(top, "B.PDF"), in(top, "notes.txt"),
+          in(top, "odd.[a"), in(top, "x"), in(top, "sub/c.pdf"), in(top, "zsub/e.pdf"),
+          in(top, "sub/deeper/d.pdf")}},
+        {"TXT", {in(top, "notes.txt")}},
+        {"[a", {in(top, "odd.[a")}},
         {"../x", {}},
         {"*/..", {}},
         {QString(500, u'p'), {}},
@@ -248,9 +280,9 @@ TEST_F(AddFiles, AnAddAllStartedDuringAnotherOneLeavesBothWhole)
     atEventPump(2, [&] { form.addAllButton()->click(); });
     form.addAllButton()->click();
 
-    EXPECT_EQ(rows(), QStringList({tree.path(QStringLiteral("other/o.pdf")), top + "/.kept.pdf",
-                                   top + "/a.pdf", top + "/B.PDF", top + "/sub/c.pdf",
-                                   top + "/zsub/e.pdf", top + "/sub/deeper/d.pdf"}));
+    EXPECT_EQ(rows(), QStringList({tree.path(QStringLiteral("other/o.pdf")), in(top, ".kept.pdf"),
+                                   in(top, "a.pdf"), in(top, "B.PDF"), in(top, "sub/c.pdf"),
+                                   in(top, "zsub/e.pdf"), in(top, "sub/deeper/d.pdf")}));
     EXPECT_EQ(form.MousePointer(), Pointer::Default);
     EXPECT_TRUE(dialogs.messageTexts().isEmpty());
 }
@@ -361,7 +393,11 @@ TEST_F(AddFiles, DragOverTakesLocalFilesOnlyAndNeverAsAMove)
     EXPECT_EQ(dragOver(form, text.get()), Qt::IgnoreAction);
     EXPECT_EQ(dragOver(form, web.get()), Qt::IgnoreAction);
     EXPECT_EQ(dragOver(form, mixed.get()), Qt::IgnoreAction);
+#ifdef Q_OS_WIN // a file on a share is a file there, as Explorer drops it
+    EXPECT_EQ(dragOver(form, remoteHost.get()), Qt::CopyAction);
+#else
     EXPECT_EQ(dragOver(form, remoteHost.get()), Qt::IgnoreAction);
+#endif
     EXPECT_EQ(dragOver(form, files.get()), Qt::CopyAction);
     // A source that would delete its files after a move is never told "moved".
     EXPECT_EQ(dragOver(form, files.get(), Qt::MoveAction), Qt::IgnoreAction);
@@ -387,7 +423,11 @@ TEST_F(AddFiles, DroppedFoldersAddTheirTreesInTurnAndFilesAsTheyAre)
     const QString second = tree.path(QStringLiteral("second"));
 
     // Names that mean something in a URL or to a shell arrive as they are.
+#ifdef Q_OS_WIN // "?", "\\" and line breaks are no name characters there
+    const QString odd = tree.file(QStringLiteral("loose/100% #1;$(x) a^b&c.pdf"));
+#else
     const QString odd = tree.file(QStringLiteral("loose/100% #1?;$(x) a\\b\nc.pdf"));
+#endif
 
     form.AddRow(QStringLiteral("/already/there.pdf"));
     std::unique_ptr<QMimeData> data(
@@ -397,14 +437,15 @@ TEST_F(AddFiles, DroppedFoldersAddTheirTreesInTurnAndFilesAsTheyAre)
 
     EXPECT_EQ(rows(),
               QStringList({"/already/there.pdf", tree.path(QStringLiteral("loose/readme.txt")),
-                           top + "/.kept.pdf", top + "/a.pdf", top + "/B.PDF", top + "/notes.txt",
-                           top + "/sub/c.pdf", top + "/zsub/e.pdf", top + "/sub/deeper/d.pdf",
-                           second + "/f.doc", second + "/inner/g",
+                           in(top, ".kept.pdf"), in(top, "a.pdf"), in(top, "B.PDF"),
+                           in(top, "notes.txt"), in(top, "sub/c.pdf"), in(top, "zsub/e.pdf"),
+                           in(top, "sub/deeper/d.pdf"), in(second, "f.doc"), in(second, "inner/g"),
                            tree.path(QStringLiteral("loose/~$draft.pdf")), odd}));
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_EQ(form.MousePointer(), Pointer::Default);
 }
 
+#ifndef Q_OS_WIN // a name that is not text exists only on POSIX
 TEST_F(AddFiles, AFailingDroppedItemIsNamedAndTheOthersAreStillAdded)
 {
     FileTree tree;
@@ -430,6 +471,7 @@ TEST_F(AddFiles, AFailingDroppedItemIsNamedAndTheOthersAreStillAdded)
         << dialogs.last().text.toStdString();
     EXPECT_EQ(dialogs.last().caption, QStringLiteral("Orbivane"));
 }
+#endif
 
 TEST_F(AddFiles, TenThousandDroppedFilesAreAllAdded)
 {
