@@ -75,3 +75,23 @@ click() {
 # shellcheck disable=SC2034 # each script uses some of them
 ROW1="150 70" ADD_ALL="400 230" SAMPLES="400 264" OPTION2="340 332" OPTION5="80 356" \
     UPRIGHT="330 356" TEXT1="245 447" OPTION7="60 484" START="268 524"
+
+# add_all_in_folder FOLDER: "Add All PDF File(s) In Folder" as a person uses it: the
+# extension prompt's offer ("pdf") taken, then FOLDER typed into the folder picker.
+add_all_in_folder() {
+    click $ADD_ALL
+    wait_for_dialog 10 || fail "no extension prompt"
+    xdotool key --clearmodifiers Return
+    sleep 0.5
+    wait_for_dialog 10 || fail "no folder picker"
+    sleep 0.5
+    xdotool type --delay 5 "$1"
+    sleep 0.3
+    xdotool key Return
+    # Return may only open the typed folder in the picker (when its name completer had
+    # it); then a second Return chooses the folder that is open. Only then: Return on
+    # the main window presses its focused button.
+    wait_for_no_dialog 2 || xdotool key Return
+    wait_for_no_dialog 10 || fail "the folder picker did not close"
+    sleep 1
+}

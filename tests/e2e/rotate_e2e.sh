@@ -44,24 +44,7 @@ PID=$!
 wait_for_window 20
 sleep 0.5
 
-
-
-# "Add All PDF File(s) In Folder": the extension prompt offers "pdf"; then the folder.
-click $ADD_ALL
-wait_for_dialog 10 || fail "no extension prompt"
-xdotool key --clearmodifiers Return
-sleep 0.5
-wait_for_dialog 10 || fail "no folder picker"
-sleep 0.5
-xdotool type --delay 5 "$TREE"
-sleep 0.3
-xdotool key Return
-# Return may only open the typed folder in the picker (when its name completer had
-# it); then a second Return chooses the folder that is open. Only then: Return on the
-# main window presses its focused button.
-wait_for_no_dialog 2 || xdotool key Return
-wait_for_no_dialog 10 || fail "the folder picker did not close"
-sleep 1
+add_all_in_folder "$TREE"
 import -window root "$SHOTS/1-added.png"
 
 # Counterclockwise, 270 degrees, into the typed folder.

@@ -32,18 +32,7 @@ PID=$!
 wait_for_window 20
 sleep 0.5
 
-click $ADD_ALL
-wait_for_dialog 10 || fail "no extension prompt"
-xdotool key --clearmodifiers Return
-sleep 0.5
-wait_for_dialog 10 || fail "no folder picker"
-sleep 0.5
-xdotool type --delay 5 "$TREE"
-sleep 0.3
-xdotool key Return
-wait_for_no_dialog 2 || xdotool key Return
-wait_for_no_dialog 10 || fail "the folder picker did not close"
-sleep 1
+add_all_in_folder "$TREE"
 
 click $UPRIGHT
 click $TEXT1
