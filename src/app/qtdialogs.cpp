@@ -1,5 +1,6 @@
 #include "qtdialogs.h"
 
+#include "core/apptitle.h"
 #include "ui/pagesdialog.h"
 
 #include <QDir>
@@ -7,6 +8,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace orbivane {
 
@@ -53,6 +55,20 @@ MessageAnswer QtDialogs::message(const QString &text, MessageButtons buttons, Me
     case QMessageBox::Cancel: return MessageAnswer::Cancel;
     default: return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
     }
+}
+
+bool QtDialogs::confirmAction(const QString &text, const QString &actionText)
+{
+    QMessageBox box(m_owner);
+    box.setWindowTitle(applicationTitle());
+    box.setTextFormat(Qt::PlainText);
+    box.setText(displayText(text));
+    box.setIcon(QMessageBox::Question);
+    QPushButton *action = box.addButton(actionText, QMessageBox::AcceptRole);
+    box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(action);
+    box.exec();
+    return box.clickedButton() == action;
 }
 
 QString QtDialogs::inputBox(const QString &prompt, const QString &caption,

@@ -18,6 +18,7 @@ public:
                           const QString &caption) override;
     QString inputBox(const QString &prompt, const QString &caption,
                      const QString &defaultText) override;
+    bool confirmAction(const QString &text, const QString &actionText) override;
     QStringList openFiles(const QString &title, const QString &nameFilter) override;
     QString browseForFolder(const QString &prompt, const QString &initialFolder) override;
     std::optional<QString> pagesToRotate(const QString &fileName, const QString &current,

@@ -11,10 +11,45 @@ const char *const usageLine = "-f <input file> -r all:<degrees> -o <output folde
 const char *const restoreUsageLine = "-f <input file> -o <output folder> restore";
 const char *const restoreCheckUsageLine = "-f <input file> restore --check";
 
+namespace {
+
+#ifdef _WIN32
+constexpr const char *kNameBreakers = "/\\:";
+#else
+constexpr const char *kNameBreakers = "/";
+#endif
+
+// A bare file name: no folder part, nothing that leaves the output folder.
+bool isBareFileName(const std::string &name)
+{
+    return !name.empty() && name != "." && name != ".."
+           && name.find_first_of(kNameBreakers) == std::string::npos
+           && name.find('\0') == std::string::npos;
+}
+
+} // namespace
+
+std::string outputPathFor(const std::string &outputFolder, const std::string &input,
+                          const std::string &outputName)
+{
+#ifdef _WIN32
+    // "C:\in\a.pdf", "C:/in/a.pdf" and "C:a.pdf" all name a.pdf; no Windows file name
+    // contains \ or :.
+    const char *const separator = "\\";
+#else
+    const char *const separator = "/";
+#endif
+    if (!outputName.empty())
+        return outputFolder + separator + outputName;
+    const auto slash = input.find_last_of(kNameBreakers);
+    return outputFolder + separator
+           + (slash == std::string::npos ? input : input.substr(slash + 1));
+}
+
 CommandLine parseCommandLine(const std::vector<std::string> &arguments)
 {
     CommandLine command;
-    std::optional<std::string> input, rotation, output;
+    std::optional<std::string> input, rotation, output, name;
     bool verb = false;
 
     auto valueOf = [&](std::size_t &i, std::optional<std::string> &slot) {
@@ -38,6 +73,8 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments)
             valueOf(i, rotation);
         else if (argument == "-o")
             valueOf(i, output);
+        else if (argument == "-n")
+            valueOf(i, name);
         else if ((argument == "rotate" || argument == "restore") && !verb) {
             verb = true;
             if (argument == "restore")
@@ -66,7 +103,11 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments)
         throw UsageError(output ? "missing the command 'rotate'" : "missing -o <output folder>");
     if (command.options.checkOnly && command.action != CommandLine::Action::restore)
         throw UsageError("--check goes only with restore");
+    if (name && !isBareFileName(*name))
+        throw UsageError("-n takes a file name without a folder, not '" + *name + "'");
     if (command.action == CommandLine::Action::restore) {
+        if (name)
+            throw UsageError("restore gives the file back under its own name: it takes no -n");
         if (rotation)
             throw UsageError("restore takes no -r: it gives back the file as it was");
         if (command.options.checkOnly && output)
@@ -110,6 +151,7 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments)
 
     command.options.input = *input;
     command.options.outputFolder = *output;
+    command.options.outputName = name.value_or(std::string());
     return command;
 }
 
@@ -121,6 +163,7 @@ void printHelp(std::ostream &out)
         << "turns counterclockwise) from the rotation it is shown with, and writes the\n"
         << "result to <output folder>/<input file's name>. An empty <output folder> is the\n"
         << "file system root. An existing file there is replaced only by a complete result.\n"
+        << "-n <file name>, before rotate, gives the result that name in <output folder>.\n"
         << "\n"
         << "Exit status: 0 rotated; 3 rotated, but the input was damaged and repaired;\n"
         << "2 not rotated, nothing written (the reason is one line on stderr).\n"

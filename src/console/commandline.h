@@ -4,7 +4,8 @@
 // clockwise. -r also takes a list of rules for some pages (pagerules.h), e.g.
 // odd:90,even:-90. The same shape with "restore" and without -r gives back the file as
 // it was before the last rotation (restorejob.h); "restore --check", without -o, only
-// says whether it could. Also --help, --version, and
+// says whether it could. "-n <file name>" before "rotate" names the result in the
+// output folder, in place of the input file's own name. Also --help, --version, and
 // --write-method=<auto|incremental|rewrite> for tests.
 #pragma once
 
@@ -35,6 +36,7 @@ struct RotateOptions
     WriteMethod method = WriteMethod::automatic;
     std::vector<PageRule> rules{}; // which pages, by how much; empty: all by `degrees`
     bool checkOnly = false; // restore --check: whether the file could be restored
+    std::string outputName{}; // the result's file name; empty: the input file's own
 };
 
 class UsageError : public std::runtime_error
@@ -49,6 +51,10 @@ struct CommandLine
     Action action = Action::rotate;
     RotateOptions options;
 };
+
+// The name of the result of input in outputFolder: outputName, or the input's own.
+std::string outputPathFor(const std::string &outputFolder, const std::string &input,
+                          const std::string &outputName = {});
 
 // Parses the arguments that follow the program name. Throws UsageError.
 CommandLine parseCommandLine(const std::vector<std::string> &arguments);

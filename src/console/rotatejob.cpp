@@ -49,21 +49,6 @@ std::string oneLine(const std::string &text)
     return line;
 }
 
-std::string outputPathFor(const std::string &outputFolder, const std::string &input)
-{
-#ifdef _WIN32
-    // "C:\in\a.pdf", "C:/in/a.pdf" and "C:a.pdf" all name a.pdf; no Windows file name
-    // contains \ or :.
-    const auto slash = input.find_last_of("/\\:");
-    const char *const separator = "\\";
-#else
-    const auto slash = input.find_last_of('/');
-    const char *const separator = "/";
-#endif
-    return outputFolder + separator
-           + (slash == std::string::npos ? input : input.substr(slash + 1));
-}
-
 RotateJob::RotateJob(RotateOptions options)
     : m_options(std::move(options))
     , m_rules(m_options.rules)
@@ -187,7 +172,8 @@ RotateResult RotateJob::run()
         const std::unique_ptr<InputFile> opened = openInput(path);
         const InputFile &input = *opened;
         subject = m_options.outputFolder.empty() ? "/" : m_options.outputFolder;
-        AtomicOutput output(m_options.outputFolder, outputPathFor("", path).substr(1));
+        AtomicOutput output(m_options.outputFolder,
+                            outputPathFor("", path, m_options.outputName).substr(1));
         subject = output.targetPath();
 
         // The update path reads strictly: it must refuse a damaged file rather than

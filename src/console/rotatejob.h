@@ -46,9 +46,6 @@ struct RotateResult
     WriteMethod written = WriteMethod::automatic; // incremental or fullRewrite once written
 };
 
-// Where the result of `input` goes in `outputFolder`.
-std::string outputPathFor(const std::string &outputFolder, const std::string &input);
-
 // `text` made safe for one line of a message: control characters are escaped, so a
 // file name with a line break cannot split or forge a line.
 std::string oneLine(const std::string &text);

@@ -15,6 +15,13 @@ bool Dialogs::askYesNo(const QString &text)
            == MessageAnswer::Yes;
 }
 
+bool Dialogs::confirmAction(const QString &text, const QString &actionText)
+{
+    Q_UNUSED(actionText);
+    return message(text, MessageButtons::OkCancel, MessageIcon::Question, applicationTitle())
+           == MessageAnswer::Ok;
+}
+
 std::optional<QString> Dialogs::pagesToRotate(const QString &fileName, const QString &current,
                                               const PagesProblem &problemOf)
 {

@@ -49,6 +49,10 @@ public:
     void show(const QString &text);
     // Yes/No question without icon, captioned with the application title.
     bool askYesNo(const QString &text);
+    // A question whose accepting button says what it does (actionText, "Stop and Quit")
+    // beside Cancel, captioned with the application title. True for the action. By
+    // default a message box with OK and Cancel.
+    virtual bool confirmAction(const QString &text, const QString &actionText);
 };
 
 } // namespace orbivane

@@ -52,18 +52,25 @@ QString ToolArgumentProblem(const QString &path, const QString &outputFolder)
 }
 
 QString ConsoleToolCommandLine(const QString &workFolder, const QString &inputPath,
-                               const QString &outputFolder, const QString &rule)
+                               const QString &outputFolder, const QString &rule,
+                               const QString &outputName)
 {
+    const QString named = outputName.isEmpty()
+                              ? QString()
+                              : QStringLiteral(" -n ") + QuotedArgument(outputName);
     // fromNativeSeparators is the "\" -> "/" of a Windows path, and nothing on POSIX.
     return startScriptPiece(workFolder) + QStringLiteral(" -f ")
            + QuotedArgument(QDir::fromNativeSeparators(inputPath)) + QStringLiteral(" -r ")
            + QuotedArgument(rule) + QStringLiteral(" -o ")
-           + QuotedArgument(QDir::fromNativeSeparators(outputFolder)) + QStringLiteral(" rotate");
+           + QuotedArgument(QDir::fromNativeSeparators(outputFolder)) + named
+           + QStringLiteral(" rotate");
 }
 
 std::optional<qint32> InvokeConsoleTool(const QString &inputPath, const QString &outputFolder,
                                         const QString &rule, ErrorTrap &trap,
-                                        const QString &errorOutputFile)
+                                        const QString &errorOutputFile,
+                                        const std::function<bool()> &stopRequested,
+                                        const QString &outputName)
 {
     if (!IsPlainRuleText(rule))
         return std::nullopt;
@@ -71,7 +78,8 @@ std::optional<qint32> InvokeConsoleTool(const QString &inputPath, const QString 
     trap.run(StartRotatingStep::ToolStartScript,
              [&] { commandLine = startScriptPiece(workFolder()); });
     trap.run(StartRotatingStep::ToolCommandLine, [&] {
-        commandLine = ConsoleToolCommandLine(workFolder(), inputPath, outputFolder, rule);
+        commandLine = ConsoleToolCommandLine(workFolder(), inputPath, outputFolder, rule,
+                                             outputName);
     });
     trap.run(StartRotatingStep::DeleteBatchFile, [&] { DeleteFileQuietly(batchFilePath()); });
     // The batch line only matters until the tool has started: it is never flushed to disk.
@@ -86,7 +94,8 @@ std::optional<qint32> InvokeConsoleTool(const QString &inputPath, const QString 
     }
     return trap.value(StartRotatingStep::RunTool, [&] {
         qint32 showCommand = ShowCommand::Hide;
-        return RunAndWait(batchFilePath(), showCommand, toolFolder(), errorOutputFile);
+        return RunAndWait(batchFilePath(), showCommand, toolFolder(), errorOutputFile,
+                          stopRequested);
     });
 }
 

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
 #include <optional>
 
 namespace orbivane {
@@ -39,6 +40,8 @@ constexpr int RotatedWithWarnings = 3;
 
 // The batch line for one file:
 //   "<work folder>/java/run-console.bat" -f "<input>" -r "<rule>" -o "<output>" rotate
+// or, for a result saved under another name than the input's,
+//   ... -o "<output>" -n "<output name>" rotate
 // where the rule is "all:<rotation>" unless the file's row has choices of its own
 // (rowchoice.h).
 // The work folder is kept as given. Input and output folder get the "/" separator;
@@ -46,7 +49,8 @@ constexpr int RotatedWithWarnings = 3;
 // character. A double quote inside any quoted piece is doubled, so that every piece
 // reaches the tool as one intact argument.
 QString ConsoleToolCommandLine(const QString &workFolder, const QString &inputPath,
-                               const QString &outputFolder, const QString &rule);
+                               const QString &outputFolder, const QString &rule,
+                               const QString &outputName = {});
 
 // Why the tool cannot be handed a file at path, or an output folder, on this platform:
 // on Windows cmd.exe runs the start script and expands "%NAME%" in every argument, even
@@ -66,6 +70,10 @@ QString ToolArgumentProblem(const QString &path, const QString &outputFolder = {
 // file left from before is never run: the result is that of a missing batch file.
 // Nothing when the RunTool step itself failed (reported).
 //
+// stopRequested, when set, is asked while the tool runs; once it answers true the tool
+// is ended at once (RunAndWait), leaving its file as it was, since it puts a result in
+// place only whole.
+//
 // errorOutputFile, when set, takes the tool's error output (its one-line reason) instead
 // of the null device; the batch line stays exactly as above.
 //
@@ -73,6 +81,8 @@ QString ToolArgumentProblem(const QString &path, const QString &outputFolder = {
 // written into a batch line: nothing runs, and the result is nothing.
 std::optional<qint32> InvokeConsoleTool(const QString &inputPath, const QString &outputFolder,
                                         const QString &rule, ErrorTrap &trap,
-                                        const QString &errorOutputFile = {});
+                                        const QString &errorOutputFile = {},
+                                        const std::function<bool()> &stopRequested = {},
+                                        const QString &outputName = {});
 
 } // namespace orbivane

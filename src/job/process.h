@@ -81,6 +81,11 @@ public:
     // a signed number (a crashed program's status code is negative).
     int exitCode() const;
 
+    // Ends the process at once, together with every process it started that is still
+    // running (its process group on POSIX, its job object on Windows), so that a
+    // stopped run leaves nothing of its own behind. waitForEnd then sees the end.
+    void terminate();
+
 private:
     struct State;
     friend struct ProcessStarter;

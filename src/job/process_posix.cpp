@@ -186,8 +186,10 @@ struct ProcessStarter
             sigaddset(&defaults, signal);
         ::posix_spawnattr_setsigmask(&setup.attributes, &none);
         ::posix_spawnattr_setsigdefault(&setup.attributes, &defaults);
-        ::posix_spawnattr_setflags(&setup.attributes,
-                                   POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+        // Its own process group, so that terminate() reaches whatever it starts too.
+        ::posix_spawnattr_setpgroup(&setup.attributes, 0);
+        ::posix_spawnattr_setflags(&setup.attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF
+                                                          | POSIX_SPAWN_SETPGROUP);
 
         pid_t pid = -1;
         const bool searchPath = !request.program.contains('/');
@@ -307,6 +309,15 @@ bool ChildProcess::waitForEnd(int timeoutMs)
 int ChildProcess::exitCode() const
 {
     return m_state ? m_state->exitCode : 0;
+}
+
+void ChildProcess::terminate()
+{
+    if (!m_state || m_state->ended)
+        return;
+    // The child leads its own group; until it is reaped its pid cannot name another.
+    // Members that outlived it may still run, so the group is signalled, not the pid.
+    ::kill(-m_state->pid, SIGKILL);
 }
 
 } // namespace orbivane

@@ -24,6 +24,8 @@ namespace orbivane {
 struct ChildProcess::State
 {
     HANDLE process = nullptr;
+    // The job that holds the process and all it starts; none when it could not be made.
+    HANDLE job = nullptr;
     DWORD id = 0;
     bool ended = false;
     int exitCode = 0;
@@ -200,12 +202,25 @@ private:
 
 struct ProcessStarter
 {
-    static void adopt(StartOutcome &outcome, HANDLE process)
+    static void adopt(StartOutcome &outcome, HANDLE process, HANDLE job = nullptr)
     {
         outcome.process.m_state = std::make_unique<ChildProcess::State>();
         outcome.process.m_state->process = process;
+        outcome.process.m_state->job = job;
         outcome.process.m_state->id = ::GetProcessId(process);
         outcome.shellCode = ShellCode::Started;
+    }
+
+    // A job for process, so that terminate() also ends what it starts (cmd.exe starts
+    // the tool). Null when the system refuses; then only the process itself is ended.
+    static HANDLE jobFor(HANDLE process)
+    {
+        HANDLE job = ::CreateJobObjectW(nullptr, nullptr);
+        if (job && !::AssignProcessToJobObject(job, process)) {
+            ::CloseHandle(job);
+            job = nullptr;
+        }
+        return job;
     }
 
     static StartOutcome throughShell(const Launch &launch, const ProcessStart &request)
@@ -233,7 +248,7 @@ struct ProcessStarter
             outcome.shellCode = ShellCode::Started;
             return outcome;
         }
-        adopt(outcome, info.hProcess);
+        adopt(outcome, info.hProcess, jobFor(info.hProcess));
         return outcome;
     }
 
@@ -299,14 +314,17 @@ struct ProcessStarter
         PROCESS_INFORMATION started{};
         if (!::CreateProcessW(application.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
                               CREATE_NO_WINDOW | EXTENDED_STARTUPINFO_PRESENT
-                                  | CREATE_UNICODE_ENVIRONMENT,
+                                  | CREATE_UNICODE_ENVIRONMENT | CREATE_SUSPENDED,
                               nullptr, folder.empty() ? nullptr : folder.c_str(),
                               &startup.StartupInfo, &started)) {
             outcome.shellCode = shellCodeFor(::GetLastError());
             return outcome;
         }
+        // In its job before it runs a single instruction, so nothing it starts escapes.
+        HANDLE job = jobFor(started.hProcess);
+        ::ResumeThread(started.hThread);
         ::CloseHandle(started.hThread);
-        adopt(outcome, started.hProcess);
+        adopt(outcome, started.hProcess, job);
         return outcome;
     }
 
@@ -372,9 +390,11 @@ ChildProcess::ChildProcess() = default;
 
 ChildProcess::~ChildProcess()
 {
-    // Windows keeps no zombies: letting the handle go is all there is to do.
+    // Windows keeps no zombies: letting the handles go is all there is to do.
     if (m_state && m_state->process)
         ::CloseHandle(m_state->process);
+    if (m_state && m_state->job)
+        ::CloseHandle(m_state->job);
 }
 
 ChildProcess::ChildProcess(ChildProcess &&other) noexcept = default;
@@ -418,6 +438,16 @@ bool ChildProcess::waitForEnd(int timeoutMs)
 int ChildProcess::exitCode() const
 {
     return m_state ? m_state->exitCode : 0;
+}
+
+void ChildProcess::terminate()
+{
+    if (!m_state || m_state->ended || !m_state->process)
+        return;
+    // The exit code a stopped program reports on Windows (as for Ctrl+C).
+    constexpr UINT kStoppedExitCode = 0xC000013A;
+    if (!m_state->job || !::TerminateJobObject(m_state->job, kStoppedExitCode))
+        ::TerminateProcess(m_state->process, kStoppedExitCode);
 }
 
 } // namespace orbivane

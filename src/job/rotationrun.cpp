@@ -9,6 +9,7 @@
 #include "core/pathfiles.h"
 #include "core/places.h"
 #include "fileidentity.h"
+#include "resultnames.h"
 #include "runreport.h"
 #include "toolfolder.h"
 #include "workfolder.h"
@@ -18,6 +19,7 @@
 #include <QHash>
 #include <QScopeGuard>
 #include <QStringList>
+#include <QTemporaryFile>
 #include <QThread>
 
 #include <array>
@@ -68,6 +70,33 @@ Snapshot takeSnapshot(const RunWindow &window)
     }
     return snapshot;
 }
+
+// Whether a file can be made in folder: asked by making one, since permission bits,
+// access lists and read-only mounts all have their say.
+bool isWritableFolder(const QString &folder)
+{
+    QTemporaryFile probe(inFolder(folder, QStringLiteral(".orbivane-write-check-XXXXXX")));
+    return probe.open();
+}
+
+// The name of each row's result in the chosen folder, clashes resolved for the whole
+// list at once; rows listed twice claim nothing.
+std::vector<ResultName> plannedResultNames(const Snapshot &job, const ListedFiles &listed)
+{
+    const std::size_t count = std::size_t(job.rows.size());
+    std::vector<bool> inPlace(count);
+    std::vector<bool> skip(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const QString &source = job.rows[qsizetype(i)];
+        const QString target = NormalizeSlashes(inFolder(job.folder, FileNameOf(source)));
+        skip[i] = listed.firstRowOf(int(i)) != int(i);
+        inPlace[i] = !skip[i] && (NormalizeSlashes(source) == target || sameFile(source, target));
+    }
+    return resultNamesInOneFolder(job.rows, inPlace, skip);
+}
+
+// Takes the work folder's lock, waiting while another run holds it; false when the
+// run was stopped meanwhile. A lock that cannot be had at all lets the run go: the
 // run's own steps report what is wrong.
 bool takeWorkFolderTurn(WorkFolderLock &lock, RunWindow &window, const bool &stopRequested)
 {
@@ -118,6 +147,8 @@ void RotationRun::Run(RunWindow &window)
     ErrorTrap trap{window.dialogs(), Procedure::StartRotating};
     m_failures.clear();
     m_upright.clear();
+    m_renamed.clear();
+    m_stoppedFile.clear();
     m_rotated = 0;
     m_notStarted = 0;
     Snapshot job;
@@ -134,6 +165,12 @@ void RotationRun::Run(RunWindow &window)
                    [&] { return FolderExists(job.folder) || job.saveBesideOriginal; })) {
         trap.run(StartRotatingStep::ShowNoFolder,
                  [&] { window.dialogs().show(text(kNoFolderText)); });
+        return;
+    }
+    // One message for the folder, not one failure for each of its files.
+    if (job.saveToChosenFolder && !isWritableFolder(job.folder)) {
+        trap.run(StartRotatingStep::ShowNoFolder,
+                 [&] { window.dialogs().show(text(kUnwritableFolderText)); });
         return;
     }
     if (!trap.test(StartRotatingStep::CheckAngle, [&] { return !job.degrees.isEmpty(); })) {
@@ -167,12 +204,14 @@ void RotationRun::Run(RunWindow &window)
 
     const int count = int(job.rows.size());
     const ListedFiles listed(job.rows);
+    const std::vector<ResultName> resultNames = job.saveToChosenFolder
+                                                    ? plannedResultNames(job, listed)
+                                                    : std::vector<ResultName>{};
     const auto fail = [&](const QString &path, const QString &reason) {
         m_failures.push_back({path, reason});
     };
 
     for (int i = 1; i <= count; ++i) {
-        // A stop takes effect between two files, never inside one.
         if (!haveTurn || m_stopRequested) {
             m_notStarted = count - i + 1;
             break;
@@ -188,12 +227,19 @@ void RotationRun::Run(RunWindow &window)
         trap.run(StartRotatingStep::ShowFileName,
                  [&] { window.setProgressText(text(kProcessingText) + FileNameOf(source)); });
         trap.run(StartRotatingStep::PumpEvents, [&] { PumpEvents(); });
+        // A stop that came with those events leaves this file not started.
+        if (m_stopRequested) {
+            m_notStarted = count - i + 1;
+            break;
+        }
         trap.run(StartRotatingStep::ShowBusyPointer, [&] { window.setBusyPointer(true); });
         trap.run(StartRotatingStep::TakeFileName, [&] { fileName = FileNameOf(source); });
         if (trap.test(StartRotatingStep::CheckSaveToChosenFolder,
                       [&] { return job.saveToChosenFolder; })) {
-            trap.run(StartRotatingStep::ChosenFolderPath,
-                     [&] { outputPath = NormalizeSlashes(inFolder(job.folder, fileName)); });
+            trap.run(StartRotatingStep::ChosenFolderPath, [&] {
+                outputPath = NormalizeSlashes(
+                    inFolder(job.folder, resultNames[std::size_t(i - 1)].name));
+            });
             trap.run(StartRotatingStep::ChosenFolder, [&] { outputFolder = job.folder; });
         } else if (trap.test(StartRotatingStep::CheckSaveBesideOriginal,
                              [&] { return job.saveBesideOriginal; })) {
@@ -274,7 +320,11 @@ void RotationRun::Run(RunWindow &window)
         });
 
         const FileStamp before = stampOf(outputPath);
-        const ToolOutcome outcome = m_tool(toolInput, outputFolder, rule, trap);
+        const QString outputName = job.saveToChosenFolder && resultNames[std::size_t(i - 1)].renamed
+                                       ? resultNames[std::size_t(i - 1)].name
+                                       : QString();
+        const ToolOutcome outcome = m_tool({toolInput, outputFolder, rule, outputName}, trap,
+                                           [this] { return m_stopRequested; });
         const bool toolSucceeded = outcome.exitCode
                                    && (*outcome.exitCode == ConsoleToolExit::Rotated
                                        || *outcome.exitCode
@@ -283,7 +333,12 @@ void RotationRun::Run(RunWindow &window)
         const bool resultThere = after.identity && after != before && IsExistingFile(outputPath);
 
         bool keepWorkCopy = false;
-        if (!toolSucceeded || !resultThere) {
+        // Stopped in the middle: the tool puts a result in place only whole, so the file
+        // is as it was, unless the result was already in place when the tool was ended.
+        const bool stoppedHere = m_stopRequested && !toolSucceeded && !resultThere;
+        if (stoppedHere) {
+            m_stoppedFile = FileNameOf(source);
+        } else if (!toolSucceeded || !resultThere) {
             QString reason = failureReason(outcome, toolSucceeded, toolInput, outputPath);
             if (inPlace && haveWorkCopy) {
                 trap.run([&] { keepWorkCopy = !restoreFrom(workCopy, outputPath); });
@@ -293,6 +348,8 @@ void RotationRun::Run(RunWindow &window)
             fail(source, reason);
         } else {
             ++m_rotated;
+            if (job.saveToChosenFolder && resultNames[std::size_t(i - 1)].renamed)
+                m_renamed.push_back({source, resultNames[std::size_t(i - 1)].name});
             if (outcome.upright)
                 m_upright.push_back({source, *outcome.upright});
         }
@@ -302,6 +359,10 @@ void RotationRun::Run(RunWindow &window)
             if (!keepWorkCopy && !sameFile(copy, source) && !sameFile(copy, outputPath))
                 DeleteFileQuietly(copy);
         });
+        if (stoppedHere) {
+            m_notStarted = count - i;
+            break;
+        }
     }
     lock.release();
     runningShown.dismiss();
@@ -312,16 +373,19 @@ void RotationRun::Run(RunWindow &window)
     trap.run(StartRotatingStep::ResetProgressText,
              [&] { window.setProgressText(text(kProgressBarText)); });
     trap.run(StartRotatingStep::ShowSummary, [&] {
-        if (m_notStarted > 0)
-            window.dialogs().message(
-                StoppedRunSummaryText(m_rotated, m_notStarted, m_failures, m_upright),
-                MessageButtons::Ok, m_failures.empty() ? MessageIcon::None : MessageIcon::Warning,
-                applicationTitle());
+        if (window.closing())
+            return; // the user asked to quit: the window goes without a message
+        if (m_notStarted > 0 || !m_stoppedFile.isEmpty())
+            window.dialogs().message(StoppedRunSummaryText(m_rotated, m_notStarted, m_failures,
+                                                           m_upright, m_renamed, m_stoppedFile),
+                                     MessageButtons::Ok,
+                                     m_failures.empty() ? MessageIcon::None : MessageIcon::Warning,
+                                     applicationTitle());
         else if (m_failures.empty())
-            window.dialogs().show(RunSummaryText(m_failures, m_upright));
+            window.dialogs().show(RunSummaryText(m_failures, m_upright, m_renamed));
         else
-            window.dialogs().message(RunSummaryText(m_failures, m_upright), MessageButtons::Ok,
-                                     MessageIcon::Warning, applicationTitle());
+            window.dialogs().message(RunSummaryText(m_failures, m_upright, m_renamed),
+                                     MessageButtons::Ok, MessageIcon::Warning, applicationTitle());
     });
 }
 

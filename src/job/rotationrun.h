@@ -76,6 +76,8 @@ public:
     // True once the run has passed its checks and goes, false when its files are done
     // (before its final message): meanwhile the window offers to stop it.
     virtual void showRunning(bool running) { (void)running; }
+    // True when the window is to close once the run has ended: no final message then.
+    virtual bool closing() const { return false; }
 
     virtual Dialogs &dialogs() = 0;
 };
@@ -83,6 +85,8 @@ public:
 inline constexpr char16_t kDoneText[] = u"Done.";
 inline constexpr char16_t kNoFilesText[] = u"No files added.";
 inline constexpr char16_t kNoFolderText[] = u"Folder does not exist. Please select another folder.";
+inline constexpr char16_t kUnwritableFolderText[] =
+    u"Files cannot be saved in this folder. Please select another folder.";
 inline constexpr char16_t kNoDegreeText[] = u"You must select degree first";
 inline constexpr char16_t kProcessingText[] = u"Processing: ";
 inline constexpr char16_t kProgressBarText[] = u"Progress Bar";
@@ -111,16 +115,29 @@ struct ToolOutcome
 // The word the tool takes, in place of an angle, for "Upright (automatic)".
 inline constexpr char16_t kUprightRotation[] = u"upright";
 
-// Rotates input by rule (the tool's -r value, "all:90" and the like) into outputFolder
-// through the console tool (the steps from ToolStartScript to RunTool, under trap) and
-// waits until the tool has ended.
-using ConsoleToolCall = std::function<ToolOutcome(const QString &input, const QString &outputFolder,
-                                                  const QString &rule, ErrorTrap &trap)>;
+// Asked while the tool runs: true once the user stopped the run, which ends the tool.
+using StopQuery = std::function<bool()>;
+
+// One file for the console tool: input rotated by rule (the tool's -r value, "all:90"
+// and the like) into outputFolder, under outputName there (empty: the input's name).
+struct ToolRequest
+{
+    QString input;
+    QString outputFolder;
+    QString rule;
+    QString outputName;
+};
+
+// Carries out request through the console tool (the steps from ToolStartScript to
+// RunTool, under trap) and waits until the tool has ended, or ends it once
+// stopRequested answers true.
+using ConsoleToolCall = std::function<ToolOutcome(const ToolRequest &request, ErrorTrap &trap,
+                                                  const StopQuery &stopRequested)>;
 
 // The real call: InvokeConsoleTool, with the tool's error output caught in
 // kToolErrorFileName and read back as the reason.
-ToolOutcome CallConsoleTool(const QString &input, const QString &outputFolder, const QString &rule,
-                            ErrorTrap &trap);
+ToolOutcome CallConsoleTool(const ToolRequest &request, ErrorTrap &trap,
+                            const StopQuery &stopRequested = {});
 
 // A file the last run could not rotate, with the reason the user is shown.
 struct FailedFile
@@ -136,17 +153,30 @@ struct UprightFile
     ToolOutcome::UprightCount count;
 };
 
+// A result saved under another name than its source's, since a file of the same name
+// from another folder came first.
+struct RenamedResult
+{
+    QString source;
+    QString name;
+};
+
 // The final message: "Done." when nothing failed; otherwise "Done." followed by how
 // many files could not be rotated and which (the first few, when there are many).
 // After an upright run, how many pages were turned comes first, then the files with
-// pages that could not be judged (files judged throughout need no line).
+// pages that could not be judged (files judged throughout need no line); then the
+// results saved under another name.
 QString RunSummaryText(const std::vector<FailedFile> &failures,
-                       const std::vector<UprightFile> &upright = {});
+                       const std::vector<UprightFile> &upright = {},
+                       const std::vector<RenamedResult> &renamed = {});
 
-// The final message of a stopped run that left files not started: how many were
-// rotated and how many not started, then what RunSummaryText lists after "Done.".
+// The final message of a stopped run: how many files were rotated, the file that was
+// stopped in the middle and left as it was (when one was), how many were not started,
+// then what RunSummaryText lists after "Done.".
 QString StoppedRunSummaryText(int rotated, int notStarted, const std::vector<FailedFile> &failures,
-                              const std::vector<UprightFile> &upright = {});
+                              const std::vector<UprightFile> &upright = {},
+                              const std::vector<RenamedResult> &renamed = {},
+                              const QString &stoppedFile = {});
 
 class RotationRun
 {
@@ -161,14 +191,17 @@ public:
     void Start(RunWindow &window);
 
     bool InProgress() const { return m_inProgress; }
-    // Asks the run in progress to end after the file that is being rotated; no file
-    // after it is started. Nothing happens when no run is in progress.
+    // Asks the run in progress to end: the file that is being rotated is ended at once
+    // and left as it was, and no file after it is started. Nothing happens when no run
+    // is in progress.
     void RequestStop();
     bool StopRequested() const { return m_stopRequested; }
     // The files the last completed run could not rotate.
     const std::vector<FailedFile> &LastFailures() const { return m_failures; }
     // What an upright run did to each file it rotated.
     const std::vector<UprightFile> &LastUprightFiles() const { return m_upright; }
+    // The results the last run saved under another name.
+    const std::vector<RenamedResult> &LastRenamedResults() const { return m_renamed; }
     // How many files the last run rotated, and how many it did not start because it
     // was stopped.
     int LastRotatedCount() const { return m_rotated; }
@@ -182,6 +215,8 @@ private:
     bool m_stopRequested = false;
     std::vector<FailedFile> m_failures;
     std::vector<UprightFile> m_upright;
+    std::vector<RenamedResult> m_renamed;
+    QString m_stoppedFile;
     int m_rotated = 0;
     int m_notStarted = 0;
 };

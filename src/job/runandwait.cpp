@@ -22,7 +22,7 @@ qint32 LaunchFailureResult(qint64 errorNumber)
 }
 
 qint32 RunAndWait(const QString &command, qint32 &showCommand, const QString &workingFolder,
-                  const QString &errorOutputFile)
+                  const QString &errorOutputFile, const std::function<bool()> &stopRequested)
 {
     if (showCommand < 0 || showCommand > 6)
         showCommand = ShowCommand::Minimize;
@@ -34,8 +34,13 @@ qint32 RunAndWait(const QString &command, qint32 &showCommand, const QString &wo
     if (!opened.process.isStarted())
         return 0;
 
+    bool terminated = false;
     do {
         PumpEvents();
+        if (!terminated && stopRequested && stopRequested()) {
+            opened.process.terminate();
+            terminated = true;
+        }
     } while (!opened.process.waitForEnd(kPassMs));
     return opened.process.exitCode();
 }

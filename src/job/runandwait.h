@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace orbivane {
 
 // Opens command with the verb "open" in workingFolder and waits for the started
@@ -23,8 +25,13 @@ namespace orbivane {
 //
 // errorOutputFile: for a hidden start, the file that takes the process's error output
 // instead of the null device (see ShellOpen); empty for none.
+//
+// stopRequested, when set, is asked on every pass: once it answers true, the process
+// and all it started are ended at once (ChildProcess::terminate) and the result is
+// what the ended process gives.
 qint32 RunAndWait(const QString &command, qint32 &showCommand, const QString &workingFolder,
-                  const QString &errorOutputFile = {});
+                  const QString &errorOutputFile = {},
+                  const std::function<bool()> &stopRequested = {});
 
 // The result RunAndWait gives for a launch that failed with errorNumber.
 qint32 LaunchFailureResult(qint64 errorNumber);

@@ -98,15 +98,16 @@ QString failureReason(const ToolOutcome &outcome, bool toolSucceeded, const QStr
     return QStringLiteral("the console tool ended with exit code %1").arg(*outcome.exitCode);
 }
 
-ToolOutcome CallConsoleTool(const QString &input, const QString &outputFolder, const QString &rule,
-                            ErrorTrap &trap)
+ToolOutcome CallConsoleTool(const ToolRequest &request, ErrorTrap &trap,
+                            const StopQuery &stopRequested)
 {
     const QString errorFile = inFolder(inFolder(workFolder(), text(kToolFolderName)),
                                        text(kToolErrorFileName));
     // An earlier file's reason must never be read as this one's.
     QFile::remove(errorFile);
     ToolOutcome outcome;
-    outcome.exitCode = InvokeConsoleTool(input, outputFolder, rule, trap, errorFile);
+    outcome.exitCode = InvokeConsoleTool(request.input, request.outputFolder, request.rule, trap,
+                                         errorFile, stopRequested, request.outputName);
     ReadToolOutput(errorFile, outcome);
     QFile::remove(errorFile);
     return outcome;
@@ -147,12 +148,32 @@ QString uprightReport(const std::vector<UprightFile> &upright)
     return report;
 }
 
+// The results saved under another name, each with the name it got.
+QString renamedReport(const std::vector<RenamedResult> &renamed)
+{
+    if (renamed.empty())
+        return {};
+    const qsizetype count = qsizetype(renamed.size());
+    QString report =
+        count == 1 ? QStringLiteral("\r\n\r\n1 result was saved under another name, because files "
+                                    "of the same name came from different folders:")
+                   : QStringLiteral("\r\n\r\n%1 results were saved under another name, because "
+                                    "files of the same name came from different folders:")
+                         .arg(count);
+    for (qsizetype i = 0; i < count && i < kListedFailures; ++i)
+        report += QStringLiteral("\r\n%1: saved as %2").arg(renamed[i].source, renamed[i].name);
+    if (count > kListedFailures)
+        report += QStringLiteral("\r\n... and %1 more.").arg(count - kListedFailures);
+    return report;
+}
+
 } // namespace
 
 QString RunSummaryText(const std::vector<FailedFile> &failures,
-                       const std::vector<UprightFile> &upright)
+                       const std::vector<UprightFile> &upright,
+                       const std::vector<RenamedResult> &renamed)
 {
-    QString summary = text(kDoneText) + uprightReport(upright);
+    QString summary = text(kDoneText) + uprightReport(upright) + renamedReport(renamed);
     if (failures.empty())
         return summary;
     const qsizetype count = qsizetype(failures.size());
@@ -167,15 +188,21 @@ QString RunSummaryText(const std::vector<FailedFile> &failures,
 }
 
 QString StoppedRunSummaryText(int rotated, int notStarted, const std::vector<FailedFile> &failures,
-                              const std::vector<UprightFile> &upright)
+                              const std::vector<UprightFile> &upright,
+                              const std::vector<RenamedResult> &renamed, const QString &stoppedFile)
 {
-    QString summary = QStringLiteral("Stopped. %1 %2 rotated, %3 %4 not started.")
-                          .arg(filesCount(rotated), rotated == 1 ? u"was" : u"were")
-                          .arg(notStarted)
-                          .arg(notStarted == 1 ? u"was" : u"were");
+    QString summary = QStringLiteral("Stopped. %1 %2 rotated")
+                          .arg(filesCount(rotated), rotated == 1 ? u"was" : u"were");
+    if (!stoppedFile.isEmpty())
+        summary += QStringLiteral("; \"%1\" was stopped and left as it was;").arg(stoppedFile);
+    else
+        summary += u',';
+    summary += QStringLiteral(" %1 %2 not started.")
+                   .arg(notStarted)
+                   .arg(notStarted == 1 ? u"was" : u"were");
     // The rest reads as it does after a whole run, without its "Done.".
     return summary
-           + RunSummaryText(failures, upright)
+           + RunSummaryText(failures, upright, renamed)
                  .mid(qsizetype(std::char_traits<char16_t>::length(kDoneText)));
 }
 

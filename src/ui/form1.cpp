@@ -2,6 +2,8 @@
 // tab order, and the wiring of every control's events to the window's handlers.
 #include "form1.h"
 
+#include "core/dialogs.h"
+
 #include "filelistview.h"
 #include "framebox.h"
 #include "progressbar.h"
@@ -273,6 +275,18 @@ void Form1::mouseMoveEvent(QMouseEvent *event)
 
 void Form1::closeEvent(QCloseEvent *event)
 {
+    // The run lives inside the click that started it: the window closes once it has
+    // ended (PushButton2_Click), never under it.
+    if (IsRotating()) {
+        event->ignore();
+        if (!m_quitAfterRun
+            && dialogs().confirmAction(QString::fromUtf16(kQuitDuringRunText),
+                                       QString::fromUtf16(kStopAndQuitText))) {
+            m_quitAfterRun = true;
+            StopRotating();
+        }
+        return;
+    }
     Form_Unload();
     event->accept();
 }

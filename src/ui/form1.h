@@ -82,10 +82,13 @@ inline constexpr int kUprightOptionTabIndex = 21;
 inline constexpr char16_t kProgressIdleText[] = u"Progress Bar";
 inline constexpr char16_t kStartRotatingText[] = u"Start Rotating";
 inline constexpr char16_t kStopRotatingText[] = u"Stop Rotating";
+inline constexpr char16_t kStoppingText[] = u"Stopping…";
+inline constexpr char16_t kQuitDuringRunText[] = u"A run is in progress. Stop it and quit?";
+inline constexpr char16_t kStopAndQuitText[] = u"Stop and Quit";
 inline constexpr char16_t kStartRotatingDescription[] =
     u"Rotates every page of every file in the list";
 inline constexpr char16_t kStopRotatingDescription[] =
-    u"Stops the run after the file that is being rotated (Esc)";
+    u"Stops the run: the file that is being rotated is left as it was (Esc)";
 
 class Form1 final : public QWidget
 {
@@ -185,6 +188,8 @@ public:
     void PushButton2_Click();
     bool IsRotating() const;
     void StopRotating();
+    // True once the user chose to quit during a run: the window closes when it ends.
+    bool QuitsAfterRun() const { return m_quitAfterRun; }
     // Sample files.
     void PushButton3_Click();
     // Help.
@@ -275,6 +280,7 @@ private:
     // can see it (form1_run.cpp).
     std::shared_ptr<RotationRun> m_rotationRun;
     QShortcut *m_stopShortcut = nullptr;
+    bool m_quitAfterRun = false;
     int m_mousePointer = Pointer::Default;
     QCursor m_mouseIcon;
     bool m_hasMouseIcon = false;

@@ -41,6 +41,7 @@ public:
         m_form.SetMousePointer(busy ? Pointer::Hourglass : Pointer::Default);
     }
     void showRunning(bool running) override { m_running(running); }
+    bool closing() const override { return m_form.QuitsAfterRun(); }
     Dialogs &dialogs() override { return m_form.dialogs(); }
 
 private:
@@ -64,6 +65,8 @@ void Form1::PushButton2_Click()
     ForgetRestoredMarks();
     Form1RunWindow window(*this, [this](bool running) { ShowRunState(running); });
     m_rotationRun->Start(window);
+    if (m_quitAfterRun)
+        close();
 }
 
 bool Form1::IsRotating() const
@@ -76,7 +79,8 @@ void Form1::StopRotating()
     if (!IsRotating())
         return;
     m_rotationRun->RequestStop();
-    // Taken: the button says so by refusing further clicks until the run is over.
+    // Taken: the button says so, greyed, until the run is over.
+    m_startButton->setText(QString::fromUtf16(kStoppingText));
     m_startButton->setEnabled(false);
 }
 

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QIcon>
@@ -70,11 +71,25 @@ void SetApplicationTitle()
     setApplicationTitle(ApplicationTitleFrom(QString::fromUtf16(kProductTitle)));
 }
 
+namespace {
+
+// The desktop folder as the desktop names it (XDG_DESKTOP_DIR, the known folder on
+// Windows); where that folder is not there, the user's home, so that the folder box
+// never offers a folder that does not exist.
+QString platformDesktopFolder()
+{
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    if (!desktop.isEmpty() && QFileInfo(desktop).isDir())
+        return desktop;
+    return QDir::homePath();
+}
+
+} // namespace
+
 QString DesktopFolder(const std::function<QString()> &desktopLocation)
 {
-    const QString folder = QDir::toNativeSeparators(
-        desktopLocation ? desktopLocation()
-                        : QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+    const QString folder = QDir::toNativeSeparators(desktopLocation ? desktopLocation()
+                                                                    : platformDesktopFolder());
     if (folder.isEmpty())
         throw AppError::standard(ErrorNumber::InvalidProcedureCall);
     return folder.endsWith(kPathSeparator) ? folder : folder + kPathSeparator;

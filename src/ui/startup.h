@@ -53,8 +53,8 @@ void SetApplicationTitle();
 
 // The user's desktop folder followed by the path separator ("\" on Windows).
 // desktopLocation gives the folder (empty when there is none); without it the
-// platform's desktop location is used. No folder: AppError 5 "Invalid procedure call
-// or argument".
+// platform's desktop location is used, or the user's home where that folder does not
+// exist. No folder: AppError 5 "Invalid procedure call or argument".
 QString DesktopFolder(const std::function<QString()> &desktopLocation = {});
 
 } // namespace orbivane

@@ -107,7 +107,7 @@ TEST_F(RunWindowTest, WhatTheUserDoesDuringARunChangesNothing)
 }
 
 // "Start Rotating" reads "Stop Rotating" while a run goes; a click on it or Esc stops
-// the run after the file being rotated, and the button is itself again afterwards.
+// the run, the button reads "Stopping…" greyed until it has, and is itself afterwards.
 TEST_F(RunWindowTest, StopRotatingByClickOrEsc)
 {
     form()
@@ -125,6 +125,7 @@ TEST_F(RunWindowTest, StopRotatingByClickOrEsc)
         QString captionDuringRun;
         QString descriptionDuringRun;
         bool enabledAfterStop = true;
+        QString captionAfterStop;
         bool acted = false;
         QTimer user;
         QObject::connect(&user, &QTimer::timeout, [&] {
@@ -138,6 +139,7 @@ TEST_F(RunWindowTest, StopRotatingByClickOrEsc)
             else
                 QTest::mouseClick(form().startButton(), Qt::LeftButton);
             enabledAfterStop = form().startButton()->isEnabled();
+            captionAfterStop = form().startButton()->text();
         });
         user.start(0);
         QTest::mouseClick(form().startButton(), Qt::LeftButton);
@@ -147,11 +149,11 @@ TEST_F(RunWindowTest, StopRotatingByClickOrEsc)
         EXPECT_EQ(captionDuringRun, "Stop Rotating");
         EXPECT_TRUE(descriptionDuringRun.startsWith("Stops the run"));
         EXPECT_FALSE(enabledAfterStop) << "a stop, once asked for, is shown as taken";
+        EXPECT_EQ(captionAfterStop, QString::fromUtf16(kStoppingText));
         EXPECT_EQ(dialogs.messageTexts(),
-                  QStringList{"Stopped. 1 file was rotated, 2 were not started."});
-        EXPECT_EQ(firstPageRotation(sources[0]), 90);
-        for (const QString &later : {sources[1], sources[2]})
-            EXPECT_EQ(readBytes(later), readBytes(corpusFile("minimal.pdf")));
+                  QStringList{"Stopped. 0 files were rotated, 3 were not started."});
+        for (const QString &source : sources)
+            EXPECT_EQ(readBytes(source), readBytes(corpusFile("minimal.pdf")));
         EXPECT_EQ(form().startButton()->text(), "Start Rotating");
         EXPECT_TRUE(form().startButton()->isEnabled());
     }
@@ -161,22 +163,40 @@ TEST_F(RunWindowTest, StopRotatingByClickOrEsc)
     EXPECT_EQ(dialogs.messageTexts().size(), 1);
 }
 
-TEST_F(RunWindowTest, ClosingTheWindowDuringARunEndsTheProgramAtOnce)
+// Closing the window during a run asks first: Cancel lets the run go on; "Stop and
+// Quit" stops it, leaves the file as it was and closes the window without a message.
+TEST_F(RunWindowTest, ClosingTheWindowDuringARunAsksFirst)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    addFile("a.pdf");
+    const QString source = addFile("a.pdf");
     form().saveBesideOriginalOption()->click();
-    EXPECT_EXIT(
-        {
-            // Another copy of the program holds the work folder, so the run waits.
-            WorkFolderLock other;
-            other.tryTake(m_work.path());
-            QTimer::singleShot(200, [&] { form().close(); });
-            QTimer::singleShot(3000, [&] { other.release(); });
-            QTest::mouseClick(form().startButton(), Qt::LeftButton);
-            std::exit(3); // the run came back: the program did not end
-        },
-        ::testing::ExitedWithCode(0), "");
+    form().show();
+    for (const bool quit : {false, true}) {
+        SCOPED_TRACE(quit ? "Stop and Quit" : "Cancel");
+        dialogs.shown.clear();
+        dialogs.messageAnswers = {quit ? MessageAnswer::Ok : MessageAnswer::Cancel};
+        const QByteArray before = readBytes(source);
+        // Another copy of the program holds the work folder, so the run waits.
+        WorkFolderLock other;
+        ASSERT_EQ(other.tryTake(m_work.path()), WorkFolderLock::Attempt::Taken);
+        QTimer::singleShot(200, [&] { form().close(); });
+        QTimer release; // ends with this pass, so it never touches the next one's lock
+        release.setSingleShot(true);
+        QObject::connect(&release, &QTimer::timeout, [&] { other.release(); });
+        release.start(quit ? 5000 : 600);
+        QTest::mouseClick(form().startButton(), Qt::LeftButton);
+
+        ASSERT_FALSE(dialogs.shown.empty());
+        EXPECT_EQ(dialogs.shown[0].text, QString::fromUtf16(kQuitDuringRunText));
+        if (quit) {
+            EXPECT_EQ(dialogs.shown.size(), 1u) << "no final message when quitting";
+            EXPECT_FALSE(form().isVisible());
+            EXPECT_EQ(readBytes(source), before);
+        } else {
+            EXPECT_EQ(dialogs.messageTexts().value(1), "Done.");
+            EXPECT_TRUE(form().isVisible());
+            EXPECT_EQ(firstPageRotation(source), 90);
+        }
+    }
 }
 
 } // namespace

@@ -8,10 +8,14 @@
 #include "ui/filelistview.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 using namespace orbivane;
 using namespace orbivane::testing;
@@ -253,5 +257,29 @@ TEST(DesktopFolder, EndsWithOneSeparator)
     EXPECT_THROW(DesktopFolder([] { return QString(); }), AppError);
     EXPECT_TRUE(DesktopFolder().endsWith(kPathSeparator));
 }
+
+#ifndef Q_OS_WIN // the desktop as XDG names it
+// The default folder is one that exists: the desktop the user's desktop names, else home.
+TEST(DesktopFolder, IsTheNamedDesktopOrElseHome)
+{
+    QTemporaryDir home;
+    const QByteArray savedHome = qgetenv("HOME");
+    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + "/.config"));
+    QDir(home.path()).mkpath(".config");
+    writeBytes(home.path() + "/.config/user-dirs.dirs", "XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n");
+    // The test mode would hide the user's own folders.
+    QStandardPaths::setTestModeEnabled(false);
+
+    EXPECT_EQ(DesktopFolder(), home.path() + '/') << "no such folder: home";
+    QDir(home.path()).mkdir("Schreibtisch");
+    EXPECT_EQ(DesktopFolder(), home.path() + "/Schreibtisch/");
+
+    QStandardPaths::setTestModeEnabled(true);
+    qputenv("HOME", savedHome);
+    savedConfig.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", savedConfig);
+}
+#endif
 
 } // namespace

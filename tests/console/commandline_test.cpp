@@ -52,6 +52,11 @@ TEST(CommandLine, RejectsEverythingElseWithOneLineAndExit2)
         {"-f", "in.pdf", "-r", "1-3:45", "-o", "out", "rotate"},
         {"-f", "in.pdf", "-r", "all:90,", "-o", "out", "rotate"},
         {"-f", "in.pdf", "-r", "all:90", "-o", "out", "rotate", "--write-method=fast"},
+        // -n names a file in the output folder, never another place.
+        {"-f", "in.pdf", "-r", "all:90", "-o", "out", "-n", "", "rotate"},
+        {"-f", "in.pdf", "-r", "all:90", "-o", "out", "-n", "..", "rotate"},
+        {"-f", "in.pdf", "-r", "all:90", "-o", "out", "-n", "sub/x.pdf", "rotate"},
+        {"-f", "in.pdf", "-o", "out", "-n", "x.pdf", "restore"},
     };
     for (const auto &arguments : bad) {
         std::ostringstream out, err;
@@ -93,7 +98,23 @@ TEST(CommandLine, OutputGoesToFolderUnderInputName)
     EXPECT_EQ(outputPathFor("out", "a.pdf"), "out/a.pdf");
     EXPECT_EQ(outputPathFor("//server/share", "//host/in/x\\y.pdf"), "//server/share/x\\y.pdf")
         << "a backslash is part of a POSIX file name";
+    EXPECT_EQ(outputPathFor("/out", "/in/scan.pdf", "scan (2).pdf"), "/out/scan (2).pdf");
 #endif
+}
+
+// -n gives the result another name in the output folder; the input stays as it was.
+TEST(CommandLine, AResultTakesTheNameGiven)
+{
+    const auto command = parseCommandLine(
+        {"-f", "in/scan.pdf", "-r", "all:90", "-o", "out", "-n", "scan (2).pdf", "rotate"});
+    EXPECT_EQ(command.options.outputName, "scan (2).pdf");
+    const TempDir folder;
+    const fs::path input = folder / "scan.pdf";
+    fs::copy_file(corpusDir() / "minimal.pdf", input);
+    const auto run = runTool(utf8Of(input), "90", utf8Of(folder.path()), {"-n", "scan (2).pdf"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(readBytes(input), readBytes(corpusDir() / "minimal.pdf"));
+    EXPECT_EQ(pageRotations(folder / "scan (2).pdf"), std::vector<int>{90});
 }
 
 TEST(CommandLine, MessagesStayOnOneLine)

@@ -19,12 +19,18 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
+
+#ifndef Q_OS_WIN
+#include <csignal>
+#include <unistd.h>
+#endif
 
 using namespace orbivane;
 using namespace orbivane::testing;
@@ -383,11 +389,10 @@ TEST_F(RunTest, TheSourceIsRestoredWhenTheToolFailsOrLeavesNoResult)
     };
     for (const auto &c : cases) {
         const QString source = put("to-rotate.pdf", "a.pdf");
-        RotationRun faulty(
-            [&](const QString &input, const QString &outputFolder, const QString &, ErrorTrap &) {
-                EXPECT_NE(input, source) << "the tool reads the work copy";
-                return ToolOutcome{c.act(outputFolder + "/a.pdf"), {}, {}};
-            });
+        RotationRun faulty([&](const ToolRequest &request, ErrorTrap &, const StopQuery &) {
+            EXPECT_NE(request.input, source) << "the tool reads the work copy";
+            return ToolOutcome{c.act(request.outputFolder + "/a.pdf"), {}, {}};
+        });
         FakeWindow inPlace;
         inPlace.rows = {source};
         inPlace.option6 = false;
@@ -527,7 +532,8 @@ TEST_F(RunTest, AFileListedTwiceIsRotatedOnce)
 
 TEST_F(RunTest, AResultNeverReplacesAnotherListedFile)
 {
-    // Into in/: in/x.pdf is rotated in place; other/x.pdf would overwrite it.
+    // Into in/: in/x.pdf is rotated in place and keeps its name, though other/x.pdf
+    // comes first in the list; other/x.pdf's result takes the next free name.
     QDir(root()).mkdir("other");
     window.rows = {put("to-rotate.pdf", "x.pdf", root() + "/other"), put("minimal.pdf", "x.pdf")};
     window.folder = in();
@@ -536,9 +542,65 @@ TEST_F(RunTest, AResultNeverReplacesAnotherListedFile)
 
     EXPECT_EQ(readBytes(window.rows[0]), readBytes(corpusFile("to-rotate.pdf")));
     EXPECT_EQ(pageRotations(window.rows[1]), QList<int>{90});
-    ASSERT_EQ(run.LastFailures().size(), 1u);
-    EXPECT_EQ(run.LastFailures()[0].path, window.rows[0]);
-    EXPECT_TRUE(run.LastFailures()[0].reason.contains(window.rows[1]));
+    EXPECT_EQ(pageRotations(in() + "/x (2).pdf"),
+              turned(pageRotations(corpusFile("to-rotate.pdf")), 90));
+    EXPECT_TRUE(run.LastFailures().empty());
+    EXPECT_EQ(window.messages().value(0),
+              "Done.\r\n\r\n1 result was saved under another name, because files of the same "
+              "name came from different folders:\r\n"
+                  + window.rows[0] + ": saved as x (2).pdf");
+}
+
+// Files of one name from several folders into one folder: each gets a result of its
+// own, whatever the order in which they finish; a result left by an earlier run is
+// replaced as before.
+TEST_F(RunTest, FilesOfTheSameNameFromSeveralFoldersEachGetAResult)
+{
+    QStringList rows;
+    for (const char *folder : {"a", "b", "c"}) {
+        QDir(in()).mkdir(folder);
+        rows.append(put(folder == QByteArray("b") ? "to-rotate.pdf" : "minimal.pdf", "scan.pdf",
+                        in() + '/' + folder));
+    }
+    // Its own name is kept even though a renamed result would come first to it.
+    QDir(in()).mkdir("d");
+    rows.append(put("minimal.pdf", "scan (2).pdf", in() + "/d"));
+    writeBytes(out() + "/scan (3).pdf", "an earlier run's result");
+    window.rows = rows;
+
+    start();
+
+    EXPECT_EQ(QDir(out()).entryList(QDir::Files, QDir::Name),
+              (QStringList{"scan (2).pdf", "scan (3).pdf", "scan (4).pdf", "scan.pdf"}));
+    EXPECT_EQ(pageRotations(out() + "/scan (3).pdf"),
+              turned(pageRotations(corpusFile("to-rotate.pdf")), 90))
+        << "b's result";
+    EXPECT_EQ(pageRotations(out() + "/scan (4).pdf"), QList<int>{90}) << "c's result";
+    EXPECT_EQ(run.LastRenamedResults().size(), 2u);
+    EXPECT_EQ(run.LastRotatedCount(), 4);
+    EXPECT_TRUE(window.messages().value(0).startsWith(
+        "Done.\r\n\r\n2 results were saved under another name"));
+}
+
+// A folder that cannot be written to is one message before any file, not a failure for
+// each of them.
+TEST_F(RunTest, AnUnwritableFolderIsOneMessageBeforeAnyFile)
+{
+    window.rows = {put("minimal.pdf", "a.pdf"), put("minimal.pdf", "b.pdf")};
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "a folder's write permission is an access list on Windows";
+#else
+    // Permission bits do not hold root back; /proc takes no new file from anyone.
+    const bool root = ::geteuid() == 0;
+    window.folder = root ? QStringLiteral("/proc") : out();
+    QFile::setPermissions(out(), QFile::ReadOwner | QFile::ExeOwner);
+    start();
+    QFile::setPermissions(out(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    EXPECT_EQ(window.messages(), QStringList{QString::fromUtf16(kUnwritableFolderText)});
+    EXPECT_TRUE(window.texts.filter("Processing").isEmpty());
+    EXPECT_TRUE(QDir(out()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+#endif
 }
 
 // Files that live in the work folder itself are neither deleted as work copies nor
@@ -613,7 +675,7 @@ TEST_F(RunTest, AFailingStepIsReportedAndTheSameFileGoesOn)
 
 // A stop asked for while a file is being rotated ends the run after that file: the
 // file is finished, later ones are not touched, and the message counts both.
-TEST_F(RunTest, AStopEndsTheRunAfterTheFileBeingRotated)
+TEST_F(RunTest, AStopLeavesTheFileWhoseTurnItIsAndAllAfterIt)
 {
     const QString bad = in() + "/bad.pdf";
     writeBytes(bad, "not a PDF at all");
@@ -631,18 +693,17 @@ TEST_F(RunTest, AStopEndsTheRunAfterTheFileBeingRotated)
     EXPECT_EQ(pageRotations(window.rows[0]),
               turned(pageRotations(corpusFile("to-rotate.pdf")), 90));
     EXPECT_EQ(readBytes(bad), "not a PDF at all");
-    EXPECT_EQ(pageRotations(window.rows[2]), QList<int>{90})
-        << "the file being rotated is finished";
+    EXPECT_EQ(readBytes(window.rows[2]), readBytes(corpusFile("minimal.pdf")));
     EXPECT_EQ(readBytes(window.rows[3]), readBytes(corpusFile("inherited-rotate.pdf")));
     EXPECT_EQ(readBytes(window.rows[4]), readBytes(corpusFile("minimal.pdf")));
     EXPECT_FALSE(window.texts.contains("Processing: d.pdf"));
 
-    EXPECT_EQ(run.LastRotatedCount(), 2);
-    EXPECT_EQ(run.LastNotStartedCount(), 2);
+    EXPECT_EQ(run.LastRotatedCount(), 1);
+    EXPECT_EQ(run.LastNotStartedCount(), 3);
     ASSERT_EQ(run.LastFailures().size(), 1u);
     ASSERT_EQ(window.messages().size(), 1);
     EXPECT_TRUE(window.messages()[0].startsWith(
-        "Stopped. 2 files were rotated, 2 were not started.\r\n\r\n1 file could not be rotated:\r\n"
+        "Stopped. 1 file was rotated, 3 were not started.\r\n\r\n1 file could not be rotated:\r\n"
         + bad + ": "));
     EXPECT_EQ(window.shown.last().icon, MessageIcon::Warning);
     // The window is back to idle before the message shows.
@@ -664,10 +725,9 @@ TEST_F(RunTest, WhenAStopTakesEffect)
         int notStarted;
         const char *message;
     } cases[] = {
-        {"Processing: a.pdf", 1, 2, "Stopped. 1 file was rotated, 2 were not started."},
-        {"Processing: b.pdf", 2, 1, "Stopped. 2 files were rotated, 1 was not started."},
-        // During the last file nothing is left to stop: the run ends as always.
-        {"Processing: c.pdf", 3, 0, "Done."},
+        {"Processing: a.pdf", 0, 3, "Stopped. 0 files were rotated, 3 were not started."},
+        {"Processing: b.pdf", 1, 2, "Stopped. 1 file was rotated, 2 were not started."},
+        {"Processing: c.pdf", 2, 1, "Stopped. 2 files were rotated, 1 was not started."},
         // While waiting for another program's run: no file is started at all.
         {"Waiting for another rotation run to finish...", 0, 3,
          "Stopped. 0 files were rotated, 3 were not started."},
@@ -702,6 +762,81 @@ TEST_F(RunTest, WhenAStopTakesEffect)
     start();
     EXPECT_EQ(window.messages(), QStringList{"Done."});
 }
+
+#ifndef Q_OS_WIN // the stand-in tool is a shell script
+// True once process pid has ended: gone, or a zombie that nobody reaped yet (an
+// orphan's new parent may be slow to). A killed process may take a moment to go.
+bool processEnds(const QByteArray &pid)
+{
+    for (int look = 0; look < 500; ++look) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(QString::fromLatin1(pid)));
+        if (!stat.open(QIODevice::ReadOnly))
+            return true;
+        const QByteArray fields = stat.readAll();
+        const qsizetype afterName = fields.lastIndexOf(')');
+        if (afterName >= 0 && fields.mid(afterName + 2, 1) == "Z")
+            return true;
+        QThread::msleep(10);
+    }
+    return false;
+}
+
+// A stop while the tool works on a long file ends the tool and what it started at once,
+// leaves that file as it was, and starts no other.
+TEST_F(RunTest, AStopEndsTheToolInTheMiddleOfAFile)
+{
+    // A tool that stands for a long scan: it and a process it starts wait for a minute.
+    QTemporaryDir program;
+    QDir(program.path()).mkdir("java");
+    for (const char16_t *name : kToolFiles) {
+        const QString from = kProgramFolder + "/java/" + QString::fromUtf16(name);
+        const QString to = program.path() + "/java/" + QString::fromUtf16(name);
+        ASSERT_TRUE(QFile::copy(from, to));
+        QFile::setPermissions(to, QFile::permissions(from));
+    }
+    const QString pids = root();
+    writeScript(program.path() + "/java/pdfsam-console-2.3.1e.jar",
+                "case \"$2\" in *long*)\n"
+                "  echo $$ > '"
+                    + QFile::encodeName(pids)
+                    + "/tool.pid'\n"
+                      "  sleep 60 & echo $! > '"
+                    + QFile::encodeName(pids)
+                    + "/child.pid'\n"
+                      "  wait; exit 0;;\n"
+                      "esac\n"
+                      "exec '"
+                    + QFile::encodeName(kProgramFolder)
+                    + "/java/pdfsam-console-2.3.1e.jar' \"$@\"\n");
+    window.program = program.path();
+    window.option6 = false;
+    window.option7 = true;
+    window.rows = {put("minimal.pdf", "a.pdf"), put("to-rotate.pdf", "long scan.pdf"),
+                   put("minimal.pdf", "c.pdf")};
+    // The user stops once the long file's tool is under way.
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        if (QFileInfo::exists(pids + "/child.pid"))
+            run.RequestStop();
+    });
+    user.start(20);
+
+    start();
+
+    EXPECT_EQ(pageRotations(window.rows[0]), QList<int>{90});
+    EXPECT_EQ(readBytes(window.rows[1]), readBytes(corpusFile("to-rotate.pdf")));
+    EXPECT_EQ(readBytes(window.rows[2]), readBytes(corpusFile("minimal.pdf")));
+    for (const char *name : {"/tool.pid", "/child.pid"}) {
+        const QByteArray pid = readBytes(pids + name).trimmed();
+        ASSERT_FALSE(pid.isEmpty()) << name;
+        EXPECT_TRUE(processEnds(pid)) << name << " still runs";
+    }
+    EXPECT_EQ(window.messages(),
+              QStringList{"Stopped. 1 file was rotated; \"long scan.pdf\" was stopped and left as "
+                          "it was; 1 was not started."});
+    EXPECT_TRUE(workFolderFiles() == QStringList{"orbivane-run.lock"}) << "no work copy left";
+}
+#endif
 
 // "Upright (automatic)" with no angle chosen: the tool turns the page whose text runs
 // up the page, leaves the blank one, and the final message says which file had pages

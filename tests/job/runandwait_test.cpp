@@ -1,7 +1,9 @@
 #include "job/runandwait.h"
 #include "jobfixtures.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -52,6 +54,36 @@ TEST(RunAndWait, ReturnsTheExitCodeOfTheProcess)
         qint32 show = 0;
         EXPECT_EQ(RunAndWait(folder.batch(c.line), show, folder.path()), c.result) << c.line;
     }
+}
+#endif
+
+#ifndef Q_OS_WIN // POSIX only
+// A stop ends the process and what it started, at once, however long they would run.
+TEST(RunAndWait, AStopEndsTheProcessAndItsChildren)
+{
+    BatchFolder folder;
+    const QString child = folder.path() + "/child.pid";
+    const QString script = folder.batch("#!/bin/sh\nsleep 60 & echo $! > child.pid\nwait\n",
+                                        "long.sh");
+    QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    int asked = 0;
+    qint32 show = 0;
+    const qint32 result = RunAndWait(script, show, folder.path(), {}, [&] {
+        ++asked;
+        return QFileInfo::exists(child) && readBytes(child).endsWith('\n');
+    });
+    EXPECT_EQ(result, 128 + 9);
+    EXPECT_GT(asked, 0);
+    // The child was signalled with its group: gone, or a zombie awaiting its reaper.
+    const QString stat = "/proc/" + QString::fromLatin1(readBytes(child).trimmed()) + "/stat";
+    bool ended = false;
+    for (int look = 0; look < 500 && !ended; ++look) {
+        QFile file(stat);
+        ended = !file.open(QIODevice::ReadOnly) || file.readAll().contains(") Z ");
+        if (!ended)
+            QThread::msleep(10);
+    }
+    EXPECT_TRUE(ended) << "the child still runs";
 }
 #endif
 
