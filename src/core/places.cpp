@@ -6,6 +6,10 @@
 #include <QDir>
 #include <QFileInfo>
 
+#ifndef Q_OS_WIN
+#include <unistd.h>
+#endif
+
 namespace orbivane {
 
 namespace {
@@ -41,12 +45,12 @@ QString programFolder()
     return withoutTrailingSeparator(QDir::currentPath());
 }
 
-QString workFolder()
+QString temporaryFolder()
 {
 #ifdef Q_OS_WIN
     const char *const names[] = {"TEMP"};
 #else
-    const char *const names[] = {"TEMP", "TMPDIR"};
+    const char *const names[] = {"TEMP", "TMPDIR", "XDG_RUNTIME_DIR"};
 #endif
     for (const char *name : names) {
         const QString value = qEnvironmentVariable(name);
@@ -59,6 +63,21 @@ QString workFolder()
 #else
     return QStringLiteral("/tmp");
 #endif
+}
+
+QString workFolder()
+{
+#ifdef Q_OS_WIN
+    // TEMP is the user's own on Windows.
+    const QString name = QStringLiteral("Orbivane");
+#else
+    // The temporary folder may be shared (/tmp): the user's number keeps each user's
+    // work folder apart from every other user's.
+    const QString name = QStringLiteral("orbivane-%1").arg(::geteuid());
+#endif
+    const QString base = temporaryFolder();
+    return base.endsWith(kPathSeparator) ? QString(base + name)
+                                         : QString(base + kPathSeparator + name);
 }
 
 } // namespace orbivane

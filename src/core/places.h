@@ -11,8 +11,16 @@ namespace orbivane {
 // it: "/", or a drive root "C:\"); links to the program are followed to the real file.
 QString programFolder();
 
-// Read again at every call, without trailing separator. On Windows TEMP, else the
-// system's temporary folder; on POSIX TEMP, else TMPDIR, else /tmp.
+// The user's temporary folder, read again at every call, without trailing separator.
+// On Windows TEMP, else the system's temporary folder; on POSIX TEMP, else TMPDIR,
+// else XDG_RUNTIME_DIR, else /tmp.
+QString temporaryFolder();
+
+// The program's own folder inside the temporary folder, where a run keeps its tool
+// copy, batch file, lock and work copies: "Orbivane" on Windows, "orbivane-<user
+// number>" on POSIX, so users who share one temporary folder never share it. It is
+// made private to the user by the run (makePrivateFolder); nothing outside it is
+// ever deleted as the program's own.
 QString workFolder();
 
 } // namespace orbivane

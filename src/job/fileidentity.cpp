@@ -102,11 +102,6 @@ bool sameBytes(const QString &a, const QString &b)
     }
 }
 
-bool isVerifiedCopy(const QString &copy, const QString &source)
-{
-    return IsOwnPrivateEntry(copy) && IsExistingFile(copy) && sameBytes(copy, source);
-}
-
 bool restoreFrom(const QString &original, const QString &path)
 {
     if (sameBytes(original, path))

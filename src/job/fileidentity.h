@@ -47,8 +47,6 @@ FileStamp stampOf(const QString &path);
 
 // True when both files can be read and hold the same bytes.
 bool sameBytes(const QString &a, const QString &b);
-// A work copy the run may rely on: ours alone, and byte for byte the source.
-bool isVerifiedCopy(const QString &copy, const QString &source);
 // Makes path hold the bytes of original again. False when that could not be done.
 bool restoreFrom(const QString &original, const QString &path);
 

@@ -12,6 +12,7 @@
 #include "resultnames.h"
 #include "runreport.h"
 #include "toolfolder.h"
+#include "workcopy.h"
 #include "workfolder.h"
 
 #include <QFile>
@@ -23,6 +24,7 @@
 #include <QThread>
 
 #include <array>
+#include <optional>
 
 namespace orbivane {
 
@@ -183,13 +185,22 @@ void RotationRun::Run(RunWindow &window)
     window.showRunning(true);
     auto runningShown = qScopeGuard([&] { window.showRunning(false); });
 
+    // Only a folder of the user's own is used; one that another account put in its
+    // place is never entered. A folder that cannot be made is met by the steps below.
+    const bool privateWork = makePrivateFolder(workFolder());
+    const QString foreignWork = !privateWork && FolderExists(workFolder()) ? workFolder()
+                                                                           : QString();
+
     WorkFolderLock lock;
-    const bool haveTurn = takeWorkFolderTurn(lock, window, m_stopRequested);
+    const bool haveTurn = foreignWork.isEmpty() ? takeWorkFolderTurn(lock, window, m_stopRequested)
+                                                : !m_stopRequested;
+    if (haveTurn && privateWork)
+        WorkCopy::removeLeftovers(workFolder());
 
     const QString shippedTools = inFolder(job.programFolder, text(kToolFolderName));
     const QString toolCopy = inFolder(workFolder(), text(kToolFolderName));
-    if (!haveTurn) {
-        // Stopped while waiting for its turn: not one file started, nothing to prepare.
+    if (!haveTurn || !foreignWork.isEmpty()) {
+        // Stopped while waiting for its turn, or no folder of our own to prepare.
     } else if (trap.test(StartRotatingStep::CheckToolCopyMissing,
                          [&] { return !PathExists(toolCopy); }))
         trap.run(StartRotatingStep::CopyToolFolder,
@@ -200,7 +211,7 @@ void RotationRun::Run(RunWindow &window)
              }))
         trap.run(StartRotatingStep::RenewToolFolder,
                  [&] { CopyFolderOver(shippedTools, toolCopy); });
-    const QString foreignTools = foreignToolPart(toolCopy);
+    const QString foreignTools = foreignWork.isEmpty() ? foreignToolPart(toolCopy) : foreignWork;
 
     const int count = int(job.rows.size());
     const ListedFiles listed(job.rows);
@@ -295,24 +306,14 @@ void RotationRun::Run(RunWindow &window)
         // In place, the source stays where it is until the tool renames its complete
         // result over it; the tool reads a work copy that is the source byte for byte.
         QString toolInput = source;
-        QString workCopy;
-        bool haveWorkCopy = false;
+        std::optional<WorkCopy> workCopy;
         if (inPlace) {
-            workCopy = NormalizeSlashes(inFolder(workFolder(), fileName));
-            // A source in the work folder is its own work copy; nothing may delete it.
-            if (!sameFile(workCopy, source)) {
-                trap.run(StartRotatingStep::DeleteOldWorkCopy,
-                         [&] { DeleteFileQuietly(workCopy); });
-                // The source never leaves its place, so its work copy need not survive
-                // a crash: it is not flushed to disk.
-                trap.run(StartRotatingStep::MakeWorkCopy, [&] {
-                    CopyFileGuarded(NormalizeSlashes(source), workCopy, Durability::Scratch);
-                });
-                haveWorkCopy = isVerifiedCopy(workCopy, source);
-            }
-            if (haveWorkCopy)
-                trap.run(StartRotatingStep::UseWorkCopy, [&] { toolInput = workCopy; });
+            trap.run(StartRotatingStep::MakeWorkCopy,
+                     [&] { workCopy.emplace(source, workFolder()); });
+            if (workCopy && workCopy->ok())
+                trap.run(StartRotatingStep::UseWorkCopy, [&] { toolInput = workCopy->path(); });
         }
+        const bool haveWorkCopy = workCopy && workCopy->ok();
         // Only a stale result is deleted: the in-place route never comes here.
         trap.run(StartRotatingStep::DeleteStaleResult, [&] {
             if (!inPlace)
@@ -332,7 +333,6 @@ void RotationRun::Run(RunWindow &window)
         const FileStamp after = stampOf(outputPath);
         const bool resultThere = after.identity && after != before && IsExistingFile(outputPath);
 
-        bool keepWorkCopy = false;
         // Stopped in the middle: the tool puts a result in place only whole, so the file
         // is as it was, unless the result was already in place when the tool was ended.
         const bool stoppedHere = m_stopRequested && !toolSucceeded && !resultThere;
@@ -340,11 +340,8 @@ void RotationRun::Run(RunWindow &window)
             m_stoppedFile = FileNameOf(source);
         } else if (!toolSucceeded || !resultThere) {
             QString reason = failureReason(outcome, toolSucceeded, toolInput, outputPath);
-            if (inPlace && haveWorkCopy) {
-                trap.run([&] { keepWorkCopy = !restoreFrom(workCopy, outputPath); });
-                if (keepWorkCopy)
-                    reason += QStringLiteral(" (the original is kept at %1)").arg(workCopy);
-            }
+            if (inPlace && haveWorkCopy)
+                trap.run([&] { reason += workCopy->recoverAfterFailure(outputPath); });
             fail(source, reason);
         } else {
             ++m_rotated;
@@ -354,11 +351,7 @@ void RotationRun::Run(RunWindow &window)
                 m_upright.push_back({source, *outcome.upright});
         }
 
-        trap.run(StartRotatingStep::DeleteWorkCopy, [&] {
-            const QString copy = NormalizeSlashes(inFolder(workFolder(), FileNameOf(toolInput)));
-            if (!keepWorkCopy && !sameFile(copy, source) && !sameFile(copy, outputPath))
-                DeleteFileQuietly(copy);
-        });
+        trap.run(StartRotatingStep::DeleteWorkCopy, [&] { workCopy.reset(); });
         if (stoppedHere) {
             m_notStarted = count - i;
             break;

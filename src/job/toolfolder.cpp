@@ -34,7 +34,6 @@ bool isOutdatedToolCopy(const QString &shippedTools, const QString &toolCopy)
     return false;
 }
 
-// change: running it would run whatever that account put there.
 QString foreignToolPart(const QString &toolFolder)
 {
     QStringList parts{toolFolder};

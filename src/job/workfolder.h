@@ -51,4 +51,10 @@ private:
 // Administrators.
 bool IsOwnPrivateEntry(const QString &path);
 
+// Makes folder (whose parent must exist) a folder that only the user may enter, or
+// checks that it is one already: on POSIX a real folder (no link) owned by the user,
+// its mode set to 0700; on Windows a folder IsOwnPrivateEntry accepts. False when it
+// cannot be made or belongs to someone else; then nothing in it may be used.
+bool makePrivateFolder(const QString &folder);
+
 } // namespace orbivane

@@ -150,6 +150,13 @@ void WorkFolderLock::release()
     }
 }
 
+bool makePrivateFolder(const QString &folder)
+{
+    // TEMP is the user's own; the folder made in it inherits its access list.
+    ::CreateDirectoryW(folder.toStdWString().c_str(), nullptr);
+    return IsOwnPrivateEntry(folder);
+}
+
 bool IsOwnPrivateEntry(const QString &path)
 {
     if (path.isEmpty() || path.contains(QChar(u'\0')))

@@ -3,6 +3,7 @@
 #include "job/consoletool.h"
 #include "job/pagerotations.h"
 
+#include "core/places.h"
 #include "job/workfolder.h"
 #include "ui/filelistview.h"
 #include "ui/progressbar.h"
@@ -177,7 +178,8 @@ TEST_F(RunWindowTest, ClosingTheWindowDuringARunAsksFirst)
         const QByteArray before = readBytes(source);
         // Another copy of the program holds the work folder, so the run waits.
         WorkFolderLock other;
-        ASSERT_EQ(other.tryTake(m_work.path()), WorkFolderLock::Attempt::Taken);
+        QDir().mkdir(workFolder());
+        ASSERT_EQ(other.tryTake(workFolder()), WorkFolderLock::Attempt::Taken);
         QTimer::singleShot(200, [&] { form().close(); });
         QTimer release; // ends with this pass, so it never touches the next one's lock
         release.setSingleShot(true);

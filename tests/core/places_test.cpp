@@ -4,6 +4,10 @@
 
 #include <cstdlib>
 
+#ifndef Q_OS_WIN
+#include <unistd.h>
+#endif
+
 using namespace orbivane;
 
 namespace {
@@ -14,34 +18,48 @@ public:
     ScopedEnv()
         : m_temp(qgetenv("TEMP"))
         , m_tmpdir(qgetenv("TMPDIR"))
+        , m_runtime(qgetenv("XDG_RUNTIME_DIR"))
         , m_hadTemp(qEnvironmentVariableIsSet("TEMP"))
         , m_hadTmpdir(qEnvironmentVariableIsSet("TMPDIR"))
+        , m_hadRuntime(qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"))
     {
     }
     ~ScopedEnv()
     {
         m_hadTemp ? qputenv("TEMP", m_temp) : qunsetenv("TEMP");
         m_hadTmpdir ? qputenv("TMPDIR", m_tmpdir) : qunsetenv("TMPDIR");
+        m_hadRuntime ? qputenv("XDG_RUNTIME_DIR", m_runtime) : qunsetenv("XDG_RUNTIME_DIR");
     }
 
 private:
-    QByteArray m_temp, m_tmpdir;
-    bool m_hadTemp, m_hadTmpdir;
+    QByteArray m_temp, m_tmpdir, m_runtime;
+    bool m_hadTemp, m_hadTmpdir, m_hadRuntime;
 };
 } // namespace
 
 #ifndef Q_OS_WIN // POSIX only
-TEST(WorkFolder, TempThenTmpdirThenTmp)
+TEST(WorkFolder, TempThenTmpdirThenRuntimeThenTmp)
 {
     ScopedEnv restore;
     qputenv("TEMP", "/var/tmp/a/");
     qputenv("TMPDIR", "/var/tmp/b");
-    EXPECT_EQ(workFolder(), QStringLiteral("/var/tmp/a"));
+    qputenv("XDG_RUNTIME_DIR", "/run/user/1000");
+    EXPECT_EQ(temporaryFolder(), QStringLiteral("/var/tmp/a"));
     qunsetenv("TEMP");
-    EXPECT_EQ(workFolder(), QStringLiteral("/var/tmp/b"));
+    EXPECT_EQ(temporaryFolder(), QStringLiteral("/var/tmp/b"));
     qputenv("TEMP", "");
-    EXPECT_EQ(workFolder(), QStringLiteral("/var/tmp/b"));
+    EXPECT_EQ(temporaryFolder(), QStringLiteral("/var/tmp/b"));
     qunsetenv("TMPDIR");
-    EXPECT_EQ(workFolder(), QStringLiteral("/tmp"));
+    EXPECT_EQ(temporaryFolder(), QStringLiteral("/run/user/1000"));
+    qunsetenv("XDG_RUNTIME_DIR");
+    EXPECT_EQ(temporaryFolder(), QStringLiteral("/tmp"));
+}
+
+// Users who share a temporary folder never share a work folder.
+TEST(WorkFolder, IsTheUsersOwnInTheTemporaryFolder)
+{
+    ScopedEnv restore;
+    qputenv("TEMP", "/tmp/");
+    EXPECT_EQ(workFolder(), QStringLiteral("/tmp/orbivane-%1").arg(::geteuid()));
 }
 #endif

@@ -32,14 +32,14 @@ class FakeToolFolder : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(QDir(m_work.path()).mkdir(QStringLiteral("java")));
+        ASSERT_TRUE(QDir().mkpath(java()));
         writeScript(java() + "/run-console.bat",
                     kRecordArguments + "printf touched >> \"$2\"\nexit 3\n");
         writeBytes(java() + "/pdfsam-console-2.3.1e.jar", "marker");
     }
 
-    QString work() const { return m_work.path(); }
-    QString java() const { return m_work.path() + "/java"; }
+    QString work() const { return workFolder(); }
+    QString java() const { return workFolder() + "/java"; }
 
     QTemporaryDir m_work;
     ScopedWorkFolder m_env{m_work.path()};

@@ -2,9 +2,11 @@
 // and a work folder (TEMP) that points into one for the length of a test.
 #pragma once
 
+#include "core/places.h"
 #include "support/testfiles.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QString>
 
@@ -18,7 +20,8 @@ inline void writeScript(const QString &path, const QByteArray &body)
                                     | QFile::ReadGroup | QFile::ExeGroup);
 }
 
-// Points TEMP at folder and puts the old value back afterwards.
+// Points TEMP at folder, makes the program's work folder in it where folder exists,
+// and puts the old value back afterwards.
 class ScopedWorkFolder
 {
 public:
@@ -27,6 +30,7 @@ public:
         , m_wasSet(qEnvironmentVariableIsSet("TEMP"))
     {
         qputenv("TEMP", QFile::encodeName(folder));
+        QDir().mkdir(workFolder());
     }
     ~ScopedWorkFolder() { m_wasSet ? qputenv("TEMP", m_saved) : qunsetenv("TEMP"); }
     ScopedWorkFolder(const ScopedWorkFolder &) = delete;

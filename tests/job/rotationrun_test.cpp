@@ -116,14 +116,17 @@ protected:
     {
         ASSERT_TRUE(QFileInfo(kProgramFolder + "/java/pdfsam-console-2.3.1e.jar").isFile())
             << "the build makes the java folder beside the program";
-        for (const char *name : {"work", "in", "out"})
+        for (const char *name : {"temp", "in", "out"})
             ASSERT_TRUE(QDir(m_root.path()).mkdir(QString::fromUtf8(name)));
+        ASSERT_TRUE(QDir().mkdir(work()));
         window.folder = out() + kPathSeparator;
     }
 
     // Native paths, as the window lists them.
     QString root() const { return QDir::toNativeSeparators(m_root.path()); }
-    QString work() const { return root() + kPathSeparator + "work"; }
+    // The user's temporary folder (TEMP), and the program's work folder in it.
+    QString temp() const { return root() + kPathSeparator + "temp"; }
+    QString work() const { return workFolder(); }
     QString in() const { return root() + kPathSeparator + "in"; }
     QString out() const { return root() + kPathSeparator + "out"; }
 
@@ -147,7 +150,7 @@ protected:
 
 private:
     QTemporaryDir m_root;
-    ScopedWorkFolder m_env{work()};
+    ScopedWorkFolder m_env{temp()};
 };
 
 TEST_F(RunTest, ChecksShowOneMessageAndTouchNothing)
@@ -237,9 +240,14 @@ TEST_F(RunTest, RotatesInPlaceThroughAVerifiedWorkCopy)
               turned(pageRotations(corpusFile("to-rotate.pdf")), 180));
     EXPECT_EQ(pageRotations(window.rows[1]), turned(pageRotations(corpusFile("minimal.pdf")), 180));
     // The tool read the work copy, not the source, and the copy is gone afterwards.
-    EXPECT_EQ(readBytes(work() + "/java/executor.bat"),
-              ConsoleToolCommandLine(work(), work() + "/ß.pdf", in(), "all:180").toUtf8());
+    const QString line = QString::fromUtf8(readBytes(work() + "/java/executor.bat"));
+    EXPECT_TRUE(QRegularExpression(" -f \"" + QRegularExpression::escape(work())
+                                   + "/copy-\\w{6}/ß\\.pdf\" -r \"all:180\" -o ")
+                    .match(line)
+                    .hasMatch())
+        << line.toStdString();
     EXPECT_EQ(workFolderFiles(), QStringList{"orbivane-run.lock"});
+    EXPECT_EQ(QDir(work()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"java"});
 }
 
 TEST_F(RunTest, TheSourceFolderWrittenAnotherWayIsStillInPlace)
@@ -266,8 +274,10 @@ TEST_F(RunTest, TheSourceFolderWrittenAnotherWayIsStillInPlace)
         EXPECT_EQ(sameFolder.messages(), QStringList{"Done."}) << folder.toStdString();
         EXPECT_EQ(pageRotations(source), QList<int>{expected}) << folder.toStdString();
         // The tool was given the verified work copy, never the source it replaced.
-        EXPECT_TRUE(readBytes(work() + "/java/executor.bat")
-                        .contains((QDir::fromNativeSeparators(work()) + "/a.pdf").toUtf8()));
+        const QByteArray line = readBytes(work() + "/java/executor.bat");
+        EXPECT_TRUE(line.contains((QDir::fromNativeSeparators(work()) + "/copy-").toUtf8())
+                    && line.contains("/a.pdf\" -r"))
+            << line.toStdString();
     }
 }
 
@@ -364,28 +374,43 @@ TEST_F(RunTest, ADestinationFolderRemovedDuringTheRunIsReported)
     EXPECT_TRUE(window.messages().value(0).startsWith("Done.\r\n\r\n1 file could not be rotated:"));
 }
 
-// A tool that misbehaves in place: the source must come back byte for byte.
-TEST_F(RunTest, TheSourceIsRestoredWhenTheToolFailsOrLeavesNoResult)
+// A failed rotation in place: a source that is gone comes back byte for byte; one
+// that another program changed meanwhile is never written over (its save stays), and
+// the copy made before the run is kept beside it for the user.
+TEST_F(RunTest, AfterAFailureTheSourceIsGivenBackButAnotherProgramsSaveStays)
 {
     const struct
     {
         const char *name;
         std::function<int(const QString &output)> act;
         const char *reason;
+        QByteArray after; // the source afterwards; empty: as it was
     } cases[] = {
-        {"succeeds without a result", [](const QString &) { return 0; }, "left no result"},
-        {"truncates the source and fails",
-         [](const QString &output) {
-             writeBytes(output, "%PDF-1.");
-             return 2;
-         },
-         "ended with exit code 2"},
+        {"succeeds without a result", [](const QString &) { return 0; }, "left no result", {}},
         {"deletes the source and fails",
          [](const QString &output) {
              QFile::remove(output);
              return 2;
          },
-         "ended with exit code 2"},
+         "ended with exit code 2",
+         {}},
+        {"another program appends to the source",
+         [](const QString &output) {
+             QFile file(output);
+             file.open(QIODevice::Append);
+             file.write("% saved by another program\n");
+             return 2;
+         },
+         "changed by another program meanwhile",
+         readBytes(corpusFile("to-rotate.pdf")) + "% saved by another program\n"},
+        {"another program saves a new version over it",
+         [](const QString &output) {
+             writeBytes(output + ".new", "%PDF-1.7 new version");
+             QFile::remove(output);
+             QFile::rename(output + ".new", output);
+             return 2;
+         },
+         "changed by another program meanwhile", "%PDF-1.7 new version"},
     };
     for (const auto &c : cases) {
         const QString source = put("to-rotate.pdf", "a.pdf");
@@ -399,9 +424,21 @@ TEST_F(RunTest, TheSourceIsRestoredWhenTheToolFailsOrLeavesNoResult)
         inPlace.option7 = true;
         faulty.Start(inPlace);
 
-        EXPECT_EQ(readBytes(source), readBytes(corpusFile("to-rotate.pdf"))) << c.name;
+        const QByteArray original = readBytes(corpusFile("to-rotate.pdf"));
+        EXPECT_EQ(readBytes(source), c.after.isEmpty() ? original : c.after) << c.name;
         ASSERT_EQ(faulty.LastFailures().size(), 1u) << c.name;
-        EXPECT_TRUE(faulty.LastFailures()[0].reason.contains(c.reason)) << c.name;
+        const QString reason = faulty.LastFailures()[0].reason;
+        EXPECT_TRUE(reason.contains(c.reason)) << c.name << ": " << reason.toStdString();
+        const QStringList kept = QDir(work()).entryList({"kept-*"}, QDir::Dirs);
+        if (c.after.isEmpty()) {
+            EXPECT_TRUE(kept.isEmpty()) << c.name;
+        } else {
+            ASSERT_EQ(kept.size(), 1) << c.name;
+            const QString copy = work() + '/' + kept[0] + "/a.pdf";
+            EXPECT_TRUE(reason.contains(copy)) << reason.toStdString();
+            EXPECT_EQ(readBytes(copy), original) << c.name;
+            QDir(work() + '/' + kept[0]).removeRecursively();
+        }
     }
 }
 
@@ -418,7 +455,7 @@ TEST_F(RunTest, WithoutAUsableToolEveryFileIsReportedAndKept)
         std::vector<int> steps;
     } cases[] = {
         {"work folder missing", root() + "/gone", kProgramFolder, {108, 162, 162}},
-        {"no java folder beside the program", work(), emptyProgram.path(), {108, 162, 162}},
+        {"no java folder beside the program", temp(), emptyProgram.path(), {108, 162, 162}},
     };
     for (const auto &c : cases) {
         ScopedWorkFolder temp(c.temp);
@@ -602,6 +639,62 @@ TEST_F(RunTest, AnUnwritableFolderIsOneMessageBeforeAnyFile)
     EXPECT_TRUE(QDir(out()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 #endif
 }
+
+#ifndef Q_OS_WIN // modes, owners and a second account are POSIX's here
+// The work folder is the user's alone and holds only the program's own files: made
+// 0700, work copies 0600 under names no file of the user's can have, a killed run's
+// copies removed by the next, and the user's own files in the temporary folder left
+// alone.
+TEST_F(RunTest, TheWorkFolderIsPrivateAndTouchesNothingOfTheUsers)
+{
+    QFile::setPermissions(work(), QFile::permissions(work()) | QFile::ReadOther | QFile::ExeOther);
+    writeBytes(temp() + "/a.pdf", "the user's own file of that name");
+    const QString leftover = work() + "/copy-AbC123";
+    QDir().mkpath(leftover);
+    writeBytes(leftover + "/big.pdf", "a killed run's copy");
+    QFileDevice::Permissions copyMode;
+    window.rows = {put("minimal.pdf", "a.pdf")};
+    window.option6 = false;
+    window.option7 = true;
+    window.onText = [&](const QString &text) {
+        if (!text.startsWith("Processing"))
+            return;
+        EXPECT_FALSE(QFileInfo::exists(leftover)) << "removed before the first file";
+    };
+    RotationRun watching([&](const ToolRequest &request, ErrorTrap &trap, const StopQuery &stop) {
+        copyMode = QFile::permissions(request.input);
+        return CallConsoleTool(request, trap, stop);
+    });
+    watching.Start(window);
+
+    EXPECT_EQ(window.messages(), QStringList{"Done."});
+    // The user's bits (0x0700) only; no group's or other's (0x0077).
+    EXPECT_EQ(QFile::permissions(work()) & 0x0777, 0x0700);
+    EXPECT_EQ(copyMode & 0x0777, 0x0600);
+    EXPECT_EQ(readBytes(temp() + "/a.pdf"), "the user's own file of that name");
+    EXPECT_EQ(QDir(work()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"java"});
+}
+
+// A work folder of the user's name that another account made first is never entered:
+// every file says why, and nothing is written there.
+TEST_F(RunTest, AWorkFolderOfAnotherAccountIsNotUsed)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can make a folder another account owns";
+    ASSERT_EQ(::chown(QFile::encodeName(work()).constData(), 65534, 65534), 0);
+    QFile::setPermissions(work(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                      | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther);
+    window.rows = {put("minimal.pdf", "a.pdf")};
+
+    start();
+
+    EXPECT_TRUE(QDir(work()).isEmpty());
+    ASSERT_EQ(run.LastFailures().size(), 1u);
+    EXPECT_TRUE(run.LastFailures()[0].reason.contains(work() + " belongs to another user"))
+        << run.LastFailures()[0].reason.toStdString();
+    EXPECT_EQ(readBytes(window.rows[0]), readBytes(corpusFile("minimal.pdf")));
+}
+#endif
 
 // Files that live in the work folder itself are neither deleted as work copies nor
 // as leftovers.
