@@ -57,6 +57,9 @@ struct Form1Context
     SkinEngine *skin = nullptr;
     // Where the user's desktop folder is ("" when there is none); none: the platform's.
     std::function<QString()> desktopLocation = nullptr;
+    // The user's own folder for copies of the sample files; empty: the platform's
+    // (UserSamplesFolder).
+    QString userSamplesFolder{};
 };
 
 // The window's pointer values.
@@ -125,6 +128,7 @@ public:
     Dialogs &dialogs() const { return m_context.dialogs; }
     SettingsStore &settings() const { return m_context.settings; }
     const QString &programFolder() const { return m_context.programFolder; }
+    const QString &userSamplesFolder() const { return m_context.userSamplesFolder; }
     DesktopShell &desktopShell() const { return m_context.desktopShell; }
 
     // ---- The window's pointer ---------------------------------------------------

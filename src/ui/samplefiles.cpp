@@ -8,6 +8,12 @@
 #include "filelist/addfolder.h"
 #include "scramble.h"
 
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+#include <optional>
+
 namespace orbivane {
 
 namespace {
@@ -37,6 +43,34 @@ void RecordSampleFiles(SettingsStore &settings, const QString &programFolder)
                           ScrambledBytesToText(ScrambleText(plain, kSampleRecordKey)));
 }
 
+QString UserSamplesFolder()
+{
+    return QDir::toNativeSeparators(
+               QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+           + kPathSeparator + QStringLiteral("Samples");
+}
+
+namespace {
+
+// A fresh copy of sample in folder, which the user may change; its path, or nothing
+// when it could not be made.
+std::optional<QString> freshCopy(const QString &sample, const QString &folder)
+{
+    const QString copy = inFolder(folder, FileNameOf(sample));
+    if (!QDir().mkpath(folder))
+        return std::nullopt;
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    QFile::remove(copy);
+    if (!QFile::copy(sample, copy))
+        return std::nullopt;
+    // The installed file may be read-only; the user's copy is the user's to rotate.
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
+                                    | QFile::ReadOther);
+    return copy;
+}
+
+} // namespace
+
 QStringList RecordedSamplePaths(const SettingsStore &settings)
 {
     const QByteArray scrambled = TextToScrambledBytes(
@@ -49,14 +83,19 @@ QStringList RecordedSamplePaths(const SettingsStore &settings)
 
 void LoadSampleFiles(Form1 &form)
 {
+    const QString folder = form.userSamplesFolder().isEmpty() ? UserSamplesFolder()
+                                                              : form.userSamplesFolder();
     for (const QString &path : RecordedSamplePaths(form.settings())) {
-        if (PathExists(path) && !form.ListContains(path))
-            form.AddRow(path);
+        if (!IsExistingFile(path))
+            continue;
+        const std::optional<QString> copy = freshCopy(path, folder);
+        if (copy && !form.ListContains(*copy))
+            form.AddRow(*copy);
     }
     if (form.dialogs().askYesNo(QString::fromUtf16(kOpenSamplesQuestion))) {
         // Whether the file manager came up is not the user's concern here: the files
         // are in the list either way.
-        form.desktopShell().openFolder(SamplesFolder(form.programFolder()) + kPathSeparator);
+        form.desktopShell().openFolder(folder + kPathSeparator);
     }
 }
 

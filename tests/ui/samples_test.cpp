@@ -12,6 +12,8 @@
 #include "ui/scramble.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QDateTime>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -47,6 +49,7 @@ protected:
                 .settings = settings,
                 .programFolder = m_program,
                 .desktopShell = shell,
+                .userSamplesFolder = userSamples(),
             });
         }
         return *m_form;
@@ -61,6 +64,16 @@ protected:
         return path;
     }
     QString samples() const { return m_program + kPathSeparator + QStringLiteral("Samples"); }
+    // The user's own folder the samples are copied into.
+    QString userSamples() const
+    {
+        return QDir::toNativeSeparators(m_dir.filePath(QStringLiteral("home/Samples")));
+    }
+    // The user's copy of a recorded sample.
+    QString copyOf(const QString &sample) const
+    {
+        return userSamples() + kPathSeparator + QFileInfo(sample).fileName();
+    }
     const QString &program() const { return m_program; }
 
     QString recordedPlainText() const
@@ -181,13 +194,19 @@ TEST_F(SamplesTest, LoadingTwiceAddsTheSamplesOnceAndAsksEachTime)
     const QString one = addSample(QStringLiteral("a.pdf"));
     const QString two = addSample(QStringLiteral("b c.pdf"));
     RecordSampleFiles(settings, program());
-    const QStringList recorded = RecordedSamplePaths(settings);
+    QStringList copies;
+    for (const QString &path : RecordedSamplePaths(settings))
+        copies << copyOf(path);
 
     dialogs.messageAnswers = {MessageAnswer::No, MessageAnswer::Yes};
     clickLoad();
-    EXPECT_EQ(rows(), recorded);
+    EXPECT_EQ(rows(), copies);
+    // A copy the user changed comes back fresh with the next load.
+    writeBytes(copies[0], "rotated by the user");
     clickLoad();
-    EXPECT_EQ(rows(), recorded);
+    EXPECT_EQ(rows(), copies);
+    EXPECT_EQ(readBytes(copies[0]), readBytes(one));
+    EXPECT_EQ(readBytes(copies[1]), readBytes(two));
 
     ASSERT_EQ(dialogs.shown.size(), 2u);
     for (const ShownDialog &question : dialogs.shown) {
@@ -199,8 +218,8 @@ TEST_F(SamplesTest, LoadingTwiceAddsTheSamplesOnceAndAsksEachTime)
         EXPECT_EQ(question.icon, MessageIcon::None);
         EXPECT_EQ(question.caption, applicationTitle());
     }
-    // "No" opened nothing; "Yes" opened the Samples folder once.
-    EXPECT_EQ(shell.opened, QStringList{samples() + kPathSeparator});
+    // "No" opened nothing; "Yes" opened the user's Samples folder once.
+    EXPECT_EQ(shell.opened, QStringList{userSamples() + kPathSeparator});
 }
 
 TEST_F(SamplesTest, SkipsRemovedFilesAndPathsAlreadyListedWithTheSameLetters)
@@ -213,14 +232,34 @@ TEST_F(SamplesTest, SkipsRemovedFilesAndPathsAlreadyListedWithTheSameLetters)
     QFile::remove(removed);
     addSample(QStringLiteral("added later.pdf")); // never recorded, never offered
 
-    window().AddRow(listed);
-    window().AddRow(samples() + kPathSeparator + QStringLiteral("other.pdf")); // another case
+    window().AddRow(copyOf(listed));
+    window().AddRow(userSamples() + kPathSeparator + QStringLiteral("other.pdf")); // another case
     clickLoad();
 
     QStringList added = rows().mid(2);
     added.sort();
-    EXPECT_EQ(added, QStringList({otherCase, kept}));
+    EXPECT_EQ(added, QStringList({copyOf(otherCase), copyOf(kept)}));
     EXPECT_EQ(dialogs.shown.size(), 1u); // the question only: skipping says nothing
+}
+
+// The program folder is only read: its samples, even read-only ones in a folder the
+// user may not write to, stay as installed, and the user's copies can be rotated.
+TEST_F(SamplesTest, TheProgramFolderIsNeverWritten)
+{
+    const QString sample = addSample(QStringLiteral("a.pdf"));
+    RecordSampleFiles(settings, program());
+    QFile::setPermissions(sample, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    QFile::setPermissions(samples(), QFile::ReadOwner | QFile::ExeOwner);
+    const QDateTime before = QFileInfo(sample).lastModified();
+
+    clickLoad();
+    clickLoad();
+
+    QFile::setPermissions(samples(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(rows(), QStringList{copyOf(sample)});
+    EXPECT_EQ(QFileInfo(sample).lastModified(), before);
+    EXPECT_TRUE(QFileInfo(copyOf(sample)).isWritable());
+    EXPECT_FALSE(rows().first().startsWith(program()));
 }
 
 TEST_F(SamplesTest, NoRecordAddsNothingButStillAsks)
