@@ -87,7 +87,8 @@ TEST(InPlace, AnotherProgramsSaveIsNeverReplaced)
             const RotateResult result = job.run();
             EXPECT_EQ(result.code, ExitCode::failed);
             EXPECT_EQ(result.message, "error: " + input.string() + ": " + changedMessage);
-            EXPECT_EQ(fs::exists(input) ? readBytes(input) : std::string("(deleted)"), saved);
+            EXPECT_TRUE((fs::exists(input) ? readBytes(input) : std::string("(deleted)")) == saved)
+                << "the other program's save is gone";
             EXPECT_EQ(folderEntries(work.path()), fs::exists(input)
                                                       ? std::vector<std::string>{"report.pdf"}
                                                       : std::vector<std::string>{});
@@ -130,7 +131,7 @@ TEST(InPlace, OnlyTheFileThatWasReadIsGuarded)
         EXPECT_EQ(inputNow.substr(inputNow.size() - anotherProgramsUpdate.size()),
                   anotherProgramsUpdate);
         if (c.refused) {
-            EXPECT_EQ(readBytes(work / "out" / "report.pdf"), inputNow);
+            EXPECT_TRUE(readBytes(work / "out" / "report.pdf") == inputNow);
         } else {
             const auto rotations = pageRotations(corpusDir() / "to-rotate.pdf");
             ASSERT_TRUE(rotations.has_value());
@@ -243,7 +244,8 @@ TEST(InPlace, NothingToTurnLeavesTheFileAsItWas)
                                                (work / "out").string(), "rotate"});
             EXPECT_EQ(elsewhere.exitCode, 0);
             EXPECT_EQ(elsewhere.err, report);
-            EXPECT_EQ(readBytes(work / "out" / "file.pdf"), before.bytes);
+            EXPECT_TRUE(readBytes(work / "out" / "file.pdf") == before.bytes)
+                << "the copy differs from the file";
             EXPECT_EQ(folderEntries(work / "out"), std::vector<std::string>{"file.pdf"});
             EXPECT_TRUE(stateOf(input) == before);
         }
