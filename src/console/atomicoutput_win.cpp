@@ -185,6 +185,13 @@ std::optional<FileStamp> stampOfPath(const std::wstring &path)
     return stamp;
 }
 
+// Whether `error` means the file system keeps no access rules (FAT, some shares).
+bool keepsNoAccessRules(DWORD error)
+{
+    return error == ERROR_NOT_SUPPORTED || error == ERROR_INVALID_FUNCTION
+           || error == ERROR_CALL_NOT_IMPLEMENTED;
+}
+
 // The parts of the open file's security descriptor named by `parts`, self-relative;
 // empty where the file system keeps none.
 std::vector<unsigned char> securityOf(HANDLE file, SECURITY_INFORMATION parts)
@@ -195,7 +202,7 @@ std::vector<unsigned char> securityOf(HANDLE file, SECURITY_INFORMATION parts)
     if (needed == 0
         || !::GetKernelObjectSecurity(file, parts, descriptor.data(), needed, &needed)) {
         const DWORD error = ::GetLastError();
-        if (error == ERROR_NOT_SUPPORTED || error == ERROR_INVALID_FUNCTION)
+        if (keepsNoAccessRules(error))
             return {};
         fail("cannot read the input file's access rules", error);
     }
@@ -378,17 +385,17 @@ void AtomicOutput::finishFile(unsigned)
         auto *descriptor = reinterpret_cast<PSECURITY_DESCRIPTOR>(m_source->security.data());
         // The file is ours, so its access rules may be set; owner and group only with
         // the privilege to give a file away, which most users lack.
-        if (!::SetFileSecurityW(temp.c_str(), DACL_SECURITY_INFORMATION, descriptor))
+        if (!::SetFileSecurityW(temp.c_str(), DACL_SECURITY_INFORMATION, descriptor)
+            && !keepsNoAccessRules(::GetLastError()))
             fail("cannot give the output file the input's access rules");
         ::SetFileSecurityW(temp.c_str(), OWNER_SECURITY_INFORMATION | GROUP_SECURITY_INFORMATION,
                            descriptor);
     }
-    if (m_source->readOnly) {
-        const DWORD attributes = ::GetFileAttributesW(temp.c_str());
-        if (attributes == INVALID_FILE_ATTRIBUTES
-            || !::SetFileAttributesW(temp.c_str(), attributes | FILE_ATTRIBUTE_READONLY))
-            fail("cannot make the output file read-only");
-    }
+    // Set as a whole: what the temporary file shows besides (wine calls a name with a
+    // leading dot hidden) is no attribute of the result.
+    if (m_source->readOnly
+        && !::SetFileAttributesW(temp.c_str(), FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_ARCHIVE))
+        fail("cannot make the output file read-only");
 }
 
 void AtomicOutput::checkSourceUnchanged() const
