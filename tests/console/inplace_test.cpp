@@ -365,6 +365,36 @@ TEST(InPlace, ResultKeepsOwnerGroupAttributesAndAcl)
             std::cout << "note: this file system keeps no ACLs; only the rest was checked\n";
     }
 }
+
+// A user who may not give the result to the file's owner still rotates the file; the
+// result is then that user's, with the attributes the file had.
+TEST(InPlace, WhoMayNotKeepTheOwnerStillRotates)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root, to run the tool as another user on a file of root's";
+    TempDir work;
+    fs::permissions(work.path(), fs::perms(0777));
+    fs::create_directory(work / "java");
+    for (const std::string name : {"run-console.bat", "pdfsam-console-2.3.1e.jar"})
+        fs::copy_file(fs::path(startScript()).parent_path() / name, work / "java" / name);
+    const fs::path input = work / "file.pdf";
+    fs::copy_file(corpusDir() / "to-rotate.pdf", input);
+    fs::permissions(input, fs::perms(0666));
+    const std::string note = "kept by whoever rotates it";
+    if (::setxattr(input.c_str(), "user.note", note.data(), note.size(), 0) != 0)
+        GTEST_SKIP() << "this file system keeps no user extended attributes";
+
+    const auto run = runProgram({(work / "java" / "run-console.bat").string(), "-f", input.string(),
+                                 "-r", "all:90", "-o", work.path().string(), "rotate"},
+                                RunLimits{-1, true});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto rotations = pageRotations(corpusDir() / "to-rotate.pdf");
+    ASSERT_TRUE(rotations.has_value());
+    EXPECT_EQ(pageRotations(input, true), turned(*rotations, 90));
+    EXPECT_EQ(ownershipOf(input).owner, 65534u);
+    EXPECT_EQ(ownershipOf(input).mode, 0666u);
+    EXPECT_EQ(attributeOf(input, "user.note"), note);
+}
 #endif
 
 } // namespace
