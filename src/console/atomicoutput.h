@@ -9,7 +9,8 @@
 // temporary file and leaves the folder as it was.
 //
 // Every failure is thrown as std::system_error whose what() names the step in plain
-// words ("output folder does not exist") and whose code carries errno.
+// words ("output folder does not exist") and whose code carries errno, except a source
+// changed by another program (see guardSource), thrown as SourceChanged.
 //
 // This is the tool's only file-system seam; atomicoutput_posix.cpp implements it.
 #pragma once
@@ -17,11 +18,25 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 class InputSource;
 
 namespace orbivane::console {
+
+class InputFile;
+
+// The target is the input, and another program changed or replaced it after it was
+// opened: the result would throw that program's work away, so nothing was written.
+class SourceChanged : public std::runtime_error
+{
+public:
+    SourceChanged()
+        : std::runtime_error("the file was changed by another program")
+    {
+    }
+};
 
 // The hidden name of a temporary file made by process `pid` on this machine, with a
 // random part; what is left of a killed run looks like this.
@@ -58,11 +73,25 @@ public:
     // over the target.
     void commit(unsigned mode);
 
+    // Whether the target is the very file `input` reads: the output folder is
+    // `inputFolder`, the folder the input's path names (the target has the input's
+    // name), or the target is another name of that file. If it is, commit() from then on
+    // gives the result what that file had besides its bytes (owner and group where
+    // the process may set them, extended attributes and ACLs; on Windows its access
+    // rules and read-only attribute), and replaces the target only while it still is
+    // that file, of the size and modification time it had when it was opened, checked
+    // right before the rename; otherwise commit() writes nothing and throws SourceChanged.
+    bool guardSource(const InputFile &input, const std::string &inputFolder);
+
     const std::string &targetPath() const { return m_targetPath; }
 
 private:
+    struct Source; // what guardSource() keeps of the input; defined by each seam
+
     void discard() noexcept;
     void nameUnnamedFile(unsigned mode);
+    void finishFile(unsigned mode);
+    void checkSourceUnchanged() const;
 
     std::string m_targetPath;
     std::string m_fileName;
@@ -72,6 +101,7 @@ private:
     bool m_unnamed = false;
     bool m_committed = false;
     std::uint64_t m_size = 0;
+    std::unique_ptr<Source> m_source;
 };
 
 } // namespace orbivane::console

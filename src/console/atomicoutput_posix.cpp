@@ -1,5 +1,7 @@
 // POSIX side of AtomicOutput: O_TMPFILE + linkat where the kernel and /proc allow
-// it, a hidden O_EXCL file otherwise; copy_file_range for the kernel-side copy.
+// it, a hidden O_EXCL file otherwise; copy_file_range for the kernel-side copy. In
+// place, the result takes the input's owner, group and extended attributes (ACLs are
+// extended attributes too), as `cp --preserve=all` copies them.
 #include "console/atomicoutput.h"
 
 #include "console/inputfile.h"
@@ -14,6 +16,8 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -22,6 +26,7 @@
 #include <sys/ioctl.h>
 #include <sys/random.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace orbivane::console {
@@ -98,7 +103,81 @@ void removeLeftovers(int folderFd)
     ::closedir(folder);
 }
 
+// Errors that mean "this process may not, or this file system cannot, keep that
+// attribute", which `cp --preserve=all` passes over too.
+bool attributeNotKeepable(int error)
+{
+    return error == EPERM || error == EACCES || error == ENOTSUP || error == EOPNOTSUPP
+           || error == EINVAL;
+}
+
+using ExtendedAttributes = std::vector<std::pair<std::string, std::string>>;
+
+// Every extended attribute of the open file `fd`, ACLs included.
+ExtendedAttributes extendedAttributesOf(int fd)
+{
+    ExtendedAttributes attributes;
+    std::string names;
+    for (;;) {
+        const ssize_t length = ::flistxattr(fd, nullptr, 0);
+        if (length < 0 && (errno == ENOTSUP || errno == EOPNOTSUPP))
+            return attributes; // a file system without them
+        if (length < 0)
+            fail("cannot read the input file's extended attributes");
+        names.resize(static_cast<std::size_t>(length));
+        const ssize_t got = ::flistxattr(fd, names.data(), names.size());
+        if (got >= 0) {
+            names.resize(static_cast<std::size_t>(got));
+            break;
+        }
+        if (errno != ERANGE) // grown in between: ask again
+            fail("cannot read the input file's extended attributes");
+    }
+    for (std::size_t at = 0; at < names.size();) {
+        const std::string name = names.c_str() + at;
+        at += name.size() + 1;
+        std::string value;
+        for (;;) {
+            const ssize_t length = ::fgetxattr(fd, name.c_str(), nullptr, 0);
+            if (length < 0 && errno == ENODATA)
+                break; // removed in between
+            if (length < 0)
+                fail("cannot read the input file's extended attributes");
+            value.resize(static_cast<std::size_t>(length));
+            const ssize_t got = ::fgetxattr(fd, name.c_str(), value.data(), value.size());
+            if (got >= 0) {
+                value.resize(static_cast<std::size_t>(got));
+                attributes.emplace_back(name, std::move(value));
+                break;
+            }
+            if (errno != ERANGE)
+                fail("cannot read the input file's extended attributes");
+        }
+    }
+    return attributes;
+}
+
+// What the file `name` in the folder is now; nullopt when there is none. Opened only
+// to look at it (O_PATH), so neither a FIFO nor a lock can stop this.
+std::optional<FileStamp> stampOfName(int folderFd, const std::string &name)
+{
+    const int fd = ::openat(folderFd, name.c_str(), O_PATH | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    const auto stamp = stampOf(fd);
+    ::close(fd);
+    return stamp;
+}
+
 } // namespace
+
+struct AtomicOutput::Source
+{
+    FileStamp read;
+    uid_t owner;
+    gid_t group;
+    ExtendedAttributes attributes;
+};
 
 std::string temporaryFileName(long pid)
 {
@@ -197,10 +276,7 @@ void AtomicOutput::nameUnnamedFile(unsigned mode)
         throw;
     }
     ::close(unnamed);
-    if (::fchmod(m_fd, static_cast<mode_t>(mode)) != 0)
-        fail("cannot set the output file's permissions");
-    if (::fsync(m_fd) != 0)
-        fail("cannot write the output file");
+    finishFile(mode);
 }
 
 AtomicOutput::~AtomicOutput()
@@ -300,15 +376,68 @@ std::shared_ptr<InputSource> AtomicOutput::readBack() const
     return readerFor(m_fd, "written file");
 }
 
-void AtomicOutput::commit(unsigned mode)
+bool AtomicOutput::guardSource(const InputFile &input, const std::string &inputFolder)
 {
+    struct stat inputFolderInfo
+    {
+    }, outputFolderInfo{};
+    const bool sameFolder =
+        ::stat(inputFolder.empty() ? "/" : inputFolder.c_str(), &inputFolderInfo) == 0
+        && ::fstat(m_folderFd, &outputFolderInfo) == 0
+        && inputFolderInfo.st_dev == outputFolderInfo.st_dev
+        && inputFolderInfo.st_ino == outputFolderInfo.st_ino;
+    if (!sameFolder) {
+        const auto target = stampOfName(m_folderFd, m_fileName);
+        if (!target || !target->sameFile(input.stamp()))
+            return false;
+    }
+    struct stat info
+    {
+    };
+    if (::fstat(input.fd(), &info) != 0)
+        fail("cannot read the input file");
+    m_source.reset(
+        new Source{input.stamp(), info.st_uid, info.st_gid, extendedAttributesOf(input.fd())});
+    return true;
+}
+
+// Gives the finished temporary file what it keeps besides its bytes, and flushes it.
+void AtomicOutput::finishFile(unsigned mode)
+{
+    if (m_source) {
+        // Whoever may not give the file away keeps at least the group where allowed.
+        if (::fchown(m_fd, m_source->owner, m_source->group) != 0
+            && (!attributeNotKeepable(errno)
+                || (::fchown(m_fd, static_cast<uid_t>(-1), m_source->group) != 0
+                    && !attributeNotKeepable(errno))))
+            fail("cannot give the output file the input's owner");
+        for (const auto &[name, value] : m_source->attributes) {
+            if (::fsetxattr(m_fd, name.c_str(), value.data(), value.size(), 0) != 0
+                && !attributeNotKeepable(errno))
+                fail("cannot give the output file the input's extended attributes");
+        }
+    }
+    // After the ACL, whose mask the group bits are.
     if (::fchmod(m_fd, static_cast<mode_t>(mode)) != 0)
         fail("cannot set the output file's permissions");
     if (::fsync(m_fd) != 0)
         fail("cannot write the output file");
+}
 
+void AtomicOutput::checkSourceUnchanged() const
+{
+    if (m_source && stampOfName(m_folderFd, m_fileName) != m_source->read)
+        throw SourceChanged();
+}
+
+void AtomicOutput::commit(unsigned mode)
+{
+    finishFile(mode);
     if (m_unnamed)
         nameUnnamedFile(mode);
+    // As late as can be: between this and the rename, only a save that lands within
+    // these microseconds could still be replaced.
+    checkSourceUnchanged();
     if (::renameat(m_folderFd, m_tempName.c_str(), m_folderFd, m_fileName.c_str()) != 0) {
         const int error = errno;
         if (error == EISDIR)

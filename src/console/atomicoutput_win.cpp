@@ -5,8 +5,9 @@
 // folder removes it once OpenProcess says that process is gone.
 //
 // Windows has no permission bits: a new file takes the folder's inherited access
-// rules, and commit() ignores `mode`. The read-only attribute is not carried over,
-// since MoveFileExW could then never replace the result with the next one.
+// rules, and commit() ignores `mode`. In place, the result keeps the input's own
+// security descriptor and read-only attribute (a read-only target is replaced by
+// renaming it aside, see replaceOpenFile).
 #include "console/atomicoutput.h"
 
 #include "console/cachedinput.h"
@@ -16,8 +17,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include <fcntl.h>
 #include <io.h>
@@ -157,7 +160,63 @@ bool replaceOpenFile(const std::wstring &temp, const std::wstring &target)
     return true;
 }
 
+// The folder of a target path as AtomicOutput makes it ("<folder>\\<name>").
+std::wstring folderOfTarget(const std::string &targetPath)
+{
+    return widePath(targetPath.substr(0, targetPath.find_last_of('\\')));
+}
+
+// What the file or folder at `path` is now; nullopt when there is none. Opened only to
+// read its attributes, which no other program's sharing mode can refuse.
+std::optional<FileStamp> stampOfPath(const std::wstring &path)
+{
+    const HANDLE file = ::CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return std::nullopt;
+    const int fd = ::_open_osfhandle(reinterpret_cast<intptr_t>(file), _O_RDONLY);
+    if (fd < 0) {
+        ::CloseHandle(file);
+        return std::nullopt;
+    }
+    const auto stamp = stampOf(fd);
+    ::_close(fd);
+    return stamp;
+}
+
+// Whether `error` means the file system keeps no access rules (FAT, some shares).
+bool keepsNoAccessRules(DWORD error)
+{
+    return error == ERROR_NOT_SUPPORTED || error == ERROR_INVALID_FUNCTION
+           || error == ERROR_CALL_NOT_IMPLEMENTED;
+}
+
+// The parts of the open file's security descriptor named by `parts`, self-relative;
+// empty where the file system keeps none.
+std::vector<unsigned char> securityOf(HANDLE file, SECURITY_INFORMATION parts)
+{
+    DWORD needed = 0;
+    ::GetKernelObjectSecurity(file, parts, nullptr, 0, &needed);
+    std::vector<unsigned char> descriptor(needed);
+    if (needed == 0
+        || !::GetKernelObjectSecurity(file, parts, descriptor.data(), needed, &needed)) {
+        const DWORD error = ::GetLastError();
+        if (keepsNoAccessRules(error))
+            return {};
+        fail("cannot read the input file's access rules", error);
+    }
+    return descriptor;
+}
+
 } // namespace
+
+struct AtomicOutput::Source
+{
+    FileStamp read;
+    bool readOnly = false;
+    std::vector<unsigned char> security; // its owner, group and access rules
+};
 
 std::string temporaryFileName(long pid)
 {
@@ -234,8 +293,10 @@ void AtomicOutput::discard() noexcept
         ::_close(m_fd);
     m_fd = -1;
     if (!m_committed && !m_tempName.empty()) {
-        const auto slash = m_targetPath.find_last_of('\\');
-        ::DeleteFileW(joined(widePath(m_targetPath.substr(0, slash)), m_tempName).c_str());
+        const std::wstring temp = joined(folderOfTarget(m_targetPath), m_tempName);
+        // It may have been made read-only already (see finishFile).
+        ::SetFileAttributesW(temp.c_str(), FILE_ATTRIBUTE_NORMAL);
+        ::DeleteFileW(temp.c_str());
     }
     m_tempName.clear();
 }
@@ -292,17 +353,71 @@ std::shared_ptr<InputSource> AtomicOutput::readBack() const
     return readerFor(m_fd, "written file");
 }
 
-void AtomicOutput::commit(unsigned)
+bool AtomicOutput::guardSource(const InputFile &input, const std::string &inputFolder)
+{
+    const std::wstring folder = folderOfTarget(m_targetPath);
+    const auto outputFolder = stampOfPath(folder.empty() ? std::wstring(L"\\") : folder + L"\\");
+    const auto sourceFolder = stampOfPath(widePath(inputFolder.empty() ? "\\" : inputFolder));
+    const bool sameFolder = outputFolder && sourceFolder && outputFolder->sameFile(*sourceFolder);
+    if (!sameFolder) {
+        const auto target = stampOfPath(joined(folder, m_fileName));
+        if (!target || !target->sameFile(input.stamp()))
+            return false;
+    }
+    const HANDLE file = handleOf(input.fd());
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!::GetFileInformationByHandle(file, &info))
+        fail("cannot read the input file");
+    m_source.reset(
+        new Source{input.stamp(), (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0,
+                   securityOf(file, OWNER_SECURITY_INFORMATION | GROUP_SECURITY_INFORMATION
+                                        | DACL_SECURITY_INFORMATION)});
+    return true;
+}
+
+// Gives the closed temporary file what the input had besides its bytes.
+void AtomicOutput::finishFile(unsigned)
+{
+    if (!m_source)
+        return;
+    const std::wstring temp = joined(folderOfTarget(m_targetPath), m_tempName);
+    if (!m_source->security.empty()) {
+        auto *descriptor = reinterpret_cast<PSECURITY_DESCRIPTOR>(m_source->security.data());
+        // The file is ours, so its access rules may be set; owner and group only with
+        // the privilege to give a file away, which most users lack.
+        if (!::SetFileSecurityW(temp.c_str(), DACL_SECURITY_INFORMATION, descriptor)
+            && !keepsNoAccessRules(::GetLastError()))
+            fail("cannot give the output file the input's access rules");
+        ::SetFileSecurityW(temp.c_str(), OWNER_SECURITY_INFORMATION | GROUP_SECURITY_INFORMATION,
+                           descriptor);
+    }
+    // Set as a whole: what the temporary file shows besides (wine calls a name with a
+    // leading dot hidden) is no attribute of the result.
+    if (m_source->readOnly
+        && !::SetFileAttributesW(temp.c_str(), FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_ARCHIVE))
+        fail("cannot make the output file read-only");
+}
+
+void AtomicOutput::checkSourceUnchanged() const
+{
+    if (m_source && stampOfPath(joined(folderOfTarget(m_targetPath), m_fileName)) != m_source->read)
+        throw SourceChanged();
+}
+
+void AtomicOutput::commit(unsigned mode)
 {
     if (!::FlushFileBuffers(handleOf(m_fd)))
         fail("cannot write the output file");
     ::_close(m_fd);
     m_fd = -1;
+    finishFile(mode);
 
-    const auto slash = m_targetPath.find_last_of('\\');
-    const std::wstring folder = widePath(m_targetPath.substr(0, slash));
+    const std::wstring folder = folderOfTarget(m_targetPath);
     const std::wstring target = joined(folder, m_fileName);
     const std::wstring temp = joined(folder, m_tempName);
+    // As late as can be: between this and the move, only a save that lands within
+    // these microseconds could still be replaced.
+    checkSourceUnchanged();
     if (!::MoveFileExW(temp.c_str(), target.c_str(),
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         const DWORD error = ::GetLastError();

@@ -159,6 +159,12 @@ TurnedDocument turnPages(const InputFile &input, const std::string &path,
                 doc.changed.push_back(miscounted.node.getObjGen());
             }
         }
+        // Making a rotation explicit that a page already shows is no change.
+        doc.changesNothing = doc.changed.empty();
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            if (targets[i] && *targets[i] != tree.shown[i])
+                doc.changesNothing = false;
+        }
         doc.targets.reserve(pages.size());
         doc.leftAlone.reserve(pages.size());
         for (std::size_t i = 0; i < pages.size(); ++i) {

@@ -45,6 +45,9 @@ struct TurnedDocument
     std::size_t uprightTurned = 0; // pages an upright rule turned
     std::size_t uprightUnjudged = 0; // pages an upright rule could not judge (left alone)
     std::vector<QPDFObjGen> changed; // tree nodes that had to change
+    // Every page is shown as it was and no tree node needed mending: the file may stay
+    // as it is.
+    bool changesNothing = false;
 
     // Read strictly and without a single warning: the document a repairing read would
     // give, and the only kind an update may be appended for.

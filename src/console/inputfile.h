@@ -10,12 +10,30 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include <qpdf/InputSource.hh>
 
 namespace orbivane::console {
+
+// What tells whether a file is still the one that was read: which file it is (device
+// and inode; on Windows volume serial number and file ID), its size and the time it
+// was last written.
+struct FileStamp
+{
+    std::uint64_t volume = 0;
+    std::uint64_t file = 0;
+    std::uint64_t size = 0;
+    std::int64_t modified = 0; // nanoseconds on POSIX, 100 ns steps on Windows
+
+    bool sameFile(const FileStamp &other) const
+    {
+        return volume == other.volume && file == other.file;
+    }
+    bool operator==(const FileStamp &) const = default;
+};
 
 // The input cannot be opened as a file; what() is the text for the user.
 class InputError : public std::runtime_error
@@ -37,6 +55,8 @@ public:
     int fd() const { return m_fd; }
     std::uint64_t size() const { return m_size; }
     unsigned permissionBits() const { return m_mode & 0777u; }
+    // The file as it was when it was opened, before any of it was read.
+    const FileStamp &stamp() const { return m_stamp; }
 
     // Up to `length` bytes at `offset`; fewer at the end of the file.
     std::string readAt(std::uint64_t offset, std::size_t length) const;
@@ -48,7 +68,12 @@ private:
     int m_fd = -1;
     std::uint64_t m_size = 0;
     unsigned m_mode = 0;
+    FileStamp m_stamp;
 };
+
+// The stamp of the file open as `fd` (any descriptor, also one opened only to look at
+// the file); nullopt when the system cannot tell.
+std::optional<FileStamp> stampOf(int fd);
 
 // A reader for qpdf over any readable descriptor; it reads through its own duplicate.
 std::shared_ptr<InputSource> readerFor(int fd, const std::string &description);

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -23,7 +24,25 @@ std::string errorText(int error)
     return std::generic_category().message(error);
 }
 
+FileStamp stampFrom(const struct stat &info)
+{
+    return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+            static_cast<std::uint64_t>(info.st_size),
+            static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000
+                + static_cast<std::int64_t>(info.st_mtim.tv_nsec)};
+}
+
 } // namespace
+
+std::optional<FileStamp> stampOf(int fd)
+{
+    struct stat info
+    {
+    };
+    if (::fstat(fd, &info) != 0)
+        return std::nullopt;
+    return stampFrom(info);
+}
 
 // pread, retrying interrupted and short reads.
 std::size_t readFully(int fd, char *buffer, std::size_t length, std::uint64_t offset)
@@ -75,6 +94,7 @@ InputFile::InputFile(const std::string &path)
     ::fcntl(m_fd, F_SETFL, ::fcntl(m_fd, F_GETFL) & ~O_NONBLOCK);
     m_size = static_cast<std::uint64_t>(info.st_size);
     m_mode = static_cast<unsigned>(info.st_mode);
+    m_stamp = stampFrom(info);
 }
 
 InputFile::~InputFile()

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 #include <system_error>
 
 #include <fcntl.h>
@@ -38,7 +39,25 @@ std::uint64_t sizeOf(HANDLE file)
     return static_cast<std::uint64_t>(size.QuadPart);
 }
 
+FileStamp stampFrom(const BY_HANDLE_FILE_INFORMATION &info)
+{
+    return {info.dwVolumeSerialNumber,
+            (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow,
+            (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow,
+            static_cast<std::int64_t>(
+                (static_cast<std::uint64_t>(info.ftLastWriteTime.dwHighDateTime) << 32)
+                | info.ftLastWriteTime.dwLowDateTime)};
+}
+
 } // namespace
+
+std::optional<FileStamp> stampOf(int fd)
+{
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!::GetFileInformationByHandle(handleOf(fd), &info))
+        return std::nullopt;
+    return stampFrom(info);
+}
 
 std::size_t readFully(int fd, char *buffer, std::size_t length, std::uint64_t offset)
 {
@@ -104,6 +123,7 @@ InputFile::InputFile(const std::string &path)
     m_size = (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
     // Windows has no permission bits; read-only is the one the attributes carry.
     m_mode = (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0 ? 0444u : 0666u;
+    m_stamp = stampFrom(info);
 }
 
 InputFile::~InputFile()

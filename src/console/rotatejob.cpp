@@ -49,6 +49,21 @@ std::string oneLine(const std::string &text)
     return line;
 }
 
+namespace {
+
+// The folder the input's path names, as a path that opens it ("dir/", "/", ".").
+std::string folderOfInput(const std::string &input)
+{
+#ifdef _WIN32
+    const auto slash = input.find_last_of("/\\:");
+#else
+    const auto slash = input.find_last_of('/');
+#endif
+    return slash == std::string::npos ? std::string(".") : input.substr(0, slash + 1);
+}
+
+} // namespace
+
 RotateJob::RotateJob(RotateOptions options)
     : m_options(std::move(options))
     , m_rules(m_options.rules)
@@ -163,6 +178,63 @@ std::string failureMessage(std::exception_ptr error, const std::string &path,
     }
 }
 
+void RotateJob::replaceTarget(AtomicOutput &output, const InputFile &input)
+{
+    if (m_beforeReplacing)
+        m_beforeReplacing();
+    try {
+        output.commit(input.permissionBits());
+    } catch (const SourceChanged &) {
+        throw Failure{m_options.input, "not rotated: the file was changed by another program "
+                                       "while it was being rotated"};
+    }
+}
+
+std::string RotateJob::uprightReport(std::size_t turned, std::size_t unjudged, bool unchanged) const
+{
+    const bool upright = std::any_of(m_rules.begin(), m_rules.end(), [](const PageRule &rule) {
+        return rule.degrees == uprightAngle;
+    });
+    const std::string file = oneLine(m_options.input);
+    if (!upright)
+        return unchanged ? "note: " + file + ": no page needed turning" : std::string();
+    // The counts end the line, where the window reads them.
+    return "upright: " + file + ": "
+           + (unchanged
+                  ? (unjudged == 0 ? "no page needed turning: " : "no judged page needed turning: ")
+                  : std::string())
+           + std::to_string(turned) + (turned == 1 ? " page" : " pages") + " turned, "
+           + std::to_string(unjudged) + (unjudged == 1 ? " page" : " pages")
+           + " could not be judged";
+}
+
+// Nothing to turn: in place the file stays as it is, untouched; elsewhere its bytes are
+// copied unchanged and checked like every output.
+RotateResult RotateJob::keepUnchanged(std::optional<TurnedDocument> &doc, const InputFile &input,
+                                      AtomicOutput &output, bool inPlace)
+{
+    RotateResult result;
+    result.code = ExitCode::rotated;
+    result.report = uprightReport(doc->uprightTurned, doc->uprightUnjudged, true);
+    if (inPlace)
+        return result;
+    const std::vector<int> targets = std::move(doc->targets);
+    const std::string key = doc->pdf->isEncrypted() ? doc->pdf->getEncryptionKey() : std::string();
+    doc.reset();
+    output.restart();
+    output.appendFileBytes(input.fd(), input.size());
+    // Every page shows its rotation as it did, inherited or not.
+    const std::string problem = problemWith(
+        output, targets, {nullptr, std::vector<bool>(targets.size(), true), key, false}, input,
+        m_documents);
+    if (!problem.empty())
+        throw Failure{m_options.input,
+                      "not copied: the copy of the unchanged file failed its check (" + problem
+                          + ")"};
+    replaceTarget(output, input);
+    return result;
+}
+
 RotateResult RotateJob::run()
 {
     const std::string &path = m_options.input;
@@ -175,6 +247,11 @@ RotateResult RotateJob::run()
         AtomicOutput output(m_options.outputFolder,
                             outputPathFor("", path, m_options.outputName).substr(1));
         subject = output.targetPath();
+        const bool inPlace = output.guardSource(input, folderOfInput(path));
+        // A read that found nothing to change, without damage: the file may stay as it is.
+        const auto changesNothing = [](const std::optional<TurnedDocument> &read) {
+            return read && read->changesNothing && !read->pdf->anyWarnings();
+        };
 
         // The update path reads strictly: it must refuse a damaged file rather than
         // append to a silently repaired picture of it.
@@ -209,6 +286,8 @@ RotateResult RotateJob::run()
             } stopsHashing{hashNotNeeded, hashing};
             doc = turnPagesStrictly(input, path, m_rules);
             noteUpright(doc);
+            if (changesNothing(doc))
+                return keepUnchanged(doc, input, output, inPlace);
             if (doc && doc->clean()) {
                 updateTried = true;
                 if (appendsUpdate(doc, input, output, m_options.method == WriteMethod::incremental,
@@ -225,6 +304,8 @@ RotateResult RotateJob::run()
                 doc.reset();
                 doc = turnPages(input, path, m_rules, true);
                 noteUpright(doc);
+                if (changesNothing(doc))
+                    return keepUnchanged(doc, input, output, inPlace);
                 rewrites(*doc->pdf, output, true, input, path);
             }
             const bool clean = doc->clean();
@@ -255,7 +336,7 @@ RotateResult RotateJob::run()
 
         const bool warned = result.written == WriteMethod::fullRewrite && !warnings.empty();
 
-        output.commit(input.permissionBits());
+        replaceTarget(output, input);
 
         if (warned) {
             result.code = ExitCode::rotatedWithWarnings;
@@ -269,12 +350,7 @@ RotateResult RotateJob::run()
         } else {
             result.code = ExitCode::rotated;
         }
-        if (std::any_of(m_rules.begin(), m_rules.end(),
-                        [](const PageRule &rule) { return rule.degrees == uprightAngle; }))
-            result.report = "upright: " + oneLine(path) + ": " + std::to_string(uprightTurned)
-                            + (uprightTurned == 1 ? " page" : " pages") + " turned, "
-                            + std::to_string(uprightUnjudged)
-                            + (uprightUnjudged == 1 ? " page" : " pages") + " could not be judged";
+        result.report = uprightReport(uprightTurned, uprightUnjudged, false);
         return result;
     } catch (...) {
         result.message = failureMessage(std::current_exception(), path, subject);

@@ -17,13 +17,20 @@
 // path stays untouched until the complete result replaces it, and the input is only
 // ever read, also when the output path is the input path. The output keeps the input's
 // permission bits, encryption (files that open without a password), object streams,
-// metadata, document ID and version.
+// metadata, document ID and version. In place (the output path is the input), the
+// result also keeps the input's owner, group and extended attributes, and replaces the
+// input only if no other program changed it meanwhile (else exit 2, nothing written).
+//
+// When no page's rotation changes, nothing is rewritten: in place the file stays as
+// it is, untouched; another output folder gets its bytes unchanged.
 #pragma once
 
 #include "console/commandline.h"
 
 #include <exception>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -31,6 +38,10 @@
 class QPDF;
 
 namespace orbivane::console {
+
+class AtomicOutput;
+class InputFile;
+struct TurnedDocument;
 
 enum class ExitCode : int {
     rotated = 0,
@@ -62,8 +73,18 @@ public:
     ~RotateJob();
     RotateResult run();
 
+    // `step` runs once the output is written and checked, right before it replaces
+    // the target: where tests act as another program saving the file meanwhile.
+    void beforeReplacing(std::function<void()> step) { m_beforeReplacing = std::move(step); }
+
 private:
+    void replaceTarget(AtomicOutput &output, const InputFile &input);
+    RotateResult keepUnchanged(std::optional<TurnedDocument> &doc, const InputFile &input,
+                               AtomicOutput &output, bool inPlace);
+    std::string uprightReport(std::size_t turned, std::size_t unjudged, bool unchanged) const;
+
     RotateOptions m_options;
+    std::function<void()> m_beforeReplacing;
     std::vector<PageRule> m_rules; // the options' rules, or all pages by their degrees
     // The documents read by run(). They live as long as the job, so that a process
     // about to end can leave freeing their many objects to the operating system.
