@@ -81,6 +81,8 @@ public:
     // rules and read-only attribute), and replaces the target only while it still is
     // that file, of the size and modification time it had when it was opened, checked
     // right before the rename; otherwise commit() writes nothing and throws SourceChanged.
+    // An empty `inputFolder` (a result under another name than the input's) leaves only
+    // the last test: the target is another name of the input's file.
     bool guardSource(const InputFile &input, const std::string &inputFolder);
 
     const std::string &targetPath() const { return m_targetPath; }

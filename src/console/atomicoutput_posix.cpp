@@ -382,7 +382,7 @@ bool AtomicOutput::guardSource(const InputFile &input, const std::string &inputF
     {
     }, outputFolderInfo{};
     const bool sameFolder =
-        ::stat(inputFolder.empty() ? "/" : inputFolder.c_str(), &inputFolderInfo) == 0
+        !inputFolder.empty() && ::stat(inputFolder.c_str(), &inputFolderInfo) == 0
         && ::fstat(m_folderFd, &outputFolderInfo) == 0
         && inputFolderInfo.st_dev == outputFolderInfo.st_dev
         && inputFolderInfo.st_ino == outputFolderInfo.st_ino;

@@ -357,7 +357,8 @@ bool AtomicOutput::guardSource(const InputFile &input, const std::string &inputF
 {
     const std::wstring folder = folderOfTarget(m_targetPath);
     const auto outputFolder = stampOfPath(folder.empty() ? std::wstring(L"\\") : folder + L"\\");
-    const auto sourceFolder = stampOfPath(widePath(inputFolder.empty() ? "\\" : inputFolder));
+    const auto sourceFolder = inputFolder.empty() ? std::nullopt
+                                                  : stampOfPath(widePath(inputFolder));
     const bool sameFolder = outputFolder && sourceFolder && outputFolder->sameFile(*sourceFolder);
     if (!sameFolder) {
         const auto target = stampOfPath(joined(folder, m_fileName));

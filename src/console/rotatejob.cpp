@@ -247,7 +247,11 @@ RotateResult RotateJob::run()
         AtomicOutput output(m_options.outputFolder,
                             outputPathFor("", path, m_options.outputName).substr(1));
         subject = output.targetPath();
-        const bool inPlace = output.guardSource(input, folderOfInput(path));
+        // Under a name of its own the result takes the input's place only if that name
+        // is another name of the input's file.
+        const bool ownName = m_options.outputName.empty()
+                             || m_options.outputName == outputPathFor("", path).substr(1);
+        const bool inPlace = output.guardSource(input, ownName ? folderOfInput(path) : "");
         // A read that found nothing to change, without damage: the file may stay as it is.
         const auto changesNothing = [](const std::optional<TurnedDocument> &read) {
             return read && read->changesNothing && !read->pdf->anyWarnings();
