@@ -310,36 +310,28 @@ struct SectionDictionary
 std::optional<SectionDictionary> sectionDictionary(QPDF &context, const InputFile &input,
                                                    std::uint64_t offset, std::uint64_t size)
 {
-    // A table lies between the section's start and its trailer, as long as it must be
-    // (twenty bytes a page); the dictionary itself is short in a section of ours, and a
-    // foreign one longer than this is no update of ours.
-    constexpr std::size_t dictionaryLimit = 1u << 20;
-    std::uint64_t from = offset;
-    std::string endWord = "stream";
+    // A table may be long (twenty bytes a page) and is read through, not held; the
+    // dictionary is the input's trailer entries and a few numbers in a section of ours,
+    // and a foreign one longer than this is no update of ours.
+    constexpr std::uint64_t dictionaryLimit = std::uint64_t{64} << 20;
+    std::optional<std::uint64_t> from;
+    std::optional<std::uint64_t> end;
     if (kindAt(input, offset) == XRefKind::table) {
-        const auto trailer = findForward(input, offset, size, "trailer");
-        if (!trailer)
-            return std::nullopt;
-        from = *trailer + 7;
-        endWord = "startxref";
+        if (const auto trailer = findForward(input, offset, size, "trailer")) {
+            from = *trailer + 7;
+            end = findForward(input, *from, size, "startxref");
+        }
+    } else if (const auto obj = findForward(input, offset, std::min(size, offset + 64), "obj")) {
+        from = *obj + 3;
+        end = findForward(input, *from, std::min(size, *from + dictionaryLimit), "stream");
     }
-    const std::string text = readUpTo(input, from, size, dictionaryLimit);
-    std::size_t start = 0;
-    if (endWord == "stream") {
-        start = text.find("obj");
-        if (start == std::string::npos)
-            return std::nullopt;
-        start += 3;
-    }
-    const std::size_t end = text.find(endWord, start);
-    if (end == std::string::npos)
+    if (!from || !end || *end - *from > dictionaryLimit)
         return std::nullopt;
+    std::string text = input.readAt(*from, static_cast<std::size_t>(*end - *from));
     try {
-        SectionDictionary found{
-            QPDFObjectHandle::parse(&context, text.substr(start, end - start), "update trailer"),
-            text.substr(start, end - start), from + start};
-        if (found.dictionary.isDictionary())
-            return found;
+        QPDFObjectHandle dictionary = QPDFObjectHandle::parse(&context, text, "update trailer");
+        if (dictionary.isDictionary())
+            return SectionDictionary{dictionary, std::move(text), *from};
     } catch (const std::exception &) {
     }
     return std::nullopt;
