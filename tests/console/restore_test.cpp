@@ -154,7 +154,8 @@ TEST(Restore, WalksBackEveryRotationByteForByte)
 }
 
 // Files rotated by an earlier version keep their meaning: their updates, rebuilt from
-// the bytes in front of them, are found as written, one rotation at a time.
+// the bytes in front of them, are found as written, one rotation at a time, also
+// under a rotation of this version.
 TEST(Restore, WalksBackRotationsOfAnEarlierVersion)
 {
     for (const auto &[name, original] : std::vector<std::pair<std::string, std::string>>{
@@ -162,17 +163,24 @@ TEST(Restore, WalksBackRotationsOfAnEarlierVersion)
              {"stream-twice-rotated.pdf", "c-object-streams.pdf"}}) {
         SCOPED_TRACE(name);
         TempDir work;
-        fs::create_directory(work / "back1");
-        fs::create_directory(work / "back2");
+        for (const std::string step : {"thrice", "back1", "back2", "back3"})
+            fs::create_directory(work / step);
         const std::string twice = readBytes(earlierVersionDir() / name);
         EXPECT_EQ(check(earlierVersionDir() / name).exitCode, 0);
-        auto run = restore(earlierVersionDir() / name, work / "back1");
+        ASSERT_EQ(tool({"-f", (earlierVersionDir() / name).string(), "-r", "all:90", "-o",
+                        (work / "thrice").string(), "rotate"})
+                      .exitCode,
+                  0);
+
+        auto run = restore(work / "thrice" / name, work / "back1");
         ASSERT_EQ(run.exitCode, 0) << run.err;
-        const std::string once = readBytes(work / "back1" / name);
-        EXPECT_EQ(once, twice.substr(0, recordedLength(twice)));
+        EXPECT_TRUE(readBytes(work / "back1" / name) == twice);
         run = restore(work / "back1" / name, work / "back2");
         ASSERT_EQ(run.exitCode, 0) << run.err;
-        EXPECT_TRUE(readBytes(work / "back2" / name) == readBytes(corpusDir() / original));
+        EXPECT_EQ(readBytes(work / "back2" / name), twice.substr(0, recordedLength(twice)));
+        run = restore(work / "back2" / name, work / "back3");
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_TRUE(readBytes(work / "back3" / name) == readBytes(corpusDir() / original));
     }
 }
 
