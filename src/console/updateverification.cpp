@@ -36,42 +36,59 @@ void openStrictly(QPDF &pdf, std::shared_ptr<InputSource> source)
     pdf.processInputSource(std::move(source));
 }
 
-// Gives `before` (an object of the original) the entries a rotation may have changed,
-// as `after` (the same object in the update) has them; false when one of them is not
-// what a rotation writes.
-bool takeRotationEntries(QPDF &original, QPDFObjectHandle before, QPDFObjectHandle after)
+// An entry a rotation may have changed (/Rotate, and the /Parent and /Count it mends),
+// as the update gives it: a number or a reference.
+struct GivenEntry
 {
-    for (const char *key : {"/Rotate", "/Parent", "/Count"}) {
-        if (!after.hasKey(key))
+    const char *key;
+    std::optional<long long> number;
+    QPDFObjGen reference;
+};
+
+struct GivenObject
+{
+    QPDFObjGen og;
+    std::vector<GivenEntry> entries;
+};
+
+// The objects the update after `length` bytes holds, with the entries a rotation may
+// have given them; nullopt when one of them is not what a rotation writes.
+std::optional<std::vector<GivenObject>> objectsOfUpdate(QPDF &rotated, std::uint64_t length)
+{
+    std::vector<GivenObject> given;
+    for (const auto &[og, entry] : rotated.getXRefTable()) {
+        if (entry.getType() != 1 || static_cast<std::uint64_t>(entry.getOffset()) < length)
             continue;
-        QPDFObjectHandle value = after.getKey(key);
-        if (value.isIndirect())
-            before.replaceKey(key, original.getObjectByObjGen(value.getObjGen()));
-        else if (value.isInteger())
-            before.replaceKey(key, QPDFObjectHandle::newInteger(value.getIntValue()));
-        else
-            return false;
+        QPDFObjectHandle object = rotated.getObjectByObjGen(og);
+        if (object.isStream() && object.getDict().getKey("/Type").isNameAndEquals("/XRef"))
+            continue; // the update's own cross-reference stream
+        if (!object.isDictionary())
+            return std::nullopt;
+        GivenObject &item = given.emplace_back(GivenObject{og, {}});
+        for (const char *key : {"/Rotate", "/Parent", "/Count"}) {
+            if (!object.hasKey(key))
+                continue;
+            QPDFObjectHandle value = object.getKey(key);
+            if (value.isIndirect())
+                item.entries.push_back({key, std::nullopt, value.getObjGen()});
+            else if (value.isInteger())
+                item.entries.push_back({key, value.getIntValue(), {}});
+            else
+                return std::nullopt;
+        }
     }
-    return true;
+    return given;
 }
 
 // The update an earlier version wrote after `record.length` bytes, built again from
 // them and compared with what the file holds. `why` says what is in the way.
 bool rebuildsAsWritten(const InputFile &input, const UpdateRecord &record, std::string &why)
 {
-    QPDF rotated;
+    // The original is opened first (its pages are read only later): bytes that are no
+    // PDF file mean the record itself is wrong.
     QPDF original;
     try {
-        openStrictly(rotated, input.reader("rotated file"));
-    } catch (const std::bad_alloc &) {
-        throw;
-    } catch (const std::exception &) {
-        why = changedSince + std::string(" (it no longer reads cleanly)");
-        return false;
-    }
-    try {
         openStrictly(original, input.prefixReader("original", record.length));
-        original.getAllPages();
     } catch (const std::bad_alloc &) {
         throw;
     } catch (const std::exception &) {
@@ -80,20 +97,33 @@ bool rebuildsAsWritten(const InputFile &input, const UpdateRecord &record, std::
         return false;
     }
     why = changedSince;
+    std::optional<std::vector<GivenObject>> given;
+    try {
+        // Read and let go before the original's pages are: a rotation may hold every
+        // page of the document.
+        QPDF rotated;
+        openStrictly(rotated, input.reader("rotated file"));
+        given = objectsOfUpdate(rotated, record.length);
+    } catch (const std::bad_alloc &) {
+        throw;
+    } catch (const std::exception &) {
+        why += " (it no longer reads cleanly)";
+        return false;
+    }
+    if (!given)
+        return false;
     std::vector<QPDFObjGen> changed;
     try {
-        for (const auto &[og, entry] : rotated.getXRefTable()) {
-            if (entry.getType() != 1
-                || static_cast<std::uint64_t>(entry.getOffset()) < record.length)
-                continue;
-            QPDFObjectHandle after = rotated.getObjectByObjGen(og);
-            if (after.isStream() && after.getDict().getKey("/Type").isNameAndEquals("/XRef"))
-                continue; // the update's own cross-reference stream
-            QPDFObjectHandle before = original.getObjectByObjGen(og);
-            if (!after.isDictionary() || !before.isDictionary()
-                || !takeRotationEntries(original, before, after))
+        original.getAllPages();
+        for (const GivenObject &item : *given) {
+            QPDFObjectHandle object = original.getObjectByObjGen(item.og);
+            if (!object.isDictionary())
                 return false;
-            changed.push_back(og);
+            for (const GivenEntry &entry : item.entries)
+                object.replaceKey(entry.key, entry.number
+                                                 ? QPDFObjectHandle::newInteger(*entry.number)
+                                                 : original.getObjectByObjGen(entry.reference));
+            changed.push_back(item.og);
         }
     } catch (const std::bad_alloc &) {
         throw;
