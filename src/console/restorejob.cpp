@@ -83,16 +83,15 @@ RotateResult RestoreJob::run()
         AtomicOutput output(m_outputFolder, outputPathFor("", path).substr(1));
         subject = output.targetPath();
         output.appendFileBytes(input.fd(), record->length);
-        // What was written is checked as every output is: here, against the record.
+        // What was written is checked as every output is: against the record, and read
+        // back strictly with the rotated file's pages, so that a record naming bytes that
+        // are no good PDF file replaces nothing.
         if (output.size() != record->length || sha256Of(*output.readBack()) != record->sha256)
             throw Failure{path, "not restored: the written copy does not match the original"};
-        // And as every output is: an original that does not read cleanly, or lacks pages the
-        // rotated file has, is not given back.
         const OutputCheck check = checkGivenBack(output.readBack(), pages);
         if (!check.passed())
-            throw Failure{path, "this file cannot be restored: the original it holds failed its "
-                                "check ("
-                                    + check.problem + ")"};
+            throw Failure{path, "this file cannot be restored: the original it holds failed "
+                                    + ("its check (" + check.problem + ")")};
         output.commit(input.permissionBits());
         result.code = ExitCode::rotated;
         return result;
