@@ -1,8 +1,10 @@
 #include "console/updateverification.h"
 
 #include "console/inputfile.h"
+#include "console/pagerotation.h"
 
 #include <algorithm>
+#include <map>
 #include <new>
 #include <optional>
 #include <string_view>
@@ -82,6 +84,31 @@ std::optional<std::vector<GivenObject>> objectsOfUpdate(QPDF &rotated, std::uint
     return given;
 }
 
+// Whether `entry` holds a value a rotation writes into `object` of `original`: a page's
+// rotation, or the /Parent or /Count the page tree says it must have, or the value it
+// has already.
+bool isRotationValue(const GivenEntry &entry, QPDFObjectHandle object,
+                     const std::map<QPDFObjGen, QPDFObjGen> &mendedParents,
+                     const std::map<QPDFObjGen, long long> &mendedCounts)
+{
+    const std::string key = entry.key;
+    QPDFObjectHandle had = object.getKey(key);
+    if (key == "/Rotate")
+        return entry.number && *entry.number >= 0 && *entry.number < 360 && *entry.number % 90 == 0;
+    if (key == "/Parent") {
+        if (entry.number)
+            return false;
+        const auto mended = mendedParents.find(object.getObjGen());
+        return (had.isIndirect() && had.getObjGen() == entry.reference)
+               || (mended != mendedParents.end() && mended->second == entry.reference);
+    }
+    if (!entry.number)
+        return false;
+    const auto mended = mendedCounts.find(object.getObjGen());
+    return (had.isInteger() && had.getIntValue() == *entry.number)
+           || (mended != mendedCounts.end() && mended->second == *entry.number);
+}
+
 // The update an earlier version wrote after `record.length` bytes, built again from
 // them and compared with what the file holds. `why` says what is in the way.
 bool rebuildsAsWritten(const InputFile &input, const UpdateRecord &record, std::string &why)
@@ -116,15 +143,25 @@ bool rebuildsAsWritten(const InputFile &input, const UpdateRecord &record, std::
         return false;
     std::vector<QPDFObjGen> changed;
     try {
-        original.getAllPages();
+        // The page tree as the rotation read it: which /Parent and /Count it had to mend.
+        const PageTreeReading tree = readPageTree(original, original.getAllPages());
+        std::map<QPDFObjGen, QPDFObjGen> mendedParents;
+        for (const auto &misplaced : tree.misplaced)
+            mendedParents[misplaced.node.getObjGen()] = misplaced.parent.getObjGen();
+        std::map<QPDFObjGen, long long> mendedCounts;
+        for (const auto &miscounted : tree.miscounted)
+            mendedCounts[miscounted.node.getObjGen()] = miscounted.pages;
         for (const GivenObject &item : *given) {
             QPDFObjectHandle object = original.getObjectByObjGen(item.og);
             if (!object.isDictionary())
                 return false;
-            for (const GivenEntry &entry : item.entries)
+            for (const GivenEntry &entry : item.entries) {
+                if (!isRotationValue(entry, object, mendedParents, mendedCounts))
+                    return false;
                 object.replaceKey(entry.key, entry.number
                                                  ? QPDFObjectHandle::newInteger(*entry.number)
                                                  : original.getObjectByObjGen(entry.reference));
+            }
             changed.push_back(item.og);
         }
     } catch (const std::bad_alloc &) {

@@ -98,6 +98,17 @@ std::string withRotateEdited(std::string bytes, std::size_t length)
     return bytes;
 }
 
+// `bytes` with the first digit after the last `key` of the update after `length`
+// changed: still a number where one stands, one no rotation writes.
+std::string withValueChanged(std::string bytes, std::size_t length, const std::string &key)
+{
+    const auto at = bytes.rfind(key);
+    EXPECT_GT(at, length);
+    const auto digit = bytes.find_first_of("0123456789", at);
+    bytes[digit] = bytes[digit] == '3' ? '2' : '3';
+    return bytes;
+}
+
 // `bytes` with a second record put into the dictionary of its last one, in front of
 // it, where a reader takes the last of two keys alike.
 std::string withSecondRecord(std::string bytes)
@@ -293,6 +304,12 @@ TEST(Restore, RefusesAnythingButOurLastUpdateAndWritesNothing)
          "another program has changed it since"},
         {"/Rotate edited in an earlier version's stream",
          withRotateEdited(earlierStream, recordedLength(earlierStream)),
+         "another program has changed it since"},
+        {"/Rotate set to no right angle in an earlier version's",
+         withValueChanged(earlier, recordedLength(earlier), "/Rotate "),
+         "another program has changed it since"},
+        {"/Parent pointed elsewhere in an earlier version's",
+         withValueChanged(earlier, recordedLength(earlier), "/Parent "),
          "another program has changed it since"},
         {"second record in an earlier version's", withSecondRecord(earlier),
          "another program has changed it since"},
