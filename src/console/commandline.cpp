@@ -193,9 +193,10 @@ void printHelp(std::ostream &out)
         << "\n"
         << "Usage: " << toolName << ' ' << restoreCheckUsageLine << "\n"
         << "\n"
-        << "Says whether <input file> could be restored: exit status 0 when its last update is\n"
-        << "this tool's and nothing came after it; 2, with the reason, when not. Only the end\n"
-        << "of the file is read; the restore itself also checks the bytes before it.\n"
+        << "Says whether <input file> could be restored: exit status 0 when it ends exactly in\n"
+        << "an update this tool wrote, nothing added or changed since; 2, with the reason, when\n"
+        << "not. The restore itself also checks the bytes before the update, and that they read\n"
+        << "as a PDF file with the rotated file's pages.\n"
         << "\n"
         << "  --help     show this text\n"
         << "  --version  show the version\n";

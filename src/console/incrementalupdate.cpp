@@ -204,38 +204,134 @@ std::string keptTrailerEntries(QPDFObjectHandle trailer)
 
 std::string recordEntry(const UpdateRecord &record)
 {
-    return std::string(" ") + updateRecordKey + " << /Length " + std::to_string(record.length)
-           + " /SHA256 <" + QUtil::hex_encode(record.sha256) + "> >>";
+    std::string entry = std::string(" ") + updateRecordKey + " << /Length "
+                        + std::to_string(record.length) + " /SHA256 <"
+                        + QUtil::hex_encode(record.sha256) + ">";
+    if (record.coversUpdate())
+        entry += " /UpdateLength " + std::to_string(record.updateLength) + " /UpdateSHA256 <"
+                 + QUtil::hex_encode(record.updateSha256) + ">";
+    return entry + " >>";
 }
 
-// The dictionary of the cross-reference section at `offset` (a table's trailer or a
-// cross-reference stream's own dictionary), parsed; nullopt if there is none.
-std::optional<QPDFObjectHandle> sectionDictionary(QPDF &context, const InputFile &input,
-                                                  std::uint64_t offset, std::uint64_t size)
+// Where the update digits stand in `entry` (made by recordEntry).
+std::size_t updateDigitsIn(const std::string &entry)
 {
-    // Our sections are small; a foreign one larger than this is no update of ours.
-    const std::size_t limit = 64u << 20;
-    const std::string text = input.readAt(
-        offset, static_cast<std::size_t>(std::min<std::uint64_t>(size - offset, limit)));
-    std::size_t start = std::string::npos, end = std::string::npos;
-    if (kindAt(input, offset) == XRefKind::table) {
-        start = text.find("trailer");
-        if (start != std::string::npos)
-            start += 7;
-        end = text.find("startxref", start == std::string::npos ? 0 : start);
-    } else {
-        start = text.find("obj");
-        if (start != std::string::npos)
-            start += 3;
-        end = text.find("stream", start == std::string::npos ? 0 : start);
+    return entry.rfind('<') + 1;
+}
+
+constexpr std::size_t hashDigits = 64;
+
+// SHA-256 of `length` bytes that `read(offset, count)` gives, block by block, with the
+// 64 bytes at `digitsAt` taken as '0'.
+std::string sha256WithZeroDigits(std::uint64_t length, std::uint64_t digitsAt,
+                                 const std::function<std::string(std::uint64_t, std::size_t)> &read)
+{
+    auto hash = QPDFCryptoProvider::getImpl();
+    hash->SHA2_init(256);
+    constexpr std::size_t block = 1u << 20;
+    for (std::uint64_t at = 0; at < length;) {
+        std::string bytes = read(
+            at, static_cast<std::size_t>(std::min<std::uint64_t>(block, length - at)));
+        if (bytes.empty())
+            throw std::runtime_error("the file became shorter while it was read");
+        const std::uint64_t end = at + bytes.size();
+        if (digitsAt < end && digitsAt + hashDigits > at) {
+            const std::uint64_t from = std::max(digitsAt, at);
+            const std::uint64_t to = std::min<std::uint64_t>(digitsAt + hashDigits, end);
+            bytes.replace(static_cast<std::size_t>(from - at), static_cast<std::size_t>(to - from),
+                          static_cast<std::size_t>(to - from), '0');
+        }
+        hash->SHA2_update(reinterpret_cast<const unsigned char *>(bytes.data()), bytes.size());
+        at = end;
     }
-    if (start == std::string::npos || end == std::string::npos || end < start)
+    hash->SHA2_finalize();
+    return hash->SHA2_digest();
+}
+
+// Puts the record of an update into `section` at `recordAt`: the length and hash of
+// the bytes in front, and those of the section itself as it is then written, taken
+// with the record's own update digits as zeros.
+void insertRecord(std::string &section, std::size_t recordAt, UpdateRecord record)
+{
+    // The update's length counts the entry, whose own digits may lengthen it.
+    record.updateSha256.assign(32, '\0');
+    std::string entry;
+    for (std::uint64_t total = section.size();;) {
+        record.updateLength = total;
+        entry = recordEntry(record);
+        if (section.size() + entry.size() == total)
+            break;
+        total = section.size() + entry.size();
+    }
+    section.insert(recordAt, entry);
+    const std::size_t digitsAt = recordAt + updateDigitsIn(entry);
+    record.updateSha256 = sha256WithZeroDigits(
+        section.size(), digitsAt, [&](std::uint64_t at, std::size_t count) {
+            return section.substr(static_cast<std::size_t>(at), count);
+        });
+    section.replace(digitsAt, hashDigits, QUtil::hex_encode(record.updateSha256));
+}
+
+// Up to `limit` bytes from `offset`, never past `size`.
+std::string readUpTo(const InputFile &input, std::uint64_t offset, std::uint64_t size,
+                     std::size_t limit)
+{
+    return input.readAt(offset,
+                        static_cast<std::size_t>(std::min<std::uint64_t>(size - offset, limit)));
+}
+
+// The offset of the first `word` at or after `offset`, read block by block.
+std::optional<std::uint64_t> findForward(const InputFile &input, std::uint64_t offset,
+                                         std::uint64_t size, const std::string &word)
+{
+    constexpr std::size_t block = 1u << 20;
+    for (std::uint64_t at = offset; at < size;) {
+        const std::string bytes = readUpTo(input, at, size, block + word.size() - 1);
+        const auto found = bytes.find(word);
+        if (found != std::string::npos)
+            return at + found;
+        if (bytes.size() < word.size() || at + bytes.size() >= size)
+            break;
+        at += bytes.size() - (word.size() - 1);
+    }
+    return std::nullopt;
+}
+
+// The dictionary of a cross-reference section (a table's trailer or a cross-reference
+// stream's own dictionary): its text and where that stands in the file.
+struct SectionDictionary
+{
+    QPDFObjectHandle dictionary;
+    std::string text;
+    std::uint64_t offset = 0;
+};
+
+// The dictionary of the cross-reference section at `offset`, parsed; nullopt if there is none.
+std::optional<SectionDictionary> sectionDictionary(QPDF &context, const InputFile &input,
+                                                   std::uint64_t offset, std::uint64_t size)
+{
+    // A table may be long (twenty bytes a page) and is read through, not held; the
+    // dictionary is the input's trailer entries and a few numbers in a section of ours,
+    // and a foreign one longer than this is no update of ours.
+    constexpr std::uint64_t dictionaryLimit = std::uint64_t{64} << 20;
+    std::optional<std::uint64_t> from;
+    std::optional<std::uint64_t> end;
+    if (kindAt(input, offset) == XRefKind::table) {
+        if (const auto trailer = findForward(input, offset, size, "trailer")) {
+            from = *trailer + 7;
+            end = findForward(input, *from, size, "startxref");
+        }
+    } else if (const auto obj = findForward(input, offset, std::min(size, offset + 64), "obj")) {
+        from = *obj + 3;
+        end = findForward(input, *from, std::min(size, *from + dictionaryLimit), "stream");
+    }
+    if (!from || !end || *end - *from > dictionaryLimit)
         return std::nullopt;
+    std::string text = input.readAt(*from, static_cast<std::size_t>(*end - *from));
     try {
-        QPDFObjectHandle dictionary = QPDFObjectHandle::parse(
-            &context, text.substr(start, end - start), "update trailer");
+        QPDFObjectHandle dictionary = QPDFObjectHandle::parse(&context, text, "update trailer");
         if (dictionary.isDictionary())
-            return dictionary;
+            return SectionDictionary{dictionary, std::move(text), *from};
     } catch (const std::exception &) {
     }
     return std::nullopt;
@@ -270,6 +366,17 @@ std::string sha256Of(const InputFile &input, std::uint64_t length, const std::at
     return hash->SHA2_digest();
 }
 
+std::string updateSha256Of(const InputFile &input, const UpdateRecord &record)
+{
+    const std::uint64_t size = input.size();
+    if (record.length > size)
+        throw std::runtime_error("the file became shorter while it was read");
+    return sha256WithZeroDigits(size - record.length, record.updateDigitsAt - record.length,
+                                [&](std::uint64_t at, std::size_t count) {
+                                    return input.readAt(record.length + at, count);
+                                });
+}
+
 std::optional<UpdateRecord> lastUpdateRecord(const InputFile &input, std::string &why)
 {
     const std::uint64_t size = input.size();
@@ -281,19 +388,19 @@ std::optional<UpdateRecord> lastUpdateRecord(const InputFile &input, std::string
     QPDF context;
     context.setSuppressWarnings(true);
     context.emptyPDF();
-    std::optional<QPDFObjectHandle> dictionary;
+    std::optional<SectionDictionary> section;
     if (previous)
-        dictionary = sectionDictionary(context, input, *previous, size);
-    if (!previous || !dictionary) {
+        section = sectionDictionary(context, input, *previous, size);
+    if (!previous || !section) {
         why = "it does not end the way a PDF file does";
         return std::nullopt;
     }
-    QPDFObjectHandle trailer = *dictionary;
-    QPDFObjectHandle entry = trailer.getKey(updateRecordKey);
-    QPDFObjectHandle length = entry.isDictionary() ? entry.getKey("/Length")
-                                                   : QPDFObjectHandle::newNull();
-    QPDFObjectHandle sha256 = entry.isDictionary() ? entry.getKey("/SHA256")
-                                                   : QPDFObjectHandle::newNull();
+    QPDFObjectHandle entry = section->dictionary.getKey(updateRecordKey);
+    const auto field = [&](const char *key) {
+        return entry.isDictionary() ? entry.getKey(key) : QPDFObjectHandle::newNull();
+    };
+    QPDFObjectHandle length = field("/Length");
+    QPDFObjectHandle sha256 = field("/SHA256");
     if (!length.isInteger() || !sha256.isString()) {
         why = "its last update is not a rotation by this program (it was never rotated, or it was "
               "written anew)";
@@ -301,19 +408,30 @@ std::optional<UpdateRecord> lastUpdateRecord(const InputFile &input, std::string
     }
     UpdateRecord record{static_cast<std::uint64_t>(std::max<long long>(0, length.getIntValue())),
                         sha256.getStringValue()};
-    // Our section is everything after the recorded length, with exactly one
-    // "startxref": another program's update appended after ours adds its own.
-    if (record.length == 0 || record.length > *previous || record.sha256.size() != 32
-        || size - record.length > (64u << 20)) {
+    const auto damaged = [&] {
         why = "its record of the original is damaged";
         return std::nullopt;
-    }
-    if (occurrences(input.readAt(record.length, static_cast<std::size_t>(size - record.length)),
-                    "startxref")
-        != 1) {
-        why = "another program has changed it since it was rotated";
-        return std::nullopt;
-    }
+    };
+    if (record.length == 0 || record.length > *previous || record.sha256.size() != 32)
+        return damaged();
+    QPDFObjectHandle updateLength = field("/UpdateLength");
+    QPDFObjectHandle updateSha256 = field("/UpdateSHA256");
+    if (updateLength.isNull() && updateSha256.isNull() && entry.getKeys().size() == 2)
+        return record;
+    if (!updateLength.isInteger() || updateLength.getIntValue() <= 0 || !updateSha256.isString()
+        || updateSha256.getStringValue().size() != 32)
+        return damaged();
+    record.updateLength = static_cast<std::uint64_t>(updateLength.getIntValue());
+    record.updateSha256 = updateSha256.getStringValue();
+    // The update's hash was taken with its own digits as zeros: they must be found
+    // where the writer put them, in the record exactly as it writes it.
+    const std::string written = recordEntry(record);
+    const auto at = section->text.find(written);
+    if (at == std::string::npos || occurrences(section->text, written) != 1)
+        return damaged();
+    record.updateDigitsAt = section->offset + at + updateDigitsIn(written);
+    if (record.updateDigitsAt < record.length)
+        return damaged();
     return record;
 }
 
@@ -321,8 +439,8 @@ std::optional<std::string> buildIncrementalUpdate(const UpdateRequest &request)
 {
     QPDF &pdf = request.pdf;
     const InputFile &input = request.input;
-    const std::uint64_t size = input.size();
-    if (size == 0 || pdf.anyWarnings())
+    const std::uint64_t size = request.inputLength != 0 ? request.inputLength : input.size();
+    if (size == 0 || size > input.size() || pdf.anyWarnings())
         return std::nullopt;
 
     const auto previous = lastStartXref(input, size);
@@ -385,8 +503,10 @@ std::optional<std::string> buildIncrementalUpdate(const UpdateRequest &request)
     const auto nextObject = static_cast<std::uint64_t>(
         std::max<long long>(trailerSize, *highest + 1LL));
 
-    const std::string record = recordEntry(
-        {size, request.inputHash ? request.inputHash() : sha256Of(input, size)});
+    const UpdateRecord record{size,
+                              request.inputHash ? request.inputHash() : sha256Of(input, size)};
+    // The record goes in last, once the section it describes is complete.
+    std::size_t recordAt = 0;
     const std::uint64_t xrefOffset = base + section.size();
     if (*kind == XRefKind::table) {
         section += "xref\n";
@@ -402,8 +522,9 @@ std::optional<std::string> buildIncrementalUpdate(const UpdateRequest &request)
                            + padded(static_cast<std::uint64_t>(offsets[i].first.getGen()), 5)
                            + " n\r\n";
         }
-        section += "trailer\n<< /Size " + std::to_string(nextObject) + keptTrailerEntries(trailer)
-                   + record + " /Prev " + std::to_string(*previous) + " >>\n";
+        section += "trailer\n<< /Size " + std::to_string(nextObject) + keptTrailerEntries(trailer);
+        recordAt = section.size();
+        section += " /Prev " + std::to_string(*previous) + " >>\n";
     } else {
         // A cross-reference stream, uncompressed: a few bytes per changed page.
         const std::uint64_t self = nextObject;
@@ -430,11 +551,16 @@ std::optional<std::string> buildIncrementalUpdate(const UpdateRequest &request)
         entry(xrefOffset, 0);
         section += std::to_string(self) + " 0 obj\n<< /Type /XRef /Size " + std::to_string(self + 1)
                    + " /Index [" + index + "] /W [1 " + std::to_string(width) + " 2]"
-                   + keptTrailerEntries(trailer) + record + " /Prev " + std::to_string(*previous)
-                   + " /Length " + std::to_string(data.size()) + " >>\nstream\n" + data
-                   + "\nendstream\nendobj\n";
+                   + keptTrailerEntries(trailer);
+        recordAt = section.size();
+        section += " /Prev " + std::to_string(*previous) + " /Length " + std::to_string(data.size())
+                   + " >>\nstream\n" + data + "\nendstream\nendobj\n";
     }
     section += "startxref\n" + std::to_string(xrefOffset) + "\n%%EOF\n";
+    if (request.earlierRecord)
+        section.insert(recordAt, recordEntry(record));
+    else
+        insertRecord(section, recordAt, record);
 
     if (!worthIt(section.size()))
         return std::nullopt;

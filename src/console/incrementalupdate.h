@@ -38,17 +38,32 @@ struct UpdateRequest
     // The input's SHA-256, when the caller has it worked out already (see sha256Of);
     // empty: worked out here.
     std::function<std::string()> inputHash = {};
+    // When not 0, only the first `inputLength` bytes of `input` are the file updated (a
+    // restore rebuilds the update it finds, to compare).
+    std::uint64_t inputLength = 0;
+    // The record as earlier versions wrote it, without the update's own length and hash.
+    bool earlierRecord = false;
 };
 
 // Every update of ours records in its trailer, under a key of its own that readers
 // ignore, the length and SHA-256 of the bytes it was appended to: the file can then be
-// given back exactly as it was before the rotation (restore).
+// given back exactly as it was before the rotation (restore). It also records the
+// update's own length and SHA-256, so that a restore can tell that nothing was added
+// to or changed in the update since (earlier versions wrote only the first two).
 inline constexpr const char *updateRecordKey = "/OrbivaneRestore";
 
 struct UpdateRecord
 {
     std::uint64_t length = 0; // of the bytes in front of the update
     std::string sha256; // their SHA-256, 32 bytes
+    // The update's own length and SHA-256 (see updateSha256Of); 0 and "" in a record
+    // written by an earlier version.
+    std::uint64_t updateLength = 0;
+    std::string updateSha256 = {};
+    // Where, in the file, the 64 hex digits of updateSha256 stand.
+    std::uint64_t updateDigitsAt = 0;
+
+    bool coversUpdate() const { return !updateSha256.empty(); }
 };
 
 // SHA-256 of the first `length` bytes of `input`. With `cancel` set, gives up early
@@ -56,8 +71,14 @@ struct UpdateRecord
 std::string sha256Of(const InputFile &input, std::uint64_t length,
                      const std::atomic<bool> *cancel = nullptr);
 
-// The record in the file's last update, when that update is one of ours and nothing
-// has been appended after it; otherwise nullopt, with `why` saying what is in the way.
+// SHA-256 of the update the record stands in, the bytes from record.length to the
+// end of the file, with the record's own update digits taken as 64 zeros (the value
+// they had when the hash was taken). Reads the file block by block.
+std::string updateSha256Of(const InputFile &input, const UpdateRecord &record);
+
+// The record in the file's last cross-reference section, when it carries one of ours;
+// otherwise nullopt, with `why` saying what is in the way. Only the record is read:
+// whether the update is still as it was written is for the caller to check.
 std::optional<UpdateRecord> lastUpdateRecord(const InputFile &input, std::string &why);
 
 // The update section to append to the input, or nullopt when the file does not allow

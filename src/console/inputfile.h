@@ -64,6 +64,10 @@ public:
     // A reader for qpdf with its own position; `description` names it in messages.
     std::shared_ptr<InputSource> reader(const std::string &description) const;
 
+    // A reader for qpdf over the first `length` bytes only, as if the file ended there.
+    std::shared_ptr<InputSource> prefixReader(const std::string &description,
+                                              std::uint64_t length) const;
+
 private:
     int m_fd = -1;
     std::uint64_t m_size = 0;

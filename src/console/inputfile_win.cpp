@@ -144,6 +144,15 @@ std::shared_ptr<InputSource> InputFile::reader(const std::string &description) c
     return readerFor(m_fd, description);
 }
 
+std::shared_ptr<InputSource> InputFile::prefixReader(const std::string &description,
+                                                     std::uint64_t length) const
+{
+    const int copy = ::_dup(m_fd);
+    if (copy < 0)
+        throw QPDFSystemError("cannot read the input file", errno);
+    return cachedReader(copy, std::min(length, m_size), description);
+}
+
 std::shared_ptr<InputSource> readerFor(int fd, const std::string &description)
 {
     const std::uint64_t size = sizeOf(handleOf(fd));

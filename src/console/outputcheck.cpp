@@ -72,15 +72,20 @@ std::vector<std::size_t> contentUndecodable(QPDF &pdf, const std::vector<std::si
     return failing;
 }
 
-OutputCheck checkOutput(std::shared_ptr<InputSource> file, const std::vector<int> &rotations,
-                        const CheckOptions &options)
+namespace {
+
+// Opens `file` strictly into a new document and hands its pages to `checkPages`, which
+// returns the number of warnings its own content decoding drew; every other warning,
+// and any failure to read, is a problem.
+template<typename CheckPages>
+OutputCheck readAndCheck(std::shared_ptr<InputSource> file, const CheckOptions &options,
+                         CheckPages &&checkPages)
 {
     auto document = std::make_shared<QPDF>();
     if (options.keep)
         *options.keep = document;
     QPDF &pdf = *document;
     OutputCheck check;
-    std::size_t contentWarnings = 0;
     try {
         pdf.setSuppressWarnings(true);
         pdf.setAttemptRecovery(false);
@@ -91,36 +96,8 @@ OutputCheck checkOutput(std::shared_ptr<InputSource> file, const std::vector<int
             pdf.processInputSource(std::move(file),
                                    QUtil::hex_encode(options.encryptionKey).c_str());
         }
-        const bool decodeContent = pdf.isEncrypted() || options.repaired;
-        const std::vector<bool> &leftAlone = options.leftAlone;
-        const auto &pages = pdf.getAllPages();
-        if (pages.size() != rotations.size()) {
-            check.problem = "it has " + std::to_string(pages.size()) + " pages instead of "
-                            + std::to_string(rotations.size());
-            return check;
-        }
-        const bool someLeftAlone = std::find(leftAlone.begin(), leftAlone.end(), true)
-                                   != leftAlone.end();
-        const std::vector<int> shown = someLeftAlone ? readPageTree(pdf, pages).shown
-                                                     : std::vector<int>{};
-        for (std::size_t i = 0; i < pages.size(); ++i) {
-            QPDFObjectHandle page = pages[i];
-            QPDFObjectHandle rotate = page.isDictionary() ? page.getKey("/Rotate")
-                                                          : QPDFObjectHandle::newNull();
-            const bool inherited = i < leftAlone.size() && leftAlone[i];
-            if (inherited ? shown[i] != rotations[i]
-                          : !rotate.isInteger() || rotate.getIntValue() != rotations[i]) {
-                check.problem = pageName(i) + " is not at " + std::to_string(rotations[i])
-                                + " degrees";
-                return check;
-            }
-            // Both ways of writing copy stream data byte for byte, so without a key
-            // or a repair decoding could only find what the input already had; it
-            // would cost a third of the check on a text-heavy file.
-            if (decodeContent && !contentDecodes(pdf, page, &contentWarnings))
-                check.undecodable.push_back(i);
-        }
-        if (pdf.numWarnings() > contentWarnings)
+        const std::size_t contentWarnings = checkPages(pdf, pdf.getAllPages(), check);
+        if (check.problem.empty() && pdf.numWarnings() > contentWarnings)
             check.problem = "it reads only with warnings ("
                             + pdf.getWarnings().front().getMessageDetail() + ")";
     } catch (const std::bad_alloc &) {
@@ -133,6 +110,62 @@ OutputCheck checkOutput(std::shared_ptr<InputSource> file, const std::vector<int
         check.problem = std::string("it does not read back (") + e.what() + ")";
     }
     return check;
+}
+
+std::string pageCountProblem(std::size_t pages, std::size_t expected)
+{
+    return pages == expected ? std::string()
+                             : "it has " + std::to_string(pages) + " pages instead of "
+                                   + std::to_string(expected);
+}
+
+} // namespace
+
+OutputCheck checkOutput(std::shared_ptr<InputSource> file, const std::vector<int> &rotations,
+                        const CheckOptions &options)
+{
+    return readAndCheck(
+        std::move(file), options,
+        [&](QPDF &pdf, const std::vector<QPDFObjectHandle> &pages, OutputCheck &check) {
+            std::size_t contentWarnings = 0;
+            check.problem = pageCountProblem(pages.size(), rotations.size());
+            if (!check.problem.empty())
+                return contentWarnings;
+            const bool decodeContent = pdf.isEncrypted() || options.repaired;
+            const std::vector<bool> &leftAlone = options.leftAlone;
+            const bool someLeftAlone = std::find(leftAlone.begin(), leftAlone.end(), true)
+                                       != leftAlone.end();
+            const std::vector<int> shown = someLeftAlone ? readPageTree(pdf, pages).shown
+                                                         : std::vector<int>{};
+            for (std::size_t i = 0; i < pages.size(); ++i) {
+                QPDFObjectHandle page = pages[i];
+                QPDFObjectHandle rotate = page.isDictionary() ? page.getKey("/Rotate")
+                                                              : QPDFObjectHandle::newNull();
+                const bool inherited = i < leftAlone.size() && leftAlone[i];
+                if (inherited ? shown[i] != rotations[i]
+                              : !rotate.isInteger() || rotate.getIntValue() != rotations[i]) {
+                    check.problem = pageName(i) + " is not at " + std::to_string(rotations[i])
+                                    + " degrees";
+                    return contentWarnings;
+                }
+                // Both ways of writing copy stream data byte for byte, so without a key
+                // or a repair decoding could only find what the input already had; it
+                // would cost a third of the check on a text-heavy file.
+                if (decodeContent && !contentDecodes(pdf, page, &contentWarnings))
+                    check.undecodable.push_back(i);
+            }
+            return contentWarnings;
+        });
+}
+
+OutputCheck checkGivenBack(std::shared_ptr<InputSource> file, std::size_t pageCount)
+{
+    return readAndCheck(
+        std::move(file), {},
+        [&](QPDF &, const std::vector<QPDFObjectHandle> &pages, OutputCheck &check) {
+            check.problem = pageCountProblem(pages.size(), pageCount);
+            return std::size_t{0};
+        });
 }
 
 } // namespace orbivane::console

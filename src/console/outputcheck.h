@@ -53,6 +53,11 @@ struct CheckOptions
 OutputCheck checkOutput(std::shared_ptr<InputSource> file, const std::vector<int> &rotations,
                         const CheckOptions &options = {});
 
+// Reads the PDF that `file` reads as checkOutput does (strictly, no warning) and checks
+// only that it has `pageCount` pages: for an original given back as it was, whose
+// rotations are its own.
+OutputCheck checkGivenBack(std::shared_ptr<InputSource> file, std::size_t pageCount);
+
 // Which of `pages` (indices from 0) of `pdf` have content streams that do not decode.
 std::vector<std::size_t> contentUndecodable(QPDF &pdf, const std::vector<std::size_t> &pages);
 

@@ -11,8 +11,8 @@ namespace orbivane {
 // The shipped tool's start script in the program folder.
 QString ConsoleToolStartScript(const QString &programFolder);
 
-// True when the tool says the file could be restored: its last update is one of this
-// program's rotations and nothing came after it. Only the end of the file is read.
+// True when the tool says the file could be restored: it ends exactly in one of this
+// program's rotations, nothing added to it or changed in it since.
 bool CanRestoreOriginal(const QString &programFolder, const QString &path);
 
 struct RestoreOutcome

@@ -5,6 +5,7 @@
 #include "jobfixtures.h"
 #include "support/testfiles.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -57,6 +58,28 @@ TEST(RestoreOriginal, GivesBackEachRotationInPlaceOneAtATime)
     EXPECT_TRUE(outcome.reason.startsWith("this file cannot be restored: its last update is not"))
         << outcome.reason.toStdString();
     EXPECT_EQ(readBytes(path), original);
+}
+
+// A record written by hand into a file never rotated names its first 9 bytes as the
+// original: the list's file is not offered for restoring, and is never replaced by them.
+TEST(RestoreOriginal, ARecordByHandGivesBackNothing)
+{
+    QTemporaryDir folder;
+    const QString path = folder.path() + "/forged.pdf";
+    QByteArray bytes = readBytes(corpusFile("to-rotate.pdf"));
+    const QByteArray record =
+        " /OrbivaneRestore << /Length 9 /SHA256 <"
+        + QCryptographicHash::hash(bytes.left(9), QCryptographicHash::Sha256).toHex() + "> >> ";
+    bytes.insert(bytes.lastIndexOf(">>", bytes.lastIndexOf("startxref")), record);
+    writeBytes(path, bytes);
+
+    EXPECT_FALSE(CanRestoreOriginal(kProgramFolder, path));
+    const RestoreOutcome outcome = RestoreOriginal(kProgramFolder, path);
+    EXPECT_FALSE(outcome.restored);
+    EXPECT_TRUE(outcome.reason.startsWith("this file cannot be restored: "))
+        << outcome.reason.toStdString();
+    EXPECT_EQ(readBytes(path), bytes);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"forged.pdf"});
 }
 
 TEST(RestoreOriginal, WithoutTheToolNothingIsTouched)
