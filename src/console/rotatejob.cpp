@@ -7,6 +7,8 @@
 #include "console/inputfile.h"
 #include "console/outputcheck.h"
 #include "console/restorejob.h"
+#include "console/scanorientation.h"
+#include "console/uprightreport.h"
 
 #include <algorithm>
 #include <atomic>
@@ -196,11 +198,11 @@ RotateResult RotateJob::run()
         std::string problem; // why the last output written failed its check
         std::vector<QPDFExc> warnings; // drawn by the document the rewrite wrote
         // What the upright rules did in the document read last, the one written.
-        std::size_t uprightTurned = 0, uprightUnjudged = 0;
+        UprightOutcome upright;
         const auto noteUpright = [&](const std::optional<TurnedDocument> &read) {
             if (read) {
-                uprightTurned = read->uprightTurned;
-                uprightUnjudged = read->uprightUnjudged;
+                upright.turned = read->uprightTurned;
+                upright.unjudged = read->uprightUnjudged;
             }
         };
         bool updateTried = false;
@@ -285,10 +287,11 @@ RotateResult RotateJob::run()
         }
         if (std::any_of(m_rules.begin(), m_rules.end(),
                         [](const PageRule &rule) { return rule.degrees == uprightAngle; }))
-            result.report = "upright: " + oneLine(path) + ": " + std::to_string(uprightTurned)
-                            + (uprightTurned == 1 ? " page" : " pages") + " turned, "
-                            + std::to_string(uprightUnjudged)
-                            + (uprightUnjudged == 1 ? " page" : " pages") + " could not be judged";
+        {
+            upright.unjudgedReason = scanReadingUnavailable();
+            result.report = uprightReportLine(path, upright);
+            result.result = uprightResultJson(output.targetPath(), upright);
+        }
         return result;
     } catch (...) {
         result.message = failureMessage(std::current_exception(), path, subject);
@@ -332,6 +335,10 @@ int runTool(const std::vector<std::string> &arguments, std::ostream &out, std::o
     if (!result.report.empty())
         err << result.report << '\n';
     err.flush();
+    if (!result.result.empty()) {
+        out << result.result << '\n';
+        out.flush();
+    }
     if (processEndsAfter)
         (void)job.release(); // reclaimed with the process
     return static_cast<int>(result.code);

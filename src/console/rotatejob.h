@@ -43,6 +43,7 @@ struct RotateResult
     ExitCode code = ExitCode::failed;
     std::string message; // one line; empty after a clean rotation
     std::string report; // one line for upright rules: pages turned, not judged
+    std::string result; // for upright rules, the same as one line of JSON for stdout
     WriteMethod written = WriteMethod::automatic; // incremental or fullRewrite once written
 };
 
