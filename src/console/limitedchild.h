@@ -2,7 +2,8 @@
 // has its own process group (ended as a whole when the work is abandoned), an
 // address-space limit set before it runs, and it dies with the thread of the tool that
 // started it, even when the tool is killed outright. Reading and writing its pipes
-// stops at a deadline.
+// stops at a deadline, and once the child has used more processor time than it was
+// allowed (a limit that a busy machine does not make tighter).
 #pragma once
 
 #include <chrono>
@@ -39,6 +40,10 @@ public:
     // Ends the whole group (if still running) and reaps the child.
     ~LimitedChild();
 
+    // From now on, waiting for the child stops once it has used `allowance` more
+    // processor time (checked every 50 ms).
+    void allowProcessorTime(std::chrono::milliseconds allowance);
+
     // Writes all of `bytes` to the child's stdin; false on a broken pipe or the deadline.
     bool write(const char *bytes, std::size_t size, Deadline deadline);
     // Appends up to `size` bytes from the child's stdout to `into`: as many as arrive
@@ -57,11 +62,13 @@ public:
 private:
     LimitedChild() = default;
     void release();
+    bool ready(int fd, short events, Deadline deadline) const;
 
     pid_t m_pid = -1;
     int m_in = -1; // the child's stdin, our end
     int m_out = -1; // the child's stdout, our end
     std::string m_pending; // read past the last line handed out
+    std::chrono::milliseconds m_processorLimit{-1}; // the child's total; -1: none
 };
 
 } // namespace orbivane::console

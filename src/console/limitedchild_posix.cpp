@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <thread>
 #include <utility>
 
-#include <pthread.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -28,17 +31,36 @@ int millisecondsUntil(Deadline deadline)
     return static_cast<int>(std::clamp<long long>(left.count(), 0, 60'000));
 }
 
-// Waits until `fd` is ready for `events`; false at the deadline or on an error.
-bool ready(int fd, short events, Deadline deadline)
+// How often a waiting tool looks at the processor time its child has used.
+constexpr int processorCheckMilliseconds = 50;
+
+// Processor time (user and system) `pid` has used so far; -1 when it cannot be read.
+std::chrono::milliseconds processorTimeOf(pid_t pid)
 {
-    while (true) {
-        pollfd entry{fd, events, 0};
-        const int waited = ::poll(&entry, 1, millisecondsUntil(deadline));
-        if (waited > 0)
-            return true;
-        if (waited == 0 || errno != EINTR)
-            return false;
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/%d/stat", static_cast<int>(pid));
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::chrono::milliseconds(-1);
+    char text[1024];
+    const ssize_t got = ::read(fd, text, sizeof text - 1);
+    ::close(fd);
+    if (got <= 0)
+        return std::chrono::milliseconds(-1);
+    text[got] = '\0';
+    // The fields after the program's name (which may hold anything, up to its last
+    // ')'): state is the first, utime and stime the 12th and 13th.
+    const char *field = std::strrchr(text, ')');
+    long long ticks[2] = {};
+    for (int index = 0; field && index < 13; ++index) {
+        field = std::strchr(field + 1, ' ');
+        if (field && index >= 11)
+            ticks[index - 11] = std::atoll(field + 1);
     }
+    if (!field)
+        return std::chrono::milliseconds(-1);
+    static const long perSecond = ::sysconf(_SC_CLK_TCK);
+    return std::chrono::milliseconds((ticks[0] + ticks[1]) * 1000 / std::max(perSecond, 1L));
 }
 
 void closeFd(int &fd)
@@ -135,6 +157,8 @@ std::optional<LimitedChild> LimitedChild::start(const Setup &setup)
     }
     // Also here, so the group exists before any kill of it, whichever runs first.
     ::setpgid(pid, pid);
+    // Writing never blocks past a deadline: the child may stop reading.
+    ::fcntl(in[1], F_SETFL, ::fcntl(in[1], F_GETFL) | O_NONBLOCK);
     LimitedChild child;
     child.m_pid = pid;
     child.m_in = in[1];
@@ -155,6 +179,7 @@ LimitedChild &LimitedChild::operator=(LimitedChild &&other) noexcept
         m_in = std::exchange(other.m_in, -1);
         m_out = std::exchange(other.m_out, -1);
         m_pending = std::move(other.m_pending);
+        m_processorLimit = other.m_processorLimit;
     }
     return *this;
 }
@@ -162,6 +187,30 @@ LimitedChild &LimitedChild::operator=(LimitedChild &&other) noexcept
 LimitedChild::~LimitedChild()
 {
     kill();
+}
+
+void LimitedChild::allowProcessorTime(std::chrono::milliseconds allowance)
+{
+    const std::chrono::milliseconds used = m_pid > 0 ? processorTimeOf(m_pid)
+                                                     : std::chrono::milliseconds(-1);
+    m_processorLimit = used.count() < 0 ? std::chrono::milliseconds(-1) : used + allowance;
+}
+
+bool LimitedChild::ready(int fd, short events, Deadline deadline) const
+{
+    while (true) {
+        const int wait = std::min(millisecondsUntil(deadline), processorCheckMilliseconds);
+        pollfd entry{fd, events, 0};
+        const int waited = ::poll(&entry, 1, wait);
+        if (waited > 0)
+            return true;
+        if (waited < 0 && errno != EINTR)
+            return false;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        if (m_processorLimit.count() >= 0 && m_pid > 0 && processorTimeOf(m_pid) > m_processorLimit)
+            return false;
+    }
 }
 
 bool LimitedChild::write(const char *bytes, std::size_t size, Deadline deadline)

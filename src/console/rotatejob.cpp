@@ -286,8 +286,7 @@ RotateResult RotateJob::run()
             result.code = ExitCode::rotated;
         }
         if (std::any_of(m_rules.begin(), m_rules.end(),
-                        [](const PageRule &rule) { return rule.degrees == uprightAngle; }))
-        {
+                        [](const PageRule &rule) { return rule.degrees == uprightAngle; })) {
             upright.unjudgedReason = scanReadingUnavailable();
             result.report = uprightReportLine(path, upright);
             result.result = uprightResultJson(output.targetPath(), upright);

@@ -7,7 +7,9 @@
 //
 // Every page's judgement is bounded: the renderer and the helper each run in a process
 // group of their own under an address-space limit, die with the tool, and are ended
-// when the page takes longer than its time limit; the picture is rendered at 200 dpi,
+// when rendering or reading the page takes more processor time than its limit (5
+// seconds each, up to 10 for the largest pictures; waiting ends at four times that in
+// any case); the picture is rendered at 200 dpi,
 // or less where that would give more than maximumPicturePixels. A page over a limit is
 // not judged.
 //

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdio>
 #include <thread>
 
 #include <unistd.h>
@@ -33,10 +34,13 @@ constexpr std::size_t judgeAddressSpace = 0;
 #else
 constexpr std::size_t judgeAddressSpace = std::size_t(1) << 30;
 #endif
-// Time for one page, rendering and reading together: ample for a page of the usual
-// size (both take well under a second), and more for a page with more pixels.
+// Processor time for rendering one page, and again for reading it: each takes a few
+// tenths of a second for a page of the usual size; a page with more pixels gets more,
+// up to twice as much. Processor time, so that a busy machine does not make the limit
+// tighter; waiting is ended at a multiple of it all the same, for a child that hangs.
 constexpr std::chrono::milliseconds baseTime{5000};
-constexpr std::chrono::milliseconds timeForMostPixels{10000};
+constexpr std::chrono::milliseconds timeForMostPixels{5000};
+constexpr int wallTimeFactor = 4;
 
 // The resolution that renders `page` at 200 dpi, or lower where that would give more
 // than maximumPicturePixels (with a margin for the renderer's rounding up).
@@ -49,13 +53,14 @@ double resolutionFor(const ScanPage &page)
     return std::max(1.0, std::min(resolution, std::floor(highest)));
 }
 
-Clock::duration timeLimitFor(const ScanPage &page, double dpi)
+std::chrono::milliseconds timeLimitFor(const ScanPage &page, double dpi)
 {
     double pixels = static_cast<double>(maximumPicturePixels);
     if (page.width > 0 && page.height > 0)
-        pixels = std::min(pixels, page.width / pointsPerInch * dpi * page.height / pointsPerInch * dpi);
+        pixels = std::min(pixels,
+                          page.width / pointsPerInch * dpi * page.height / pointsPerInch * dpi);
     return baseTime
-           + std::chrono::duration_cast<Clock::duration>(
+           + std::chrono::duration_cast<std::chrono::milliseconds>(
                timeForMostPixels * (pixels / static_cast<double>(maximumPicturePixels)));
 }
 
@@ -69,8 +74,9 @@ std::vector<std::string> currentEnvironment()
 
 // Page `page` of the PDF on `fd` as a grey picture, or "" when it cannot be rendered
 // by `deadline` within the limits.
-std::string rendered(int fd, const ScanPage &page, double dpi, Deadline deadline)
+std::string rendered(int fd, const ScanPage &page, double dpi, std::chrono::milliseconds limit)
 {
+    const Deadline deadline = Clock::now() + limit * wallTimeFactor;
     char dpiText[16];
     std::snprintf(dpiText, sizeof dpiText, "%g", dpi);
     const std::string number = std::to_string(page.number);
@@ -81,6 +87,7 @@ std::string rendered(int fd, const ScanPage &page, double dpi, Deadline deadline
          rendererAddressSpace});
     if (!child)
         return {};
+    child->allowProcessorTime(limit);
     child->closeInput();
     std::string picture;
     GreyPictureHeader header;
@@ -115,16 +122,16 @@ public:
             m_helper->finishedCleanly(Clock::now() + std::chrono::seconds(1));
     }
 
-    std::optional<int> turn(const std::string &picture, Deadline deadline)
+    std::optional<int> turn(const std::string &picture, std::chrono::milliseconds limit)
     {
+        const Deadline deadline = Clock::now() + limit * wallTimeFactor;
         if (!m_helper) {
             std::vector<std::string> environment = currentEnvironment();
             // The pages are spread over the cores already; Tesseract's own threads
             // would only compete with the other workers.
             environment.erase(std::remove_if(environment.begin(), environment.end(),
                                              [](const std::string &variable) {
-                                                 return variable.rfind("OMP_THREAD_LIMIT=", 0)
-                                                        == 0;
+                                                 return variable.rfind("OMP_THREAD_LIMIT=", 0) == 0;
                                              }),
                               environment.end());
             environment.emplace_back("OMP_THREAD_LIMIT=1");
@@ -132,6 +139,7 @@ public:
             if (!m_helper)
                 return std::nullopt;
         }
+        m_helper->allowProcessorTime(limit);
         std::string answer;
         if (!m_helper->write(picture.data(), picture.size(), deadline)
             || !m_helper->readLine(answer, 16, deadline)) {
@@ -179,10 +187,10 @@ std::vector<std::optional<int>> scanUprightTurns(int fd, const std::vector<ScanP
         Judge judge(judgePath);
         for (std::size_t i = next++; i < pages.size(); i = next++) {
             const double dpi = resolutionFor(pages[i]);
-            const Deadline deadline = Clock::now() + timeLimitFor(pages[i], dpi);
-            const std::string picture = rendered(fd, pages[i], dpi, deadline);
+            const std::chrono::milliseconds limit = timeLimitFor(pages[i], dpi);
+            const std::string picture = rendered(fd, pages[i], dpi, limit);
             if (!picture.empty())
-                turns[i] = judge.turn(picture, deadline);
+                turns[i] = judge.turn(picture, limit);
         }
     };
     std::vector<std::thread> helpers;

@@ -77,8 +77,8 @@ private:
         float confidence = 0;
         const char *script = nullptr;
         float scriptConfidence = 0;
-        const bool detected =
-            m_api.DetectOrientationScript(&degrees, &confidence, &script, &scriptConfidence);
+        const bool detected = m_api.DetectOrientationScript(&degrees, &confidence, &script,
+                                                            &scriptConfidence);
         m_api.Clear();
         if (!detected || degrees % 90 != 0)
             return std::nullopt;

@@ -52,9 +52,8 @@ std::string pageRanges(const std::vector<std::size_t> &pages)
 
 std::string uprightReportLine(const std::string &path, const UprightOutcome &outcome)
 {
-    std::string line = "upright: " + oneLine(path) + ": " + pagesCount(outcome.turned)
-                       + " turned, " + pagesCount(outcome.unjudged.size())
-                       + " could not be judged";
+    std::string line = "upright: " + oneLine(path) + ": " + pagesCount(outcome.turned) + " turned, "
+                       + pagesCount(outcome.unjudged.size()) + " could not be judged";
     if (!outcome.unjudged.empty()) {
         line += std::string(outcome.unjudged.size() == 1 ? " (page " : " (pages ")
                 + pageRanges(outcome.unjudged);

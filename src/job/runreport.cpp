@@ -34,9 +34,9 @@ QString inFolder(const QString &folder, const QString &name)
 // counts are read from its end, since the file name may hold anything.
 std::optional<ToolOutcome::UprightCount> uprightCountOf(const QString &line)
 {
-    static const QRegularExpression counts(QStringLiteral(
-        R"(: (\d{1,9}) pages? turned, (\d{1,9}) pages? could not be judged)"
-        R"((?: \(pages? [0-9,-]+(?:; [^()]*)?\))?$)"));
+    static const QRegularExpression counts(
+        QStringLiteral(R"(: (\d{1,9}) pages? turned, (\d{1,9}) pages? could not be judged)"
+                       R"((?: \(pages? [0-9,-]+(?:; [^()]*)?\))?$)"));
     if (!line.startsWith(QLatin1String("upright: ")))
         return std::nullopt;
     const QRegularExpressionMatch match = counts.match(line);
