@@ -134,7 +134,7 @@ void printHelp(std::ostream &out)
         << "they are. Each scan is judged within a time and memory limit; a page over one\n"
         << "is not judged. A line on stderr counts the pages turned and those that could\n"
         << "not be judged, and names the latter:\n"
-        << "  upright: <input file>: 2 pages turned, 4 pages could not be judged (pages 3-5,9)\n"
+        << "  upright: <file>: 2 pages turned, 4 pages could not be judged (pages 3-5,9)\n"
         << "and one line of JSON on stdout says the same for programs:\n"
         << "  {\"orbivane\":1,\"turned\":2,\"unjudged\":\"3-5,9\",\"output\":\"<result path>\"}\n"
         << "(\"unjudged\" is \"\" when every page was judged; \"reason\", when present, says\n"

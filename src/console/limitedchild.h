@@ -27,10 +27,14 @@ public:
         std::vector<std::string> environment; // "NAME=value", the whole environment
         int inputFd = -1; // handed on as descriptor 3 (for /dev/fd/3), or -1
         std::size_t addressSpaceBytes = 0; // 0: no limit
+        // The child's stdout when it must be a file (one it can seek in), or -1 for a
+        // pipe; the child may make it no larger than fileSizeBytes (0: no limit).
+        int outputFd = -1;
+        std::size_t fileSizeBytes = 0;
     };
 
-    // Starts the program with pipes on its stdin and stdout (stderr goes to
-    // /dev/null); nullopt when it cannot be started.
+    // Starts the program with pipes on its stdin and stdout (or outputFd; stderr goes
+    // to /dev/null); nullopt when it cannot be started.
     static std::optional<LimitedChild> start(const Setup &setup);
 
     LimitedChild(LimitedChild &&other) noexcept;
@@ -53,8 +57,9 @@ public:
     bool readLine(std::string &line, std::size_t limit, Deadline deadline);
     // No more input for the child.
     void closeInput();
-    // Waits for the child to end by itself until `deadline`; true when it ended with
-    // exit status 0. At the deadline the group is killed and false returned.
+    // Waits for the child to end by itself until `deadline` (or its processor time);
+    // true when it ended with exit status 0. Past a limit the group is killed and false
+    // returned.
     bool finishedCleanly(Deadline deadline);
     // Kills the group and reaps the child.
     void kill();

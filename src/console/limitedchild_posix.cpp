@@ -97,6 +97,11 @@ struct Prepared
         if (::setrlimit(RLIMIT_AS, &limit) != 0)
             ::_exit(127);
     }
+    if (setup.fileSizeBytes != 0) {
+        const rlimit limit{setup.fileSizeBytes, setup.fileSizeBytes};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            ::_exit(127);
+    }
     if (::dup2(stdinFd, 0) < 0 || ::dup2(stdoutFd, 1) < 0)
         ::_exit(127);
     const int null = ::open("/dev/null", O_WRONLY);
@@ -136,10 +141,10 @@ std::optional<LimitedChild> LimitedChild::start(const Setup &setup)
         prepared.envp.push_back(const_cast<char *>(variable.c_str()));
     prepared.envp.push_back(nullptr);
 
-    int in[2], out[2];
+    int in[2], out[2] = {-1, -1};
     if (::pipe2(in, O_CLOEXEC) != 0)
         return std::nullopt;
-    if (::pipe2(out, O_CLOEXEC) != 0) {
+    if (setup.outputFd < 0 && ::pipe2(out, O_CLOEXEC) != 0) {
         ::close(in[0]);
         ::close(in[1]);
         return std::nullopt;
@@ -147,12 +152,14 @@ std::optional<LimitedChild> LimitedChild::start(const Setup &setup)
     const pid_t parent = ::getpid();
     const pid_t pid = ::fork();
     if (pid == 0)
-        becomeChild(setup, prepared, parent, in[0], out[1]);
+        becomeChild(setup, prepared, parent, in[0], setup.outputFd < 0 ? out[1] : setup.outputFd);
     ::close(in[0]);
-    ::close(out[1]);
+    if (out[1] >= 0)
+        ::close(out[1]);
     if (pid < 0) {
         ::close(in[1]);
-        ::close(out[0]);
+        if (out[0] >= 0)
+            ::close(out[0]);
         return std::nullopt;
     }
     // Also here, so the group exists before any kill of it, whichever runs first.
@@ -315,7 +322,8 @@ bool LimitedChild::finishedCleanly(Deadline deadline)
             release();
             return false;
         }
-        if (std::chrono::steady_clock::now() >= deadline) {
+        if (std::chrono::steady_clock::now() >= deadline
+            || (m_processorLimit.count() >= 0 && processorTimeOf(m_pid) > m_processorLimit)) {
             kill();
             return false;
         }

@@ -6,9 +6,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <thread>
 
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 extern char **environ;
@@ -18,8 +21,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// poppler's renderer, by its full path: nothing in the environment picks another.
-constexpr const char *renderer = "/usr/bin/pdftoppm";
+// poppler's renderer, by its full path: nothing in the environment picks another. Its
+// cairo backend, as an uncompressed TIFF: no time spent compressing a picture that is
+// read at once.
+constexpr const char *renderer = "/usr/bin/pdftocairo";
 constexpr const char *judgeName = "orbivane-judge";
 constexpr double resolution = 200;
 constexpr double pointsPerInch = 72;
@@ -73,37 +78,46 @@ std::vector<std::string> currentEnvironment()
 }
 
 // Page `page` of the PDF on `fd` as a grey picture, or "" when it cannot be rendered
-// by `deadline` within the limits.
+// within the limits.
 std::string rendered(int fd, const ScanPage &page, double dpi, std::chrono::milliseconds limit)
 {
     const Deadline deadline = Clock::now() + limit * wallTimeFactor;
     char dpiText[16];
     std::snprintf(dpiText, sizeof dpiText, "%g", dpi);
     const std::string number = std::to_string(page.number);
+    // The pixels, and room for the TIFF's directory and strip tables.
+    const std::size_t mostBytes = maximumPicturePixels + (std::size_t(1) << 20);
+    // The TIFF writer seeks back to finish its file, so it writes into a file in
+    // memory rather than a pipe; the file may grow no larger than a picture may be.
+    const int file = ::memfd_create("orbivane-page", MFD_CLOEXEC);
+    if (file < 0)
+        return {};
+    struct ClosesFile
+    {
+        int fd;
+        ~ClosesFile() { ::close(fd); }
+    } closesFile{file};
     std::optional<LimitedChild> child = LimitedChild::start(
-        {{renderer, "-gray", "-r", dpiText, "-f", number, "-l", number, "/dev/fd/3"},
+        {{renderer, "-tiff", "-tiffcompression", "none", "-gray", "-r", dpiText, "-f", number, "-l",
+          number, "-singlefile", "/dev/fd/3", "-"},
          currentEnvironment(),
          fd,
-         rendererAddressSpace});
+         rendererAddressSpace,
+         file,
+         mostBytes});
     if (!child)
         return {};
     child->allowProcessorTime(limit);
-    child->closeInput();
-    std::string picture;
-    GreyPictureHeader header;
-    if (!child->read(picture, maximumHeaderBytes, deadline)
-        || readGreyPictureHeader(picture, header) != HeaderState::complete)
+    if (!child->finishedCleanly(deadline))
         return {};
-    const std::size_t size = header.headerBytes + header.pixels();
-    if (picture.size() > size)
+    struct stat status;
+    if (::fstat(file, &status) != 0 || status.st_size <= 0
+        || static_cast<std::uint64_t>(status.st_size) > mostBytes)
         return {};
-    picture.reserve(size);
-    if (!child->read(picture, size - picture.size(), deadline) || picture.size() != size)
+    std::string tiff(static_cast<std::size_t>(status.st_size), '\0');
+    if (::pread(file, tiff.data(), tiff.size(), 0) != static_cast<ssize_t>(tiff.size()))
         return {};
-    std::string rest;
-    if (!child->read(rest, 1, deadline) || !rest.empty() || !child->finishedCleanly(deadline))
-        return {};
-    return picture;
+    return greyPictureFromTiff(tiff);
 }
 
 // One worker's OCR helper, started with its first picture and kept for the next.
