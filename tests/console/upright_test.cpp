@@ -272,6 +272,50 @@ TEST(Upright, ScansJudgedInParallelAnswerAsOneByOne)
 }
 #endif
 
+#ifndef _WIN32
+// The renderer's uncompressed TIFF gives exactly the pixels of its PNG, the picture
+// pages were judged from before; anything but an uncompressed grey TIFF is refused.
+TEST(Upright, TheRenderersTiffHoldsThePixelsOfItsPng)
+{
+    TempDir work;
+    const fs::path pdf = scansPdf(work.path(), {scanKinds()[1]});
+    const auto render = [&](const std::string &format, const std::string &extra) {
+        const auto run = runProgram(
+            {"sh", "-c",
+             "pdftocairo -" + format + " " + extra + " -gray -r 50 -singlefile \"$0\" -",
+             pdf.string()});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        return run.out;
+    };
+    // Written to a pipe the TIFF writer cannot finish its file: through a file here.
+    const auto tiffOf = [&](const std::string &compression) {
+        const fs::path tiff = work / ("page-" + compression + ".tif");
+        const auto run = runProgram({"sh", "-c",
+                                     "pdftocairo -tiff -tiffcompression " + compression
+                                         + " -gray -r 50 -singlefile \"$0\" - > \"$1\"",
+                                     pdf.string(), tiff.string()});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        return readBytes(tiff);
+    };
+    const std::string png = render("png", "");
+    writeBytes(work / "page.png", png);
+    const auto grey = runProgram(
+        {"convert", (work / "page.png").string(), "-depth", "8", "gray:-"});
+    ASSERT_EQ(grey.exitCode, 0) << grey.err;
+
+    const std::string tiff = tiffOf("none");
+    const std::string picture = greyPictureFromTiff(tiff);
+    GreyPictureHeader header;
+    ASSERT_EQ(readGreyPictureHeader(picture, header), HeaderState::complete);
+    EXPECT_EQ(header.width, 550u); // 11 inches at 50 dpi
+    EXPECT_EQ(picture.substr(header.headerBytes), grey.out) << "the same pixels";
+
+    EXPECT_EQ(greyPictureFromTiff(tiffOf("lzw")), "");
+    EXPECT_EQ(greyPictureFromTiff(tiff.substr(0, tiff.size() / 2)), "");
+    EXPECT_EQ(greyPictureFromTiff(png), "");
+}
+#endif
+
 // The pages not judged, as the report names them, and the report's two lines.
 TEST(Upright, ReportNamesThePagesNotJudged)
 {
