@@ -133,9 +133,8 @@ fs::path hostilePdf(const fs::path &folder, const std::vector<HostilePage (*)(st
     }
     objects[1] = "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(makers.size())
                  + " >>";
-    const fs::path pdf = folder / "hostile.pdf";
-    writeBytes(pdf, pdfOfObjects(objects));
-    return pdf;
+    writeBytes(folder / "hostile.pdf", pdfOfObjects(objects));
+    return folder / "hostile.pdf";
 }
 
 // Processes whose environment carries `mark`: the tool and whatever it started.
