@@ -177,12 +177,20 @@ void printHelp(std::ostream &out)
         << "example odd:90,even:-90 or 1-3:180. A page named by several rules takes the\n"
         << "last one's angle; pages named by none are left as they are. The angle upright\n"
         << "turns each page so that its text reads the right way up, where its text layer\n"
-        << "says so clearly; other pages are left as they are, and a line on stderr counts\n"
-        << "the pages turned and those that could not be judged.\n"
+        << "(or, for a scan, how the page looks) says so clearly; other pages are left as\n"
+        << "they are. Each scan is judged within a time and memory limit; a page over one\n"
+        << "is not judged. A line on stderr counts the pages turned and those that could\n"
+        << "not be judged, and names the latter:\n"
+        << "  upright: <file>: 2 pages turned, 4 pages could not be judged (pages 3-5,9)\n"
+        << "and one line of JSON on stdout says the same for programs:\n"
+        << "  {\"orbivane\":1,\"turned\":2,\"unjudged\":\"3-5,9\",\"output\":\"<result path>\"}\n"
+        << "(\"unjudged\" is \"\" when every page was judged; \"reason\", when present, says\n"
+        << "why no scan could be judged).\n"
 #ifdef _WIN32
         // The Windows build has no OCR engine: scans are never guessed at.
         << "On Windows, pages without a text layer (scans) are not judged by how they look:\n"
-        << "they are left as they are and counted as pages that could not be judged.\n"
+        << "they are left as they are and counted as pages that could not be judged, as\n"
+        << "this build cannot read scans.\n"
 #endif
         << "\n"
         << "Usage: " << toolName << ' ' << restoreUsageLine << "\n"

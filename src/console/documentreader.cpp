@@ -4,10 +4,12 @@
 #include "console/scanorientation.h"
 #include "console/textdirection.h"
 
+#include <cmath>
 #include <new>
 #include <set>
 
 #include <qpdf/QPDFExc.hh>
+#include <qpdf/QPDFPageObjectHelper.hh>
 
 namespace orbivane::console {
 namespace {
@@ -34,6 +36,20 @@ void readingStep(bool recover, const InputFile &input, const std::string &path, 
             throw Failure(unreadable(input, path, e));
         throw;
     }
+}
+
+// The page as the renderer sees it: its media box (inherited or its own) in points.
+ScanPage scanPageOf(QPDFObjectHandle page, std::size_t number)
+{
+    ScanPage scan;
+    scan.number = number;
+    QPDFObjectHandle box = QPDFPageObjectHelper(page).getMediaBox();
+    if (box.isRectangle()) {
+        const QPDFObjectHandle::Rectangle corners = box.getArrayAsRectangle();
+        scan.width = std::fabs(corners.urx - corners.llx);
+        scan.height = std::fabs(corners.ury - corners.lly);
+    }
+    return scan;
 }
 
 } // namespace
@@ -125,10 +141,10 @@ TurnedDocument turnPages(const InputFile &input, const std::string &path,
         // Pages without a judged text layer are judged by how they look; only in a file
         // read without repair, where every reader counts the pages alike.
         if (!withoutText.empty() && !recover) {
-            std::vector<std::size_t> numbers;
+            std::vector<ScanPage> scans;
             for (std::size_t i : withoutText)
-                numbers.push_back(i + 1);
-            const auto turns = scanUprightTurns(input.fd(), numbers);
+                scans.push_back(scanPageOf(pages[i], i + 1));
+            const auto turns = scanUprightTurns(input.fd(), scans);
             for (std::size_t k = 0; k < withoutText.size(); ++k) {
                 if (turns[k])
                     targets[withoutText[k]] = turnedBy(tree.shown[withoutText[k]], *turns[k]);
@@ -137,7 +153,7 @@ TurnedDocument turnPages(const InputFile &input, const std::string &path,
         for (std::size_t i = 0; i < pages.size(); ++i) {
             if (angles[i] == uprightAngle) {
                 if (!targets[i])
-                    ++doc.uprightUnjudged;
+                    doc.uprightUnjudged.push_back(i + 1);
                 else if (*targets[i] != tree.shown[i])
                     ++doc.uprightTurned;
             }

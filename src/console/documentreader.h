@@ -43,7 +43,8 @@ struct TurnedDocument
     std::vector<int> targets; // every page's new rotation, in page order
     std::vector<bool> leftAlone; // pages no rule names, untouched
     std::size_t uprightTurned = 0; // pages an upright rule turned
-    std::size_t uprightUnjudged = 0; // pages an upright rule could not judge (left alone)
+    std::vector<std::size_t> uprightUnjudged; // pages (from 1) an upright rule could not
+                                              // judge, left alone
     std::vector<QPDFObjGen> changed; // tree nodes that had to change
     // Every page is shown as it was and no tree node needed mending: the file may stay
     // as it is.

@@ -7,6 +7,8 @@
 #include "console/inputfile.h"
 #include "console/outputcheck.h"
 #include "console/restorejob.h"
+#include "console/scanorientation.h"
+#include "console/uprightreport.h"
 
 #include <algorithm>
 #include <atomic>
@@ -190,22 +192,23 @@ void RotateJob::replaceTarget(AtomicOutput &output, const InputFile &input)
     }
 }
 
-std::string RotateJob::uprightReport(std::size_t turned, std::size_t unjudged, bool unchanged) const
+void RotateJob::fillUprightReport(RotateResult &result, UprightOutcome upright,
+                                  const std::string &outputPath, bool unchanged) const
 {
-    const bool upright = std::any_of(m_rules.begin(), m_rules.end(), [](const PageRule &rule) {
+    const bool hasUpright = std::any_of(m_rules.begin(), m_rules.end(), [](const PageRule &rule) {
         return rule.degrees == uprightAngle;
     });
-    const std::string file = oneLine(m_options.input);
-    if (!upright)
-        return unchanged ? "note: " + file + ": no page needed turning" : std::string();
-    // The counts end the line, where the window reads them.
-    return "upright: " + file + ": "
-           + (unchanged
-                  ? (unjudged == 0 ? "no page needed turning: " : "no judged page needed turning: ")
-                  : std::string())
-           + std::to_string(turned) + (turned == 1 ? " page" : " pages") + " turned, "
-           + std::to_string(unjudged) + (unjudged == 1 ? " page" : " pages")
-           + " could not be judged";
+    if (!hasUpright) {
+        if (unchanged)
+            result.report = "note: " + oneLine(m_options.input) + ": no page needed turning";
+        return;
+    }
+    upright.unjudgedReason = scanReadingUnavailable();
+    if (unchanged)
+        upright.note = upright.unjudged.empty() ? "no page needed turning"
+                                                : "no judged page needed turning";
+    result.report = uprightReportLine(m_options.input, upright);
+    result.result = uprightResultJson(outputPath, upright);
 }
 
 // Nothing to turn: in place the file stays as it is, untouched; elsewhere its bytes are
@@ -215,7 +218,10 @@ RotateResult RotateJob::keepUnchanged(std::optional<TurnedDocument> &doc, const 
 {
     RotateResult result;
     result.code = ExitCode::rotated;
-    result.report = uprightReport(doc->uprightTurned, doc->uprightUnjudged, true);
+    UprightOutcome upright;
+    upright.turned = doc->uprightTurned;
+    upright.unjudged = doc->uprightUnjudged;
+    fillUprightReport(result, upright, output.targetPath(), true);
     if (inPlace)
         return result;
     const std::vector<int> targets = std::move(doc->targets);
@@ -263,11 +269,11 @@ RotateResult RotateJob::run()
         std::string problem; // why the last output written failed its check
         std::vector<QPDFExc> warnings; // drawn by the document the rewrite wrote
         // What the upright rules did in the document read last, the one written.
-        std::size_t uprightTurned = 0, uprightUnjudged = 0;
+        UprightOutcome upright;
         const auto noteUpright = [&](const std::optional<TurnedDocument> &read) {
             if (read) {
-                uprightTurned = read->uprightTurned;
-                uprightUnjudged = read->uprightUnjudged;
+                upright.turned = read->uprightTurned;
+                upright.unjudged = read->uprightUnjudged;
             }
         };
         bool updateTried = false;
@@ -354,7 +360,7 @@ RotateResult RotateJob::run()
         } else {
             result.code = ExitCode::rotated;
         }
-        result.report = uprightReport(uprightTurned, uprightUnjudged, false);
+        fillUprightReport(result, upright, output.targetPath(), false);
         return result;
     } catch (...) {
         result.message = failureMessage(std::current_exception(), path, subject);
@@ -398,6 +404,10 @@ int runTool(const std::vector<std::string> &arguments, std::ostream &out, std::o
     if (!result.report.empty())
         err << result.report << '\n';
     err.flush();
+    if (!result.result.empty()) {
+        out << result.result << '\n';
+        out.flush();
+    }
     if (processEndsAfter)
         (void)job.release(); // reclaimed with the process
     return static_cast<int>(result.code);

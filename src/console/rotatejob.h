@@ -26,6 +26,7 @@
 #pragma once
 
 #include "console/commandline.h"
+#include "console/uprightreport.h"
 
 #include <exception>
 #include <functional>
@@ -54,6 +55,7 @@ struct RotateResult
     ExitCode code = ExitCode::failed;
     std::string message; // one line; empty after a clean rotation
     std::string report; // one line for upright rules: pages turned, not judged
+    std::string result; // for upright rules, the same as one line of JSON for stdout
     WriteMethod written = WriteMethod::automatic; // incremental or fullRewrite once written
 };
 
@@ -81,7 +83,10 @@ private:
     void replaceTarget(AtomicOutput &output, const InputFile &input);
     RotateResult keepUnchanged(std::optional<TurnedDocument> &doc, const InputFile &input,
                                AtomicOutput &output, bool inPlace);
-    std::string uprightReport(std::size_t turned, std::size_t unjudged, bool unchanged) const;
+    // The upright line and its JSON (or, for other rules, the line saying nothing
+    // needed turning) into result.
+    void fillUprightReport(RotateResult &result, UprightOutcome upright,
+                           const std::string &outputPath, bool unchanged) const;
 
     RotateOptions m_options;
     std::function<void()> m_beforeReplacing;

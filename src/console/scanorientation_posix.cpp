@@ -1,174 +1,224 @@
 #include "console/scanorientation.h"
 
+#include "console/greypicture.h"
+#include "console/limitedchild.h"
+
+#include <algorithm>
 #include <atomic>
-#include <cerrno>
-#include <memory>
-#include <string>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <thread>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <spawn.h>
-#include <sys/wait.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
-
-#include <leptonica/allheaders.h>
-#include <tesseract/baseapi.h>
 
 extern char **environ;
 
 namespace orbivane::console {
 namespace {
 
-// poppler's renderer, by its full path: nothing in the environment picks another.
-constexpr const char *renderer = "/usr/bin/pdftocairo";
-// Tesseract's own practice: a reading this sure is taken as it is.
-constexpr float minimumConfidence = 14.0F;
-// Scripts Tesseract knows less well (Cyrillic, Greek) come out sideways with 10 to 14.
-// A reading from here up is taken only when a second one agrees: the picture turned
-// as the first says must then read as upright, just as surely.
-constexpr float secondOpinionConfidence = 9.0F;
-constexpr const char *resolution = "200";
-constexpr std::size_t workers = 2;
-// A rendering larger than this is no page picture at 200 dpi (a poster, or damage).
-constexpr std::size_t maximumPictureBytes = 64u << 20;
+using Clock = std::chrono::steady_clock;
 
-// Page `page` of the PDF on `fd` as a PNG picture, or "" when it cannot be rendered.
-std::string rendered(int fd, std::size_t page)
+// poppler's renderer, by its full path: nothing in the environment picks another. Its
+// cairo backend, as an uncompressed TIFF: no time spent compressing a picture that is
+// read at once.
+constexpr const char *renderer = "/usr/bin/pdftocairo";
+constexpr const char *judgeName = "orbivane-judge";
+constexpr double resolution = 200;
+constexpr double pointsPerInch = 72;
+// Address space for each renderer and each helper. Rendering a letter page at 200 dpi
+// maps about 100 MB and the helper about 200 MB; a page that needs ten times that
+// is no page to judge.
+constexpr std::size_t rendererAddressSpace = std::size_t(1) << 30;
+#if defined(__SANITIZE_ADDRESS__)
+// A sanitized helper reserves terabytes of shadow memory up front and could not start
+// under any limit; the sanitized build is for tests, never shipped.
+constexpr std::size_t judgeAddressSpace = 0;
+#else
+constexpr std::size_t judgeAddressSpace = std::size_t(1) << 30;
+#endif
+// Processor time for rendering one page, and again for reading it: each takes a few
+// tenths of a second for a page of the usual size; a page with more pixels gets more,
+// up to twice as much. Processor time, so that a busy machine does not make the limit
+// tighter; waiting is ended at a multiple of it all the same, for a child that hangs.
+constexpr std::chrono::milliseconds baseTime{5000};
+constexpr std::chrono::milliseconds timeForMostPixels{5000};
+constexpr int wallTimeFactor = 4;
+
+// The resolution that renders `page` at 200 dpi, or lower where that would give more
+// than maximumPicturePixels (with a margin for the renderer's rounding up).
+double resolutionFor(const ScanPage &page)
 {
-    int out[2];
-    if (::pipe2(out, O_CLOEXEC) != 0)
-        return {};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    // The input goes in as descriptor 3, read through /dev/fd/3: no name of the
-    // user's file is ever interpreted by the renderer.
-    posix_spawn_file_actions_adddup2(&actions, fd, 3);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    const std::string number = std::to_string(page);
-    const char *argv[] = {renderer,       "-png", "-gray",        "-r",          resolution,  "-f",
-                          number.c_str(), "-l",   number.c_str(), "-singlefile", "/dev/fd/3", "-",
-                          nullptr};
-    pid_t child = -1;
-    const int spawned = ::posix_spawn(&child, renderer, &actions, nullptr,
-                                      const_cast<char **>(argv), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(out[1]);
-    std::string picture;
-    if (spawned == 0) {
-        char buffer[1 << 16];
-        while (true) {
-            const ssize_t got = ::read(out[0], buffer, sizeof buffer);
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got <= 0)
-                break;
-            picture.append(buffer, static_cast<std::size_t>(got));
-            if (picture.size() > maximumPictureBytes) {
-                ::kill(child, SIGKILL);
-                picture.clear();
-                break;
-            }
-        }
-        int status = 0;
-        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-        }
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-            picture.clear();
-    }
-    ::close(out[0]);
-    return picture;
+    if (!(page.width > 0 && page.height > 0))
+        return resolution;
+    const double area = (page.width / pointsPerInch) * (page.height / pointsPerInch);
+    const double highest = std::sqrt(0.98 * static_cast<double>(maximumPicturePixels) / area);
+    return std::max(1.0, std::min(resolution, std::floor(highest)));
 }
 
-class Reader
+std::chrono::milliseconds timeLimitFor(const ScanPage &page, double dpi)
+{
+    double pixels = static_cast<double>(maximumPicturePixels);
+    if (page.width > 0 && page.height > 0)
+        pixels = std::min(pixels,
+                          page.width / pointsPerInch * dpi * page.height / pointsPerInch * dpi);
+    return baseTime
+           + std::chrono::duration_cast<std::chrono::milliseconds>(
+               timeForMostPixels * (pixels / static_cast<double>(maximumPicturePixels)));
+}
+
+std::vector<std::string> currentEnvironment()
+{
+    std::vector<std::string> variables;
+    for (char **variable = environ; variable && *variable; ++variable)
+        variables.emplace_back(*variable);
+    return variables;
+}
+
+// Page `page` of the PDF on `fd` as a grey picture, or "" when it cannot be rendered
+// within the limits.
+std::string rendered(int fd, const ScanPage &page, double dpi, std::chrono::milliseconds limit)
+{
+    const Deadline deadline = Clock::now() + limit * wallTimeFactor;
+    char dpiText[16];
+    std::snprintf(dpiText, sizeof dpiText, "%g", dpi);
+    const std::string number = std::to_string(page.number);
+    // The pixels, and room for the TIFF's directory and strip tables.
+    const std::size_t mostBytes = maximumPicturePixels + (std::size_t(1) << 20);
+    // The TIFF writer seeks back to finish its file, so it writes into a file in
+    // memory rather than a pipe; the file may grow no larger than a picture may be.
+    const int file = ::memfd_create("orbivane-page", MFD_CLOEXEC);
+    if (file < 0)
+        return {};
+    struct ClosesFile
+    {
+        int fd;
+        ~ClosesFile() { ::close(fd); }
+    } closesFile{file};
+    std::optional<LimitedChild> child = LimitedChild::start(
+        {{renderer, "-tiff", "-tiffcompression", "none", "-gray", "-r", dpiText, "-f", number, "-l",
+          number, "-singlefile", "/dev/fd/3", "-"},
+         currentEnvironment(),
+         fd,
+         rendererAddressSpace,
+         file,
+         mostBytes});
+    if (!child)
+        return {};
+    child->allowProcessorTime(limit);
+    if (!child->finishedCleanly(deadline))
+        return {};
+    struct stat status;
+    if (::fstat(file, &status) != 0 || status.st_size <= 0
+        || static_cast<std::uint64_t>(status.st_size) > mostBytes)
+        return {};
+    std::string tiff(static_cast<std::size_t>(status.st_size), '\0');
+    if (::pread(file, tiff.data(), tiff.size(), 0) != static_cast<ssize_t>(tiff.size()))
+        return {};
+    return greyPictureFromTiff(tiff);
+}
+
+// One worker's OCR helper, started with its first picture and kept for the next.
+class Judge
 {
 public:
-    Reader()
+    explicit Judge(std::string path)
+        : m_path(std::move(path))
     {
-        m_ready = m_api.Init(nullptr, "osd") == 0;
-        if (m_ready) {
-            m_api.SetPageSegMode(tesseract::PSM_OSD_ONLY);
-            // Tesseract's remarks ("Too few characters") are not the tool's to print:
-            // its stderr carries one line per file.
-            m_api.SetVariable("debug_file", "/dev/null");
-        }
     }
-    ~Reader() { m_api.End(); }
-
-    std::optional<int> turn(int fd, std::size_t page)
+    Judge(const Judge &) = delete;
+    Judge &operator=(const Judge &) = delete;
+    ~Judge()
     {
-        if (!m_ready)
-            return std::nullopt;
-        const std::string picture = rendered(fd, page);
-        if (picture.empty())
-            return std::nullopt;
-        Pix *pix = pixReadMem(reinterpret_cast<const l_uint8 *>(picture.data()), picture.size());
-        if (!pix)
-            return std::nullopt;
-        const std::optional<Reading> first = read(pix);
-        std::optional<int> turn;
-        if (first && first->confidence >= minimumConfidence) {
-            turn = first->turn;
-        } else if (first && first->confidence >= secondOpinionConfidence) {
-            // pixRotateOrth turns clockwise by quarter turns, as the answer is given.
-            Pix *turned = pixRotateOrth(pix, first->turn / 90);
-            const std::optional<Reading> second = turned ? read(turned) : std::nullopt;
-            if (turned)
-                pixDestroy(&turned);
-            if (second && second->turn == 0 && second->confidence >= secondOpinionConfidence)
-                turn = first->turn;
+        if (m_helper)
+            m_helper->finishedCleanly(Clock::now() + std::chrono::seconds(1));
+    }
+
+    std::optional<int> turn(const std::string &picture, std::chrono::milliseconds limit)
+    {
+        const Deadline deadline = Clock::now() + limit * wallTimeFactor;
+        if (!m_helper) {
+            std::vector<std::string> environment = currentEnvironment();
+            // The pages are spread over the cores already; Tesseract's own threads
+            // would only compete with the other workers.
+            environment.erase(std::remove_if(environment.begin(), environment.end(),
+                                             [](const std::string &variable) {
+                                                 return variable.rfind("OMP_THREAD_LIMIT=", 0) == 0;
+                                             }),
+                              environment.end());
+            environment.emplace_back("OMP_THREAD_LIMIT=1");
+            m_helper = LimitedChild::start({{m_path}, environment, -1, judgeAddressSpace});
+            if (!m_helper)
+                return std::nullopt;
         }
-        pixDestroy(&pix);
-        return turn;
+        m_helper->allowProcessorTime(limit);
+        std::string answer;
+        if (!m_helper->write(picture.data(), picture.size(), deadline)
+            || !m_helper->readLine(answer, 16, deadline)) {
+            // Over the limits, or ended: the next page gets a fresh helper.
+            m_helper.reset();
+            return std::nullopt;
+        }
+        for (int turn : {0, 90, 180, 270})
+            if (answer == std::to_string(turn))
+                return turn;
+        if (answer != "-")
+            m_helper.reset();
+        return std::nullopt;
     }
 
 private:
-    struct Reading
-    {
-        int turn = 0; // clockwise, to set the picture upright
-        float confidence = 0;
-    };
-
-    std::optional<Reading> read(Pix *pix)
-    {
-        m_api.SetImage(pix);
-        int degrees = 0;
-        float confidence = 0;
-        const char *script = nullptr;
-        float scriptConfidence = 0;
-        const bool detected = m_api.DetectOrientationScript(&degrees, &confidence, &script,
-                                                            &scriptConfidence);
-        m_api.Clear();
-        if (!detected || degrees % 90 != 0)
-            return std::nullopt;
-        // Tesseract names how far the picture is turned clockwise; turning it on by the
-        // rest of a full turn sets it upright.
-        return Reading{(360 - degrees % 360) % 360, confidence};
-    }
-
-    tesseract::TessBaseAPI m_api;
-    bool m_ready = false;
+    std::string m_path;
+    std::optional<LimitedChild> m_helper;
 };
+
+std::string judgeBesideProgram()
+{
+    std::string self(4096, '\0');
+    const ssize_t length = ::readlink("/proc/self/exe", self.data(), self.size());
+    if (length <= 0 || static_cast<std::size_t>(length) >= self.size())
+        return judgeName;
+    self.resize(static_cast<std::size_t>(length));
+    return self.substr(0, self.rfind('/') + 1) + judgeName;
+}
 
 } // namespace
 
-std::vector<std::optional<int>> scanUprightTurns(int fd, const std::vector<std::size_t> &pages)
+std::vector<std::optional<int>> scanUprightTurns(int fd, const std::vector<ScanPage> &pages,
+                                                 const ScanOptions &options)
 {
     std::vector<std::optional<int>> turns(pages.size());
+    if (pages.empty())
+        return turns;
+    const std::string judgePath = options.judge.empty() ? judgeBesideProgram() : options.judge;
+    std::size_t workers = options.workers != 0 ? options.workers
+                                               : std::max(1u, std::thread::hardware_concurrency());
+    workers = std::min(workers, pages.size());
     std::atomic<std::size_t> next{0};
     const auto work = [&] {
-        Reader reader;
-        for (std::size_t i = next++; i < pages.size(); i = next++)
-            turns[i] = reader.turn(fd, pages[i]);
+        Judge judge(judgePath);
+        for (std::size_t i = next++; i < pages.size(); i = next++) {
+            const double dpi = resolutionFor(pages[i]);
+            const std::chrono::milliseconds limit = timeLimitFor(pages[i], dpi);
+            const std::string picture = rendered(fd, pages[i], dpi, limit);
+            if (!picture.empty())
+                turns[i] = judge.turn(picture, limit);
+        }
     };
     std::vector<std::thread> helpers;
-    for (std::size_t w = 1; w < workers && w < pages.size(); ++w)
+    for (std::size_t w = 1; w < workers; ++w)
         helpers.emplace_back(work);
     work();
     for (auto &helper : helpers)
         helper.join();
     return turns;
+}
+
+const char *scanReadingUnavailable()
+{
+    return "";
 }
 
 } // namespace orbivane::console

@@ -22,13 +22,16 @@ inline constexpr char16_t kBatchFileName[] = u"executor.bat";
 
 // The files of the tool folder that running the tool relies on. On Windows the marker
 // is only a note: the start script runs the tool program beside it, whose .exe name
-// lets cmd.exe start it.
+// lets cmd.exe start it. Elsewhere the tool starts its OCR helper from its own folder
+// when a scan is to be judged upright.
 #ifdef Q_OS_WIN
 inline constexpr char16_t kConsoleToolProgram[] = u"orbivane-rotate.exe";
 inline constexpr const char16_t *kToolFiles[] = {kConsoleToolMarker, kStartScriptName,
                                                  kConsoleToolProgram};
 #else
-inline constexpr const char16_t *kToolFiles[] = {kConsoleToolMarker, kStartScriptName};
+inline constexpr char16_t kUprightJudgeProgram[] = u"orbivane-judge";
+inline constexpr const char16_t *kToolFiles[] = {kConsoleToolMarker, kStartScriptName,
+                                                 kUprightJudgeProgram};
 #endif
 
 // The tool's exit codes.

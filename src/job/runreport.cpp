@@ -30,11 +30,13 @@ QString inFolder(const QString &folder, const QString &name)
 }
 
 // The tool's upright line, "upright: <file>: N pages turned, M pages could not be
-// judged"; the counts are read from its end, since the file name may hold anything.
+// judged", followed by the pages not judged, "(pages 3-5,9)", when there are any; the
+// counts are read from its end, since the file name may hold anything.
 std::optional<ToolOutcome::UprightCount> uprightCountOf(const QString &line)
 {
     static const QRegularExpression counts(
-        QStringLiteral(R"(: (\d{1,9}) pages? turned, (\d{1,9}) pages? could not be judged$)"));
+        QStringLiteral(R"(: (\d{1,9}) pages? turned, (\d{1,9}) pages? could not be judged)"
+                       R"((?: \(pages? [0-9,-]+(?:; [^()]*)?\))?$)"));
     if (!line.startsWith(QLatin1String("upright: ")))
         return std::nullopt;
     const QRegularExpressionMatch match = counts.match(line);

@@ -2,10 +2,18 @@
 // and only when the reading is sure; everything else is left as it is and counted.
 #include "consoletest.h"
 
+#include "console/greypicture.h"
 #include "console/pagerules.h"
 #include "console/rotatejob.h"
+#include "console/scanorientation.h"
+#include "console/uprightreport.h"
 
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace orbivane::console::testing {
 namespace {
@@ -95,7 +103,11 @@ TEST(Upright, TurnsPagesOnlyWhenTheTextSaysSoClearly)
         ASSERT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(run.err, "upright: " + (work / "mixed.pdf").string() + ": "
                                + std::to_string(turned) + " pages turned, "
-                               + std::to_string(unjudged) + " pages could not be judged\n");
+                               + std::to_string(unjudged)
+                               + " pages could not be judged (pages 9-12)\n");
+        EXPECT_EQ(run.out, "{\"orbivane\":1,\"turned\":" + std::to_string(turned)
+                               + ",\"unjudged\":\"9-12\",\"output\":\""
+                               + (out / "mixed.pdf").string() + "\"}\n");
         const auto after = pageRotations(out / "mixed.pdf", true);
         ASSERT_TRUE(after.has_value());
         for (std::size_t i = 0; i < cases.size(); ++i)
@@ -130,11 +142,17 @@ std::string scannedJpeg(const fs::path &folder, const std::string &name, const s
     return readBytes(jpeg);
 }
 
-// Scanned pages without a text layer: text turned any way is set upright, a blank page
-// and a photograph-like page of noise are left alone.
-TEST(Upright, ScansAreJudgedByHowTheyLook)
+struct Scan
 {
-    TempDir work;
+    std::string name;
+    std::string drawing;
+    std::optional<int> expected; // the turn that sets it upright; nullopt: not judged
+    bool wide() const { return name == "turned-90" || name == "turned-270"; }
+};
+
+// Text turned each way, a blank page and a photograph-like page of noise.
+std::vector<Scan> scanKinds()
+{
     std::string text;
     const std::vector<std::string> words{"invoice", "total",  "amount",  "payment",  "received",
                                          "thank",   "you",    "order",   "attached", "statement",
@@ -146,13 +164,7 @@ TEST(Upright, ScansAreJudgedByHowTheyLook)
     }
     const std::string writing =
         "-font Liberation-Serif -pointsize 20 -fill black -annotate +70+100 '" + text + "'";
-    struct Scan
-    {
-        std::string name;
-        std::string drawing;
-        std::optional<int> expected;
-    };
-    const std::vector<Scan> scans{
+    return {
         {"upright", writing, 0},
         {"turned-90", writing + " -rotate 90", 270},
         {"turned-180", writing + " -rotate 180", 180},
@@ -160,11 +172,16 @@ TEST(Upright, ScansAreJudgedByHowTheyLook)
         {"blank", "", std::nullopt},
         {"noise", "+noise Random -blur 0x1", std::nullopt},
     };
+}
+
+// A PDF of `scans`, one letter-size page each, written to folder/scans.pdf.
+fs::path scansPdf(const fs::path &folder, const std::vector<Scan> &scans)
+{
     std::vector<std::string> objects{"<< /Type /Catalog /Pages 2 0 R >>", ""};
     std::string kids;
     for (const auto &scan : scans) {
-        const std::string jpeg = scannedJpeg(work.path(), scan.name, scan.drawing);
-        const bool wide = scan.name == "turned-90" || scan.name == "turned-270";
+        const std::string jpeg = scannedJpeg(folder, scan.name, scan.drawing);
+        const bool wide = scan.wide();
         const std::string size = wide ? "1100 850" : "850 1100";
         const std::size_t page = objects.size() + 1;
         kids += std::to_string(page) + " 0 R ";
@@ -184,25 +201,174 @@ TEST(Upright, ScansAreJudgedByHowTheyLook)
     }
     objects[1] = "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(scans.size())
                  + " >>";
-    writeBytes(work / "scans.pdf", pdfOfObjects(objects));
+    writeBytes(folder / "scans.pdf", pdfOfObjects(objects));
+    return folder / "scans.pdf";
+}
+
+// Scanned pages without a text layer: text turned any way is set upright, a blank page
+// and a photograph-like page of noise are left alone and named.
+TEST(Upright, ScansAreJudgedByHowTheyLook)
+{
+    TempDir work;
+    const std::vector<Scan> scans = scanKinds();
+    const fs::path pdf = scansPdf(work.path(), scans);
 
     fs::create_directory(work / "out");
-    const auto run = runProgram({startScript(), "-f", (work / "scans.pdf").string(), "-r",
-                                 "all:upright", "-o", (work / "out").string(), "rotate"});
+    const auto run = runProgram({startScript(), "-f", pdf.string(), "-r", "all:upright", "-o",
+                                 (work / "out").string(), "rotate"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto after = pageRotations(work / "out" / "scans.pdf", true);
     ASSERT_TRUE(after.has_value());
 #ifdef _WIN32
-    // No OCR engine on Windows: every scan is counted as not judged and left alone.
-    EXPECT_NE(run.err.find(": 0 pages turned, 6 pages could not be judged"), std::string::npos)
+    // No OCR engine on Windows: every scan is counted as not judged, left alone, and
+    // the tool says why.
+    EXPECT_NE(run.err.find(": 0 pages turned, 6 pages could not be judged (pages 1-6; this build "
+                           "cannot read scans)\n"),
+              std::string::npos)
         << run.err;
+    EXPECT_NE(run.out.find("\"unjudged\":\"1-6\",\"reason\":\"this build cannot read scans\""),
+              std::string::npos)
+        << run.out;
     EXPECT_EQ(*after, std::vector<int>(scans.size(), -1));
 #else
-    EXPECT_NE(run.err.find(": 3 pages turned, 2 pages could not be judged"), std::string::npos)
+    EXPECT_NE(run.err.find(": 3 pages turned, 2 pages could not be judged (pages 5-6)\n"),
+              std::string::npos)
         << run.err;
+    EXPECT_NE(run.out.find("{\"orbivane\":1,\"turned\":3,\"unjudged\":\"5-6\",\"output\":"),
+              std::string::npos)
+        << run.out;
     for (std::size_t i = 0; i < scans.size(); ++i)
         EXPECT_EQ((*after)[i], scans[i].expected.value_or(-1)) << scans[i].name;
 #endif
+}
+
+#ifndef _WIN32
+// Pages judged at once on several cores give the answers one worker gives, page by
+// page; without its helper the tool judges no scan, and says so rather than failing.
+TEST(Upright, ScansJudgedInParallelAnswerAsOneByOne)
+{
+    TempDir work;
+    std::vector<Scan> scans = scanKinds();
+    // Twice over, so each of several workers gets pages of every kind.
+    const std::vector<Scan> once = scans;
+    scans.insert(scans.end(), once.begin(), once.end());
+    const fs::path pdf = scansPdf(work.path(), scans);
+    std::vector<ScanPage> pages;
+    for (std::size_t i = 0; i < scans.size(); ++i)
+        pages.push_back({i + 1, scans[i].wide() ? 792.0 : 612.0, scans[i].wide() ? 612.0 : 792.0});
+    const int fd = ::open(pdf.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    const std::string judge = std::string(ORBIVANE_PROGRAM_DIR) + "/java/orbivane-judge";
+    const auto serial = scanUprightTurns(fd, pages, {1, judge});
+    const auto parallel = scanUprightTurns(fd, pages, {3, judge});
+    const auto missing = scanUprightTurns(fd, pages, {2, (work / "no-such-judge").string()});
+    ::close(fd);
+    ASSERT_EQ(serial.size(), scans.size());
+    for (std::size_t i = 0; i < scans.size(); ++i) {
+        EXPECT_EQ(serial[i], scans[i].expected) << i;
+        EXPECT_EQ(parallel[i], serial[i]) << i;
+        EXPECT_EQ(missing[i], std::nullopt) << i;
+    }
+}
+#endif
+
+#ifndef _WIN32
+// The renderer's uncompressed TIFF gives exactly the pixels of its PNG, the picture
+// pages were judged from before; anything but an uncompressed grey TIFF is refused.
+TEST(Upright, TheRenderersTiffHoldsThePixelsOfItsPng)
+{
+    TempDir work;
+    const fs::path pdf = scansPdf(work.path(), {scanKinds()[1]});
+    const auto render = [&](const std::string &format, const std::string &extra) {
+        const auto run = runProgram(
+            {"sh", "-c",
+             "pdftocairo -" + format + " " + extra + " -gray -r 50 -singlefile \"$0\" -",
+             pdf.string()});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        return run.out;
+    };
+    // Written to a pipe the TIFF writer cannot finish its file: through a file here.
+    const auto tiffOf = [&](const std::string &compression) {
+        const fs::path tiff = work / ("page-" + compression + ".tif");
+        const auto run = runProgram({"sh", "-c",
+                                     "pdftocairo -tiff -tiffcompression " + compression
+                                         + " -gray -r 50 -singlefile \"$0\" - > \"$1\"",
+                                     pdf.string(), tiff.string()});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        return readBytes(tiff);
+    };
+    const std::string png = render("png", "");
+    writeBytes(work / "page.png", png);
+    const auto grey = runProgram(
+        {"convert", (work / "page.png").string(), "-depth", "8", "gray:-"});
+    ASSERT_EQ(grey.exitCode, 0) << grey.err;
+
+    const std::string tiff = tiffOf("none");
+    const std::string picture = greyPictureFromTiff(tiff);
+    GreyPictureHeader header;
+    ASSERT_EQ(readGreyPictureHeader(picture, header), HeaderState::complete);
+    EXPECT_EQ(header.width, 550u); // 11 inches at 50 dpi
+    EXPECT_EQ(picture.substr(header.headerBytes), grey.out) << "the same pixels";
+
+    EXPECT_EQ(greyPictureFromTiff(tiffOf("lzw")), "");
+    EXPECT_EQ(greyPictureFromTiff(tiff.substr(0, tiff.size() / 2)), "");
+    EXPECT_EQ(greyPictureFromTiff(png), "");
+}
+#endif
+
+// The pages not judged, as the report names them, and the report's two lines.
+TEST(Upright, ReportNamesThePagesNotJudged)
+{
+    const std::vector<std::pair<std::vector<std::size_t>, std::string>> ranges{
+        {{}, ""},        {{7}, "7"},           {{3, 4, 5, 9}, "3-5,9"},
+        {{1, 2}, "1-2"}, {{2, 4, 6}, "2,4,6"}, {{1, 3, 4, 5, 6, 10, 11}, "1,3-6,10-11"},
+    };
+    for (const auto &[pages, text] : ranges)
+        EXPECT_EQ(pageRanges(pages), text);
+
+    EXPECT_EQ(uprightReportLine("a.pdf", {2, {}, ""}),
+              "upright: a.pdf: 2 pages turned, 0 pages could not be judged");
+    EXPECT_EQ(uprightReportLine("a\nb.pdf", {1, {4}, ""}),
+              "upright: a\\nb.pdf: 1 page turned, 1 page could not be judged (page 4)");
+    EXPECT_EQ(uprightReportLine("a.pdf", {0, {1, 2}, "this build cannot read scans"}),
+              "upright: a.pdf: 0 pages turned, 2 pages could not be judged (pages 1-2; this "
+              "build cannot read scans)");
+    EXPECT_EQ(uprightResultJson("/o/\"q\"\\\n.pdf", {3, {2, 3, 5}, ""}),
+              "{\"orbivane\":1,\"turned\":3,\"unjudged\":\"2-3,5\",\"output\":\"/o/"
+              "\\\"q\\\"\\\\\\u000a.pdf\"}");
+}
+
+// The picture header the renderer writes and the helper reads; a picture with more
+// pixels than the cap is refused before any of it is read.
+TEST(Upright, GreyPictureHeaderIsReadStrictly)
+{
+    struct Case
+    {
+        std::string bytes;
+        HeaderState state;
+        std::size_t width, height, headerBytes;
+    };
+    const std::vector<Case> cases{
+        {"P5\n1700 2200\n255\n\xff", HeaderState::complete, 1700, 2200, 17},
+        {"P5 8192 8192 255 ", HeaderState::complete, 8192, 8192, 17},
+        {"P5 8193 8192 255 ", HeaderState::invalid, 0, 0, 0},
+        {"P5\n1700 22", HeaderState::incomplete, 0, 0, 0},
+        {"P5\n1700 2200\n65535\n", HeaderState::invalid, 0, 0, 0},
+        {"P6\n1 1\n255\n", HeaderState::invalid, 0, 0, 0},
+        {"P5\n0 10\n255\n", HeaderState::invalid, 0, 0, 0},
+        {"P5\n-1 10\n255\n", HeaderState::invalid, 0, 0, 0},
+        {"P5\n99999999999 1\n255\n", HeaderState::invalid, 0, 0, 0},
+        {"P5" + std::string(70, ' '), HeaderState::invalid, 0, 0, 0},
+    };
+    for (const auto &c : cases) {
+        GreyPictureHeader header;
+        EXPECT_EQ(readGreyPictureHeader(c.bytes, header), c.state) << c.bytes;
+        if (c.state == HeaderState::complete) {
+            EXPECT_EQ(header.width, c.width) << c.bytes;
+            EXPECT_EQ(header.height, c.height) << c.bytes;
+            EXPECT_EQ(header.headerBytes, c.headerBytes) << c.bytes;
+        }
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "core/pathfiles.h"
 #include "job/consoletool.h"
 #include "job/rotationrun.h"
+#include "job/runreport.h"
 #include "job/workfolder.h"
 #include "jobfixtures.h"
 #include "pagerotations.h"
@@ -1015,6 +1016,46 @@ TEST(RunSummaryText, CountsAndListsTheFailures)
     EXPECT_EQ(StoppedRunSummaryText(1, 7, {{"/a.pdf", "not a PDF"}}),
               "Stopped. 1 file was rotated, 7 were not started."
               "\r\n\r\n1 file could not be rotated:\r\n/a.pdf: not a PDF");
+}
+
+// The tool's upright line is read for its counts, with or without the pages it names
+// after them; a line that only looks like one is the tool's reason.
+TEST(ToolOutput, UprightCountsAreReadFromTheLinesEnd)
+{
+    struct Case
+    {
+        const char *said;
+        std::optional<std::pair<int, int>> counts;
+        const char *reason;
+    };
+    const std::vector<Case> cases{
+        {"upright: /a.pdf: 2 pages turned, 0 pages could not be judged\n", std::pair{2, 0}, ""},
+        {"upright: /a.pdf: 1 page turned, 3 pages could not be judged (pages 3-4,9)\n",
+         std::pair{1, 3}, ""},
+        {"upright: /a (pages 1).pdf: 0 pages turned, 1 page could not be judged (page 2)\n",
+         std::pair{0, 1}, ""},
+        {"upright: C:/a.pdf: 0 pages turned, 6 pages could not be judged (pages 1-6; this build "
+         "cannot read scans)\n",
+         std::pair{0, 6}, ""},
+        {"warning: /a.pdf: damaged file recovered and rotated (1 warning)\nupright: /a.pdf: 1 "
+         "page turned, 1 page could not be judged (page 1)\n",
+         std::pair{1, 1}, "warning: /a.pdf: damaged file recovered and rotated (1 warning)"},
+        {"upright: /a.pdf: 1 page turned, 1 page could not be judged (pages x)\n", std::nullopt,
+         "upright: /a.pdf: 1 page turned, 1 page could not be judged (pages x)"},
+    };
+    QTemporaryDir folder;
+    for (const Case &c : cases) {
+        const QString path = folder.path() + "/said.txt";
+        writeBytes(path, c.said);
+        ToolOutcome outcome;
+        ReadToolOutput(path, outcome);
+        ASSERT_EQ(outcome.upright.has_value(), c.counts.has_value()) << c.said;
+        if (c.counts) {
+            EXPECT_EQ(outcome.upright->turned, c.counts->first) << c.said;
+            EXPECT_EQ(outcome.upright->unjudged, c.counts->second) << c.said;
+        }
+        EXPECT_EQ(outcome.reason.toStdString(), c.reason) << c.said;
+    }
 }
 
 TEST(RunSummaryText, SaysWhatUprightDidBeforeTheFailures)

@@ -49,7 +49,8 @@ PROGRAM_FOLDER=$INSTALLED/usr/lib/orbivane
     || fail "usr/bin/orbivane is not a relative link to the program"
 for file in \
     usr/lib/orbivane/orbivane usr/lib/orbivane/java/run-console.bat \
-    usr/lib/orbivane/java/pdfsam-console-2.3.1e.jar usr/lib/orbivane/x/o.cjs \
+    usr/lib/orbivane/java/pdfsam-console-2.3.1e.jar usr/lib/orbivane/java/orbivane-judge \
+    usr/lib/orbivane/x/o.cjs \
     usr/lib/orbivane/HAND-M.CUR usr/lib/orbivane/drag.ico usr/lib/orbivane/orbivane.png \
     "usr/lib/orbivane/Samples/Invoice - upside down.pdf" \
     usr/share/applications/$APP_ID.desktop usr/share/metainfo/$APP_ID.metainfo.xml \

@@ -1,0 +1,141 @@
+// orbivane-judge: the console tool's OCR helper. It reads grey page pictures (see
+// greypicture.h) from stdin, one after another, and answers each with one line on
+// stdout: the clockwise turn (0, 90, 180 or 270) that sets the picture upright, or "-"
+// when Tesseract's orientation detection is not sure. It ends at the end of its input,
+// or with exit status 2 at a picture it cannot read.
+//
+// It is a program of its own so that the tool loads Tesseract and Leptonica only when
+// a page needs them, and so that their time and memory can be limited from outside.
+//
+// A reading at least as confident as Tesseract's own users take as sure (14) is taken
+// as it is. Scripts Tesseract knows less well (Cyrillic, Greek) come out sideways with
+// 10 to 14: a reading from 9 up is taken only when a second one agrees, the picture
+// turned as the first says then reading as upright just as surely.
+#include "console/greypicture.h"
+
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include <leptonica/allheaders.h>
+#include <tesseract/baseapi.h>
+
+namespace {
+
+using orbivane::console::GreyPictureHeader;
+using orbivane::console::HeaderState;
+
+constexpr float minimumConfidence = 14.0F;
+constexpr float secondOpinionConfidence = 9.0F;
+
+class Reader
+{
+public:
+    Reader()
+    {
+        m_ready = m_api.Init(nullptr, "osd") == 0;
+        if (m_ready) {
+            m_api.SetPageSegMode(tesseract::PSM_OSD_ONLY);
+            // Tesseract's remarks ("Too few characters") are nobody's to read.
+            m_api.SetVariable("debug_file", "/dev/null");
+        }
+    }
+    ~Reader() { m_api.End(); }
+    Reader(const Reader &) = delete;
+    Reader &operator=(const Reader &) = delete;
+
+    bool ready() const { return m_ready; }
+
+    std::optional<int> turn(Pix *pix)
+    {
+        const std::optional<Reading> first = read(pix);
+        if (first && first->confidence >= minimumConfidence)
+            return first->turn;
+        if (!first || first->confidence < secondOpinionConfidence)
+            return std::nullopt;
+        // pixRotateOrth turns clockwise by quarter turns, as the answer is given.
+        Pix *turned = pixRotateOrth(pix, first->turn / 90);
+        const std::optional<Reading> second = turned ? read(turned) : std::nullopt;
+        if (turned)
+            pixDestroy(&turned);
+        if (second && second->turn == 0 && second->confidence >= secondOpinionConfidence)
+            return first->turn;
+        return std::nullopt;
+    }
+
+private:
+    struct Reading
+    {
+        int turn = 0; // clockwise, to set the picture upright
+        float confidence = 0;
+    };
+
+    std::optional<Reading> read(Pix *pix)
+    {
+        m_api.SetImage(pix);
+        int degrees = 0;
+        float confidence = 0;
+        const char *script = nullptr;
+        float scriptConfidence = 0;
+        const bool detected = m_api.DetectOrientationScript(&degrees, &confidence, &script,
+                                                            &scriptConfidence);
+        m_api.Clear();
+        if (!detected || degrees % 90 != 0)
+            return std::nullopt;
+        // Tesseract names how far the picture is turned clockwise; turning it on by the
+        // rest of a full turn sets it upright.
+        return Reading{(360 - degrees % 360) % 360, confidence};
+    }
+
+    tesseract::TessBaseAPI m_api;
+    bool m_ready = false;
+};
+
+enum class Next { picture, end, damaged };
+
+// The next picture on stdin, whole (header and pixels), into `bytes`.
+Next nextPicture(std::string &bytes)
+{
+    bytes.clear();
+    GreyPictureHeader header;
+    HeaderState state = HeaderState::incomplete;
+    while (state == HeaderState::incomplete) {
+        const int c = std::getchar();
+        if (c == EOF)
+            return bytes.empty() ? Next::end : Next::damaged;
+        bytes.push_back(static_cast<char>(c));
+        state = orbivane::console::readGreyPictureHeader(bytes, header);
+    }
+    if (state != HeaderState::complete)
+        return Next::damaged;
+    bytes.resize(header.headerBytes + header.pixels());
+    const std::size_t wanted = header.pixels();
+    if (std::fread(bytes.data() + header.headerBytes, 1, wanted, stdin) != wanted)
+        return Next::damaged;
+    return Next::picture;
+}
+
+} // namespace
+
+int main()
+{
+    Reader reader;
+    std::string bytes;
+    while (true) {
+        const Next next = nextPicture(bytes);
+        if (next == Next::end)
+            return 0;
+        if (next == Next::damaged)
+            return 2;
+        std::optional<int> turn;
+        if (reader.ready()) {
+            Pix *pix = pixReadMem(reinterpret_cast<const l_uint8 *>(bytes.data()), bytes.size());
+            if (pix) {
+                turn = reader.turn(pix);
+                pixDestroy(&pix);
+            }
+        }
+        std::printf("%s\n", turn ? std::to_string(*turn).c_str() : "-");
+        std::fflush(stdout);
+    }
+}

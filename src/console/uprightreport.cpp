@@ -1,0 +1,78 @@
+#include "console/uprightreport.h"
+
+#include "console/rotatejob.h"
+
+namespace orbivane::console {
+namespace {
+
+std::string pagesCount(std::size_t count)
+{
+    return std::to_string(count) + (count == 1 ? " page" : " pages");
+}
+
+// A JSON string: quotes, backslashes and control characters escaped; bytes of a name
+// that is not UTF-8 pass unchanged, as the file system holds them.
+std::string jsonString(const std::string &text)
+{
+    static const char digits[] = "0123456789abcdef";
+    std::string quoted = "\"";
+    for (unsigned char c : text) {
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += static_cast<char>(c);
+        } else if (c < 0x20 || c == 0x7f) {
+            quoted += "\\u00";
+            quoted += digits[c >> 4];
+            quoted += digits[c & 15];
+        } else {
+            quoted += static_cast<char>(c);
+        }
+    }
+    return quoted + '"';
+}
+
+} // namespace
+
+std::string pageRanges(const std::vector<std::size_t> &pages)
+{
+    std::string text;
+    for (std::size_t i = 0; i < pages.size();) {
+        std::size_t last = i;
+        while (last + 1 < pages.size() && pages[last + 1] == pages[last] + 1)
+            ++last;
+        if (!text.empty())
+            text += ',';
+        text += std::to_string(pages[i]);
+        if (last > i)
+            text += '-' + std::to_string(pages[last]);
+        i = last + 1;
+    }
+    return text;
+}
+
+std::string uprightReportLine(const std::string &path, const UprightOutcome &outcome)
+{
+    std::string line = "upright: " + oneLine(path) + ": "
+                       + (outcome.note.empty() ? std::string() : outcome.note + ": ")
+                       + pagesCount(outcome.turned) + " turned, "
+                       + pagesCount(outcome.unjudged.size()) + " could not be judged";
+    if (!outcome.unjudged.empty()) {
+        line += std::string(outcome.unjudged.size() == 1 ? " (page " : " (pages ")
+                + pageRanges(outcome.unjudged);
+        if (!outcome.unjudgedReason.empty())
+            line += "; " + outcome.unjudgedReason;
+        line += ')';
+    }
+    return line;
+}
+
+std::string uprightResultJson(const std::string &outputPath, const UprightOutcome &outcome)
+{
+    std::string json = "{\"orbivane\":1,\"turned\":" + std::to_string(outcome.turned)
+                       + ",\"unjudged\":" + jsonString(pageRanges(outcome.unjudged));
+    if (!outcome.unjudged.empty() && !outcome.unjudgedReason.empty())
+        json += ",\"reason\":" + jsonString(outcome.unjudgedReason);
+    return json + ",\"output\":" + jsonString(outputPath) + '}';
+}
+
+} // namespace orbivane::console
