@@ -10,6 +10,7 @@ const char *const toolName = "orbivane-rotate";
 const char *const usageLine = "-f <input file> -r all:<degrees> -o <output folder> rotate";
 const char *const restoreUsageLine = "-f <input file> -o <output folder> restore";
 const char *const restoreCheckUsageLine = "-f <input file> restore --check";
+const char *const countPagesUsageLine = "-f <input file> pages";
 
 CommandLine parseCommandLine(const std::vector<std::string> &arguments)
 {
@@ -38,10 +39,12 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments)
             valueOf(i, rotation);
         else if (argument == "-o")
             valueOf(i, output);
-        else if ((argument == "rotate" || argument == "restore") && !verb) {
+        else if ((argument == "rotate" || argument == "restore" || argument == "pages") && !verb) {
             verb = true;
             if (argument == "restore")
                 command.action = CommandLine::Action::restore;
+            else if (argument == "pages")
+                command.action = CommandLine::Action::countPages;
         } else if (argument == "--check" && !command.options.checkOnly) {
             command.options.checkOnly = true;
         } else if (argument.rfind("--write-method=", 0) == 0) {
@@ -66,6 +69,12 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments)
         throw UsageError(output ? "missing the command 'rotate'" : "missing -o <output folder>");
     if (command.options.checkOnly && command.action != CommandLine::Action::restore)
         throw UsageError("--check goes only with restore");
+    if (command.action == CommandLine::Action::countPages) {
+        if (rotation || output)
+            throw UsageError("pages only reads the file: it takes no -r and no -o");
+        command.options.input = *input;
+        return command;
+    }
     if (command.action == CommandLine::Action::restore) {
         if (rotation)
             throw UsageError("restore takes no -r: it gives back the file as it was");
@@ -149,6 +158,12 @@ void printHelp(std::ostream &out)
         << "Says whether <input file> could be restored: exit status 0 when its last update is\n"
         << "this tool's and nothing came after it; 2, with the reason, when not. Only the end\n"
         << "of the file is read; the restore itself also checks the bytes before it.\n"
+        << "\n"
+        << "Usage: " << toolName << ' ' << countPagesUsageLine << "\n"
+        << "\n"
+        << "Counts the pages of <input file> as a rotation would read it, and writes nothing:\n"
+        << "exit status 0 with the line 'pages: N' on stderr (where the window reads it);\n"
+        << "2, with the reason, when the file cannot be read.\n"
         << "\n"
         << "  --help     show this text\n"
         << "  --version  show the version\n";

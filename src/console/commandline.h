@@ -4,7 +4,8 @@
 // clockwise. -r also takes a list of rules for some pages (pagerules.h), e.g.
 // odd:90,even:-90. The same shape with "restore" and without -r gives back the file as
 // it was before the last rotation (restorejob.h); "restore --check", without -o, only
-// says whether it could. Also --help, --version, and
+// says whether it could. "-f <input file> pages" counts the file's pages. Also --help,
+// --version, and
 // --write-method=<auto|incremental|rewrite> for tests.
 #pragma once
 
@@ -45,7 +46,7 @@ public:
 
 struct CommandLine
 {
-    enum class Action { rotate, restore, help, version };
+    enum class Action { rotate, restore, countPages, help, version };
     Action action = Action::rotate;
     RotateOptions options;
 };
@@ -58,6 +59,7 @@ extern const char *const toolName;
 extern const char *const usageLine;
 extern const char *const restoreUsageLine;
 extern const char *const restoreCheckUsageLine;
+extern const char *const countPagesUsageLine;
 
 // The text of --help.
 void printHelp(std::ostream &out);
