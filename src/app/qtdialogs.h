@@ -20,7 +20,8 @@ public:
                      const QString &defaultText) override;
     QStringList openFiles(const QString &title, const QString &nameFilter) override;
     QString browseForFolder(const QString &prompt, const QString &initialFolder) override;
-    std::optional<QString> pagesToRotate(const QString &fileName, const QString &current,
+    std::optional<QString> pagesToRotate(const QString &fileName, std::optional<int> pageCount,
+                                         const QString &current,
                                          const PagesProblem &problemOf) override;
 
 private:

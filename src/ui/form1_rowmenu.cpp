@@ -8,6 +8,7 @@
 #include "core/apptitle.h"
 #include "core/dialogs.h"
 #include "core/pathfiles.h"
+#include "job/filepagecount.h"
 #include "job/restoreoriginal.h"
 #include "job/rotationrun.h"
 
@@ -231,9 +232,13 @@ std::unique_ptr<QMenu> Form1::RowMenu(QTreeWidgetItem *row)
 void Form1::ChooseRowPages(QTreeWidgetItem *row)
 {
     const QPersistentModelIndex at(m_fileList->indexFromItem(row));
+    const QString path = row->text(kPathColumn);
+    // Known, the count lets the dialog refuse pages the file does not have, which
+    // would otherwise fail the file's run; unknown, the tool judges them as ever.
+    const std::optional<int> pageCount = pageCountOf(programFolder(), path);
     const std::optional<QString> pages = dialogs().pagesToRotate(
-        FileNameOf(row->text(kPathColumn)), choiceOf(row).pages,
-        [](const QString &text) { return PagesTextProblem(NormalizedPagesText(text)); });
+        FileNameOf(path), pageCount, choiceOf(row).pages,
+        [pageCount](const QString &text) { return PagesTextProblem(text, pageCount); });
     QTreeWidgetItem *target = at.isValid() ? m_fileList->itemFromIndex(at) : nullptr;
     if (!pages || !target)
         return;
