@@ -5,6 +5,7 @@
 #include "filelistview.h"
 #include "framebox.h"
 #include "progressbar.h"
+#include "removedrows.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -70,6 +71,7 @@ Form1::Form1(Form1Context context, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , m_context(std::move(context))
+    , m_removedRows(std::make_unique<RemovedRows>())
 {
     setObjectName(QStringLiteral("Form1"));
     // The layout is fixed: nothing rearranges the controls, so the window keeps
@@ -232,6 +234,7 @@ void Form1::WireHandlers()
     connect(m_fileList, &FileListView::drop, this, &Form1::ListView1_OLEDragDrop);
     connect(m_fileList, &FileListView::contextMenuAsked, this, &Form1::ShowRowMenu);
     SetUpRowReordering();
+    followCurrentRow();
 
     // Mouse moves over the buttons, the frames and the window surface feed the
     // pointer feedback. Option buttons, the folder box and the progress bar have no

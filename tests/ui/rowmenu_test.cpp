@@ -239,7 +239,8 @@ TEST_F(RowMenu, OpensFromTheKeyboardOnTheSelectedRow)
         });
         QTest::keyClick(form().fileList(), key, modifiers);
         EXPECT_EQ(seen, (QStringList{"Pages to rotate", "Angle for this file", "", "Open",
-                                     "Show in folder", "Remove from list", "", "Restore original"}))
+                                     "Show in folder", "Remove from list\tDouble-click",
+                                     "Undo Remove", "", "Restore original"}))
             << key;
     }
 }
