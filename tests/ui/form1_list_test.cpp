@@ -213,7 +213,7 @@ TEST_F(FileList, CtrlZPutsBackTheRowsRemovedLastWithTheirChoices)
     undo(list);
     EXPECT_EQ(rows(), (QStringList{"/1.pdf", "/2.pdf", "/4.pdf"}));
     undo(list);
-    EXPECT_EQ(rows(), (QStringList{"/1.pdf", "/2.pdf", "/3.pdf", "/4.pdf"}));
+    ASSERT_EQ(rows(), (QStringList{"/1.pdf", "/2.pdf", "/3.pdf", "/4.pdf"}));
     EXPECT_EQ(form().RowChoiceOf(3), (RowChoice{"odd", "180"}));
     EXPECT_EQ(list->topLevelItem(2)->text(kChoiceColumn), ChoiceColumnText({"odd", "180"}));
     EXPECT_FALSE(list->isColumnHidden(kChoiceColumn));
