@@ -189,7 +189,7 @@ TEST_F(FileList, CtrlZPutsBackTheRowsRemovedLastWithTheirChoices)
     FileListView *list = form().fileList();
     form().SetRowChoice(list->topLevelItem(2), RowChoice{"odd", "180"});
     list->setFocus();
-    const auto undo = [this](QWidget *where) {
+    const auto undo = [](QWidget *where) {
         where->setFocus();
         QTest::keyClick(where, Qt::Key_Z, Qt::ControlModifier);
     };
