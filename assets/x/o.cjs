@@ -24,8 +24,11 @@ QPushButton:pressed {
     background-color: #c9dbf2;
     border-color: #2d5e9e;
 }
+/* Keyboard focus: a ring twice the border's width, so the focused button shows at a
+   glance; the padding gives back the extra pixel, and the caption stays put. */
 QPushButton:focus {
-    border-color: #3f74b8;
+    border: 2px solid #2d66b3;
+    padding: 0px 3px;
 }
 QPushButton:disabled {
     color: #8c97a6;
@@ -44,6 +47,11 @@ QPushButton#PushButton2:hover {
 }
 QPushButton#PushButton2:pressed {
     background-color: #2a5894;
+}
+/* On the blue button a blue ring would not show: a warm one does. */
+QPushButton#PushButton2:focus {
+    border: 2px solid #f2b01e;
+    padding: 0px 3px;
 }
 
 /* Frames: the caption in the frame's own blue, set on the window's colour */
@@ -89,6 +97,9 @@ QTreeWidget#ListView1 {
     selection-background-color: #3f74b8;
     selection-color: #ffffff;
 }
+QTreeWidget#ListView1:focus {
+    border-color: #2d66b3;
+}
 QTreeWidget#ListView1 QHeaderView::section {
     color: #1c355a;
     background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1,
@@ -109,7 +120,8 @@ QLineEdit {
     selection-background-color: #3f74b8;
 }
 QLineEdit:focus {
-    border-color: #3f74b8;
+    border: 2px solid #2d66b3;
+    padding: 0px 2px;
 }
 QLineEdit:disabled {
     color: #8c97a6;

@@ -80,10 +80,12 @@ QString QtDialogs::inputBox(const QString &prompt, const QString &caption,
     return ok ? answer : QString();
 }
 
-std::optional<QString> QtDialogs::pagesToRotate(const QString &fileName, const QString &current,
+std::optional<QString> QtDialogs::pagesToRotate(const QString &fileName,
+                                                std::optional<int> pageCount,
+                                                const QString &current,
                                                 const PagesProblem &problemOf)
 {
-    PagesDialog dialog(fileName, current, problemOf, m_owner);
+    PagesDialog dialog(fileName, pageCount, current, problemOf, m_owner);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.text();

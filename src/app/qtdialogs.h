@@ -21,7 +21,8 @@ public:
     bool confirmAction(const QString &text, const QString &actionText) override;
     QStringList openFiles(const QString &title, const QString &nameFilter) override;
     QString browseForFolder(const QString &prompt, const QString &initialFolder) override;
-    std::optional<QString> pagesToRotate(const QString &fileName, const QString &current,
+    std::optional<QString> pagesToRotate(const QString &fileName, std::optional<int> pageCount,
+                                         const QString &current,
                                          const PagesProblem &problemOf) override;
 
 private:

@@ -10,6 +10,7 @@ const char *const toolName = "orbivane-rotate";
 const char *const usageLine = "-f <input file> -r all:<degrees> -o <output folder> rotate";
 const char *const restoreUsageLine = "-f <input file> -o <output folder> restore";
 const char *const restoreCheckUsageLine = "-f <input file> restore --check";
+const char *const countPagesUsageLine = "-f <input file> pages";
 
 namespace {
 
@@ -75,10 +76,12 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments)
             valueOf(i, output);
         else if (argument == "-n")
             valueOf(i, name);
-        else if ((argument == "rotate" || argument == "restore") && !verb) {
+        else if ((argument == "rotate" || argument == "restore" || argument == "pages") && !verb) {
             verb = true;
             if (argument == "restore")
                 command.action = CommandLine::Action::restore;
+            else if (argument == "pages")
+                command.action = CommandLine::Action::countPages;
         } else if (argument == "--check" && !command.options.checkOnly) {
             command.options.checkOnly = true;
         } else if (argument.rfind("--write-method=", 0) == 0) {
@@ -105,6 +108,12 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments)
         throw UsageError("--check goes only with restore");
     if (name && !isBareFileName(*name))
         throw UsageError("-n takes a file name without a folder, not '" + *name + "'");
+    if (command.action == CommandLine::Action::countPages) {
+        if (rotation || output || name)
+            throw UsageError("pages only reads the file: it takes no -r, -o or -n");
+        command.options.input = *input;
+        return command;
+    }
     if (command.action == CommandLine::Action::restore) {
         if (name)
             throw UsageError("restore gives the file back under its own name: it takes no -n");
@@ -205,6 +214,12 @@ void printHelp(std::ostream &out)
         << "an update this tool wrote, nothing added or changed since; 2, with the reason, when\n"
         << "not. The restore itself also checks the bytes before the update, and that they read\n"
         << "as a PDF file with the rotated file's pages.\n"
+        << "\n"
+        << "Usage: " << toolName << ' ' << countPagesUsageLine << "\n"
+        << "\n"
+        << "Counts the pages of <input file> as a rotation would read it, and writes nothing:\n"
+        << "exit status 0 with the line 'pages: N' on stderr (where the window reads it);\n"
+        << "2, with the reason, when the file cannot be read.\n"
         << "\n"
         << "  --help     show this text\n"
         << "  --version  show the version\n";

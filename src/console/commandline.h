@@ -5,7 +5,8 @@
 // odd:90,even:-90. The same shape with "restore" and without -r gives back the file as
 // it was before the last rotation (restorejob.h); "restore --check", without -o, only
 // says whether it could. "-n <file name>" before "rotate" names the result in the
-// output folder, in place of the input file's own name. Also --help, --version, and
+// output folder, in place of the input file's own name. "-f <input file> pages" counts
+// the file's pages. Also --help, --version, and
 // --write-method=<auto|incremental|rewrite> for tests.
 #pragma once
 
@@ -47,7 +48,7 @@ public:
 
 struct CommandLine
 {
-    enum class Action { rotate, restore, help, version };
+    enum class Action { rotate, restore, countPages, help, version };
     Action action = Action::rotate;
     RotateOptions options;
 };
@@ -64,6 +65,7 @@ extern const char *const toolName;
 extern const char *const usageLine;
 extern const char *const restoreUsageLine;
 extern const char *const restoreCheckUsageLine;
+extern const char *const countPagesUsageLine;
 
 // The text of --help.
 void printHelp(std::ostream &out);

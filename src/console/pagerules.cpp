@@ -11,10 +11,10 @@ int pageNumber(const std::string &text, const std::string &rule)
 {
     if (text.empty() || text.size() > 7
         || text.find_first_not_of("0123456789") != std::string::npos)
-        throw RuleError("'" + rule + "' does not name pages: use all, odd, even, N, N-M or N-");
+        throw RuleError(rule, " does not name pages: use all, odd, even, N, N-M or N-");
     const int number = std::stoi(text);
     if (number == 0)
-        throw RuleError("'" + rule + "': pages count from 1");
+        throw RuleError(rule, ": pages count from 1");
     return number;
 }
 
@@ -28,8 +28,8 @@ int angle(const std::string &text, const std::string &rule)
         if (text == "-" + std::to_string(degrees))
             return -degrees;
     }
-    throw RuleError(
-        "'" + rule + "' has no angle of 0, 90, 180 or 270 (optionally preceded by '-') or upright");
+    throw RuleError(rule,
+                    " has no angle of 0, 90, 180 or 270 (optionally preceded by '-') or upright");
 }
 
 PageRule parseRule(const std::string &rule)
@@ -38,7 +38,7 @@ PageRule parseRule(const std::string &rule)
     if (rule.empty())
         throw RuleError("an empty rule (two commas, or a comma at an end)");
     if (colon == std::string::npos)
-        throw RuleError("'" + rule + "' has no angle: write SELECTION:ANGLE, e.g. odd:90");
+        throw RuleError(rule, " has no angle: write SELECTION:ANGLE, e.g. odd:90");
     const std::string selection = rule.substr(0, colon);
     PageRule parsed;
     parsed.degrees = angle(rule.substr(colon + 1), rule);
@@ -58,7 +58,7 @@ PageRule parseRule(const std::string &rule)
             const std::string end = selection.substr(dash + 1);
             parsed.last = end.empty() ? 0 : pageNumber(end, rule);
             if (parsed.last != 0 && parsed.last < parsed.first)
-                throw RuleError("'" + rule + "' runs backwards");
+                throw RuleError(rule, " runs backwards");
         }
     }
     return parsed;

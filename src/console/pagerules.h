@@ -33,6 +33,21 @@ class RuleError : public std::runtime_error
 {
 public:
     using std::runtime_error::runtime_error;
+    // A complaint about one rule: what() is the rule in quotes, then complaint.
+    RuleError(const std::string &rule, const std::string &complaint)
+        : std::runtime_error("'" + rule + "'" + complaint)
+        , m_rule(rule)
+        , m_complaint(complaint)
+    {
+    }
+    // The rule quoted, and what follows the quote; both empty for a complaint about
+    // the list as a whole.
+    const std::string &rule() const { return m_rule; }
+    const std::string &complaint() const { return m_complaint; }
+
+private:
+    std::string m_rule;
+    std::string m_complaint;
 };
 
 // Parses a rule list. Throws RuleError for an empty list, an empty rule, an unknown

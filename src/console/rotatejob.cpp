@@ -6,6 +6,7 @@
 #include "console/incrementalupdate.h"
 #include "console/inputfile.h"
 #include "console/outputcheck.h"
+#include "console/pagecount.h"
 #include "console/restorejob.h"
 #include "console/scanorientation.h"
 #include "console/uprightreport.h"
@@ -386,6 +387,12 @@ int runTool(const std::vector<std::string> &arguments, std::ostream &out, std::o
     case CommandLine::Action::version:
         out << toolName << ' ' << ORBIVANE_VERSION << " (libqpdf " << QPDF::QPDFVersion() << ")\n";
         return 0;
+    case CommandLine::Action::countPages: {
+        const RotateResult result = countPagesResult(command.options.input);
+        err << (result.message.empty() ? result.report : result.message) << '\n';
+        err.flush();
+        return static_cast<int>(result.code);
+    }
     case CommandLine::Action::restore: {
         const RotateResult result = RestoreJob(command.options.input, command.options.outputFolder,
                                                command.options.checkOnly)

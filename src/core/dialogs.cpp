@@ -1,6 +1,7 @@
 #include "dialogs.h"
 
 #include "apptitle.h"
+#include "pagecounttext.h"
 
 namespace orbivane {
 
@@ -22,14 +23,17 @@ bool Dialogs::confirmAction(const QString &text, const QString &actionText)
            == MessageAnswer::Ok;
 }
 
-std::optional<QString> Dialogs::pagesToRotate(const QString &fileName, const QString &current,
-                                              const PagesProblem &problemOf)
+std::optional<QString> Dialogs::pagesToRotate(const QString &fileName, std::optional<int> pageCount,
+                                              const QString &current, const PagesProblem &problemOf)
 {
+    const QString subject = pageCount
+                                ? QStringLiteral("%1 (%2)").arg(fileName, pageCountText(*pageCount))
+                                : fileName;
     QString text = current;
     while (true) {
         text = inputBox(QStringLiteral("Pages of %1 to rotate (e.g. 1-3,7,10- or "
                                        "odd:90,even:-90):")
-                            .arg(fileName),
+                            .arg(subject),
                         applicationTitle(), text);
         if (text.isEmpty())
             return std::nullopt;

@@ -38,11 +38,13 @@ public:
     virtual QString browseForFolder(const QString &prompt, const QString &initialFolder) = 0;
 
     // Which pages of one file to rotate, as a rule text ("1-3,7,10-", "odd:90,even:-90"),
-    // offered with current filled in. problemOf says what is wrong with a text (nothing
-    // when it can be used); only a usable text is ever returned. Nothing when the user
-    // cancels. By default an input box, asked again after each unusable answer.
+    // offered with current filled in; pageCount, when known, is shown. problemOf says what is wrong
+    // with a text (nothing when it can be used); only a usable text is ever returned. Nothing when
+    // the user cancels. By default an input box, asked again after each unusable answer.
     using PagesProblem = std::function<std::optional<QString>(const QString &)>;
-    virtual std::optional<QString> pagesToRotate(const QString &fileName, const QString &current,
+    virtual std::optional<QString> pagesToRotate(const QString &fileName,
+                                                 std::optional<int> pageCount,
+                                                 const QString &current,
                                                  const PagesProblem &problemOf);
 
     // Plain message: OK only, no icon, the application title as caption.

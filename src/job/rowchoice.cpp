@@ -1,8 +1,12 @@
 #include "rowchoice.h"
 
 #include "console/pagerules.h"
+#include "core/pagecounttext.h"
 
 #include <QStringList>
+
+#include <algorithm>
+#include <vector>
 
 namespace orbivane {
 
@@ -19,17 +23,50 @@ QString withAngles(const QString &pages, const QString &angle)
     return rules.join(u',');
 }
 
-// The rule language's own reading of a rule text; its complaint when it has one.
-std::optional<QString> ruleProblem(const QString &rule)
+// The rule language's own reading of the rule made of a pages text (each selection
+// without an angle taking `angle`); its complaint when it has one. A complaint about
+// one selection quotes it as `typed` has it (pages is typed normalized), not as the
+// rule the program made of it.
+std::optional<QString> ruleProblem(const QString &pages, const QString &typed, const QString &angle,
+                                   std::vector<console::PageRule> *rules = nullptr)
 {
+    const QString rule = withAngles(pages, angle);
     if (!IsPlainRuleText(rule))
         return QStringLiteral("use only page numbers, ranges such as 1-3 or 10-, all, odd, even "
                               "and angles such as :90");
     try {
-        (void)console::parsePageRules(rule.toStdString());
+        std::vector<console::PageRule> parsed = console::parsePageRules(rule.toStdString());
+        if (rules)
+            *rules = std::move(parsed);
+    } catch (const console::RuleError &e) {
+        // Normalizing keeps the commas, so the n-th selection typed is the n-th made.
+        const QStringList selections = pages.split(u',');
+        const QStringList typedSelections = typed.split(u',');
+        const QString quoted = QString::fromStdString(e.rule());
+        for (qsizetype i = 0; i < selections.size() && !quoted.isEmpty(); ++i) {
+            if (withAngles(selections[i], angle) == quoted)
+                return u'\'' + typedSelections.value(i).trimmed() + u'\''
+                       + QString::fromStdString(e.complaint());
+        }
+        return QString::fromStdString(e.what());
+    }
+    return std::nullopt;
+}
+
+// Why rules cannot be used on a file of pageCount pages: one that names a page beyond
+// its last would fail the file's run, and rules that name none of its pages would
+// leave it as it is.
+std::optional<QString> pageCountProblem(const std::vector<console::PageRule> &rules, int pageCount)
+{
+    std::vector<std::optional<int>> angles;
+    try {
+        angles = console::anglesPerPage(rules, static_cast<std::size_t>(pageCount));
     } catch (const console::RuleError &e) {
         return QString::fromStdString(e.what());
     }
+    if (std::none_of(angles.begin(), angles.end(), [](const auto &a) { return a.has_value(); }))
+        return QStringLiteral("names no page of this file, which has %1")
+            .arg(pageCountText(pageCount));
     return std::nullopt;
 }
 
@@ -90,12 +127,17 @@ bool IsPlainRuleText(const QString &text)
     return !text.isEmpty();
 }
 
-std::optional<QString> PagesTextProblem(const QString &pages)
+std::optional<QString> PagesTextProblem(const QString &typed, std::optional<int> pageCount)
 {
-    if (pages.isEmpty())
+    if (NormalizedPagesText(typed).isEmpty())
         return QStringLiteral("name the pages to rotate, e.g. 1-3,7,10- or odd:90,even:-90");
     // Any angle stands in for the one the row will get.
-    return ruleProblem(withAngles(pages, QStringLiteral("90")));
+    std::vector<console::PageRule> rules;
+    if (auto problem = ruleProblem(NormalizedPagesText(typed), typed, QStringLiteral("90"), &rules))
+        return problem;
+    if (pageCount && *pageCount > 0)
+        return pageCountProblem(rules, *pageCount);
+    return std::nullopt;
 }
 
 std::optional<QString> RotationRule(const RowChoice &choice, const QString &windowRotation,
@@ -106,7 +148,9 @@ std::optional<QString> RotationRule(const RowChoice &choice, const QString &wind
                                                 : withAngles(choice.pages, angle);
     if (choice.isEmpty())
         return rule; // as ever, whatever the window's angle is
-    if (const auto problem = ruleProblem(rule)) {
+    const QString pages = choice.pages.isEmpty() ? QStringLiteral("all") : choice.pages;
+    const auto problem = ruleProblem(pages, pages, angle);
+    if (problem) {
         if (why)
             *why = QStringLiteral("its pages to rotate cannot be used (%1)").arg(*problem);
         return std::nullopt;

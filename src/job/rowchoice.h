@@ -41,9 +41,12 @@ inline constexpr RowAngle kRowAngles[] = {
 // The pages text as the rule language writes it: blanks dropped, lower case.
 QString NormalizedPagesText(const QString &pages);
 
-// Why a pages text (normalized) cannot be used, in words for the user; nothing when it
-// can. Whether its pages exist is for the tool to say: the list does not read files.
-std::optional<QString> PagesTextProblem(const QString &pages);
+// Why a pages text, as typed, cannot be used, in words for the user that quote what was
+// typed; nothing when it can. Given the file's page count, a text that names a page
+// beyond the last, or no page of the file at all, is refused too; without one, whether
+// its pages exist is for the tool to say.
+std::optional<QString> PagesTextProblem(const QString &typed,
+                                        std::optional<int> pageCount = std::nullopt);
 
 // The -r value the tool gets for a row: "all:<window rotation>" exactly as ever when
 // the row has no choice; otherwise the row's selections, each that names no angle of

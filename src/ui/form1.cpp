@@ -7,6 +7,7 @@
 #include "filelistview.h"
 #include "framebox.h"
 #include "progressbar.h"
+#include "removedrows.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -18,8 +19,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <iterator>
 #include <limits>
-#include <map>
 
 namespace orbivane {
 
@@ -66,12 +67,24 @@ QPushButton *pushButton(QWidget *container, const QString &caption)
     return button;
 }
 
+// Of the options sharing option's frame, only option takes focus from Tab.
+void makeTabStopOfGroup(QRadioButton *option)
+{
+    for (QRadioButton *other :
+         option->parentWidget()->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly)) {
+        const Qt::FocusPolicy policy = other->focusPolicy();
+        other->setFocusPolicy(other == option ? Qt::FocusPolicy(policy | Qt::TabFocus)
+                                              : Qt::FocusPolicy(policy & ~Qt::TabFocus));
+    }
+}
+
 } // namespace
 
 Form1::Form1(Form1Context context, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , m_context(std::move(context))
+    , m_removedRows(std::make_unique<RemovedRows>())
 {
     setObjectName(QStringLiteral("Form1"));
     // The layout is fixed: nothing rearranges the controls, so the window keeps
@@ -129,8 +142,8 @@ void Form1::BuildControls()
     m_counterClockwiseOption = place(
         new QRadioButton(QStringLiteral("Counterclockwise"), m_directionFrame), "Option2", 3, 240,
         650, 1965, 255);
-    // Added later in the frame's free row; its tab index comes after the layout's, and
-    // SetTabOrder puts it beside the other direction options.
+    // In the frame's free row; its tab index follows the layout's, and SetTabOrder
+    // puts it beside the other direction options.
     m_uprightOption = place(
         new QRadioButton(QString::fromUtf16(kUprightOptionText), m_directionFrame), "Option8",
         kUprightOptionTabIndex, 240, 1000, 2655, 255);
@@ -175,22 +188,30 @@ void Form1::BuildControls()
 
 void Form1::SetTabOrder()
 {
-    // Keyboard focus follows the layout's tab indices, 0 (the list) to 20 ("...").
-    std::map<int, QWidget *> byIndex;
-    for (QWidget *control : findChildren<QWidget *>()) {
-        const QVariant index = control->property("TabIndex");
-        if (index.isValid())
-            byIndex.emplace(index.toInt(), control);
-    }
-    QWidget *previous = nullptr;
-    for (const auto &[index, control] : byIndex) {
-        if (control->focusPolicy() == Qt::NoFocus)
-            continue; // frames and the progress bar take no focus
-        if (previous)
-            QWidget::setTabOrder(previous, control);
-        previous = control;
-    }
-    QWidget::setTabOrder(m_counterClockwiseOption, m_uprightOption);
+    // Keyboard focus goes in reading order: top to bottom, left to right within a row,
+    // each frame's controls together, "Start Rotating" last; after it, Tab comes round
+    // to "Help" again. (The layout's tab indices stay as the layout numbers them.)
+    QWidget *const readingOrder[] = {
+        m_helpButton,
+        m_fileList,
+        m_addFilesButton,
+        m_addAllButton,
+        m_clearButton,
+        m_samplesButton,
+        m_angle90Option,
+        m_angle180Option,
+        m_angle270Option,
+        m_clockwiseOption,
+        m_counterClockwiseOption,
+        m_uprightOption,
+        m_saveToFolderOption,
+        m_folderBox,
+        m_pickFolderButton,
+        m_saveBesideOriginalOption,
+        m_startButton,
+    };
+    for (std::size_t i = 1; i < std::size(readingOrder); ++i)
+        QWidget::setTabOrder(readingOrder[i - 1], readingOrder[i]);
 }
 
 void Form1::WireHandlers()
@@ -220,6 +241,14 @@ void Form1::WireHandlers()
             if (selected)
                 (this->*handler)();
         });
+        // Tab stops at the selected option of each group, whoever selected it; the
+        // arrows move within the group.
+        connect(option, &QRadioButton::toggled, this, [option = option](bool selected) {
+            if (selected)
+                makeTabStopOfGroup(option);
+        });
+        if (option->isChecked())
+            makeTabStopOfGroup(option);
     }
     connect(m_folderBox, &QLineEdit::textChanged, this, [this] { Text1_Change(); });
 
@@ -234,6 +263,7 @@ void Form1::WireHandlers()
     connect(m_fileList, &FileListView::drop, this, &Form1::ListView1_OLEDragDrop);
     connect(m_fileList, &FileListView::contextMenuAsked, this, &Form1::ShowRowMenu);
     SetUpRowReordering();
+    followCurrentRow();
 
     // Mouse moves over the buttons, the frames and the window surface feed the
     // pointer feedback. Option buttons, the folder box and the progress bar have no

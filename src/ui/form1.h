@@ -40,6 +40,7 @@ class RotationRun;
 class SkinEngine;
 class FileListView;
 class FloatProgressBar;
+class RemovedRows;
 class SettingsStore;
 
 // What the window works with; it owns none of it.
@@ -207,6 +208,11 @@ public:
     void PushButton5_Click();
     void ListView1_KeyDown(int key, Qt::KeyboardModifiers shift);
     void ListView1_DblClick();
+    // Ctrl+Z: the rows removed last (by Delete, a double-click, the row menu or Clear
+    // List) come back at their old places with their own choices; older removals
+    // follow with each further Ctrl+Z. Refused while busy, as removing is.
+    void putBackRemovedRows();
+    bool canPutBackRemovedRows() const;
     // Job options.
     void Option1_Click();
     void Option2_Click();
@@ -230,6 +236,10 @@ private:
     void WireHandlers();
     void ShowPointer();
     void RemoveSelectedRow();
+    // True when the whole of row lies within the list's visible area.
+    bool rowInSight(QTreeWidgetItem *row) const;
+    // Keeps the current row in sight wherever the keyboard moves it.
+    void followCurrentRow();
 
     // The option rules; they throw when a setting cannot be stored. The click
     // handlers swallow that (they have no error report); start-up reports it.
@@ -295,6 +305,8 @@ private:
     QPersistentModelIndex m_dragItem;
     bool m_listShowsDragPointer = false;
     QCursor m_listDragPointer;
+    // The rows removed from the list, for Ctrl+Z.
+    std::unique_ptr<RemovedRows> m_removedRows;
 
     QPushButton *m_addFilesButton = nullptr;
     QPushButton *m_startButton = nullptr;

@@ -82,6 +82,11 @@ void Form1::SetUpKeyboard()
     auto *open = new QShortcut(QKeySequence::Open, this);
     connect(open, &QShortcut::activated, this, [this] { m_addFilesButton->click(); });
 
+    // The usual key for undo puts back the rows removed last; in the folder box it
+    // undoes typing, as there it always does.
+    auto *undo = new QShortcut(QKeySequence::Undo, this);
+    connect(undo, &QShortcut::activated, this, [this] { putBackRemovedRows(); });
+
     // The buttons already report their mouse moves to the window; the list's keys
     // come the same way.
     m_fileList->installEventFilter(this);

@@ -1,9 +1,10 @@
-// The file list: its column, adding and finding rows, and the three ways of
-// emptying it (Clear List, the Delete key, a double-click), all refused while the
-// window shows the hourglass.
+// The file list: its column, adding and finding rows, the three ways of emptying it
+// (Clear List, the Delete key, a double-click), all refused while the window shows
+// the hourglass, and Ctrl+Z, which puts the rows removed last back.
 #include "form1.h"
 
 #include "filelistview.h"
+#include "removedrows.h"
 
 #include "core/apperror.h"
 #include "core/errortrap.h"
@@ -11,10 +12,6 @@
 #include <QHeaderView>
 
 namespace orbivane {
-
-namespace {
-// The list control's own error for a row index it does not have.
-} // namespace
 
 void Form1::SetUpListColumn()
 {
@@ -55,15 +52,23 @@ void Form1::PushButton5_Click()
     ErrorTrap trap{dialogs(), Procedure::ClearList};
     if (trap.test(ClearListStep::CheckNotBusy, [&] { return !IsBusy(); }))
         trap.run([&] {
-            m_fileList->clear();
+            m_removedRows->take(m_fileList, 0, m_fileList->topLevelItemCount());
             UpdateChoiceColumn();
         });
 }
 
 void Form1::ListView1_KeyDown(int key, Qt::KeyboardModifiers)
 {
-    if (key == Qt::Key_Delete)
-        RemoveSelectedRow();
+    if (key != Qt::Key_Delete)
+        return;
+    // Delete removes only a row in sight: a selected row scrolled away is shown
+    // first, and the next Delete removes it.
+    QTreeWidgetItem *selected = m_fileList->selectedItems().value(0);
+    if (selected && !rowInSight(selected)) {
+        m_fileList->scrollToItem(selected);
+        return;
+    }
+    RemoveSelectedRow();
 }
 
 void Form1::ListView1_DblClick()
@@ -78,7 +83,40 @@ void Form1::RemoveSelectedRow()
     const QList<QTreeWidgetItem *> selected = m_fileList->selectedItems();
     if (selected.isEmpty())
         return;
-    delete selected.first();
+    m_removedRows->take(m_fileList, m_fileList->indexOfTopLevelItem(selected.first()), 1);
+    UpdateChoiceColumn();
+}
+
+bool Form1::rowInSight(QTreeWidgetItem *row) const
+{
+    const QRect rect = m_fileList->visualItemRect(row);
+    return rect.isValid() && rect.top() >= 0 && rect.bottom() < m_fileList->viewport()->height();
+}
+
+void Form1::followCurrentRow()
+{
+    // The list's own following is off for the row drag, which scrolls by itself; the
+    // keyboard's moves still keep the current row in sight.
+    connect(m_fileList, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *current) {
+        if (current && !m_dragActive)
+            m_fileList->scrollToItem(current);
+    });
+}
+
+bool Form1::canPutBackRemovedRows() const
+{
+    return !m_removedRows->isEmpty() && !IsBusy() && !IsRotating();
+}
+
+void Form1::putBackRemovedRows()
+{
+    if (!canPutBackRemovedRows())
+        return;
+    QTreeWidgetItem *first = m_removedRows->putBackLast(m_fileList);
+    if (!first)
+        return;
+    m_fileList->setCurrentItem(first);
+    m_fileList->scrollToItem(first);
     UpdateChoiceColumn();
 }
 

@@ -1,6 +1,6 @@
 // The list's context menu: a row's own pages and angle (shown in the list's narrow
-// second column), opening the file or its folder, removing the row, and giving the
-// file back as it was before its last rotation.
+// second column), opening the file or its folder, removing the row (and putting back
+// the rows removed last), and giving the file back as it was before its last rotation.
 #include "form1.h"
 
 #include "filelistview.h"
@@ -8,6 +8,7 @@
 #include "core/apptitle.h"
 #include "core/dialogs.h"
 #include "core/pathfiles.h"
+#include "job/filepagecount.h"
 #include "job/restoreoriginal.h"
 #include "job/rotationrun.h"
 
@@ -207,7 +208,9 @@ std::unique_ptr<QMenu> Form1::RowMenu(QTreeWidgetItem *row)
     QAction *show = menu->addAction(QStringLiteral("Show in folder"));
     show->setObjectName(QStringLiteral("ShowInFolder"));
     connect(show, &QAction::triggered, this, [this, path] { desktopShell().showInFolder(path); });
-    QAction *remove = menu->addAction(QStringLiteral("Remove from list"));
+    // A double-click anywhere in the list removes the selected row: said here, beside
+    // the entry that does the same, as a menu shows a shortcut.
+    QAction *remove = menu->addAction(QStringLiteral("Remove from list\tDouble-click"));
     remove->setObjectName(QStringLiteral("RemoveRow"));
     remove->setEnabled(idle);
     connect(remove, &QAction::triggered, this, [this, rowThen] {
@@ -216,6 +219,13 @@ std::unique_ptr<QMenu> Form1::RowMenu(QTreeWidgetItem *row)
             RemoveSelectedRow();
         }
     });
+    QAction *putBack = menu->addAction(QStringLiteral("Undo Remove"));
+    putBack->setObjectName(QStringLiteral("UndoRemove"));
+    putBack->setShortcut(QKeySequence::Undo);
+    // The window's own Ctrl+Z does the work; the menu only shows the way to it.
+    putBack->setShortcutContext(Qt::WidgetShortcut);
+    putBack->setEnabled(canPutBackRemovedRows());
+    connect(putBack, &QAction::triggered, this, [this] { putBackRemovedRows(); });
 
     menu->addSeparator();
     QAction *restore = menu->addAction(QStringLiteral("Restore original"));
@@ -231,9 +241,13 @@ std::unique_ptr<QMenu> Form1::RowMenu(QTreeWidgetItem *row)
 void Form1::ChooseRowPages(QTreeWidgetItem *row)
 {
     const QPersistentModelIndex at(m_fileList->indexFromItem(row));
+    const QString path = row->text(kPathColumn);
+    // Known, the count lets the dialog refuse pages the file does not have, which
+    // would otherwise fail the file's run; unknown, the tool judges them as ever.
+    const std::optional<int> pageCount = pageCountOf(programFolder(), path);
     const std::optional<QString> pages = dialogs().pagesToRotate(
-        FileNameOf(row->text(kPathColumn)), choiceOf(row).pages,
-        [](const QString &text) { return PagesTextProblem(NormalizedPagesText(text)); });
+        FileNameOf(path), pageCount, choiceOf(row).pages,
+        [pageCount](const QString &text) { return PagesTextProblem(text, pageCount); });
     QTreeWidgetItem *target = at.isValid() ? m_fileList->itemFromIndex(at) : nullptr;
     if (!pages || !target)
         return;

@@ -1,6 +1,7 @@
 #include "pagesdialog.h"
 
 #include "core/apptitle.h"
+#include "core/pagecounttext.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -10,8 +11,8 @@
 
 namespace orbivane {
 
-PagesDialog::PagesDialog(const QString &fileName, const QString &current,
-                         Dialogs::PagesProblem problemOf, QWidget *parent)
+PagesDialog::PagesDialog(const QString &fileName, std::optional<int> pageCount,
+                         const QString &current, Dialogs::PagesProblem problemOf, QWidget *parent)
     : QDialog(parent)
     , m_problemOf(std::move(problemOf))
 {
@@ -21,6 +22,13 @@ PagesDialog::PagesDialog(const QString &fileName, const QString &current,
     auto *prompt = new QLabel(QStringLiteral("Pages of %1 to rotate:").arg(fileName), this);
     prompt->setTextFormat(Qt::PlainText); // a file name is never markup
     layout->addWidget(prompt);
+    m_pageCount = new QLabel(this);
+    m_pageCount->setObjectName(QStringLiteral("PageCount"));
+    if (pageCount)
+        m_pageCount->setText(QStringLiteral("This file has %1.").arg(pageCountText(*pageCount)));
+    else
+        m_pageCount->hide();
+    layout->addWidget(m_pageCount);
     m_text = new QLineEdit(current, this);
     m_text->setObjectName(QStringLiteral("PagesText"));
     m_text->setAccessibleName(QStringLiteral("Pages to rotate"));

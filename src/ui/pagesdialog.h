@@ -17,13 +17,16 @@ class PagesDialog final : public QDialog
 {
     Q_OBJECT
 public:
-    PagesDialog(const QString &fileName, const QString &current, Dialogs::PagesProblem problemOf,
-                QWidget *parent = nullptr);
+    // pageCount, when known, is shown under the prompt.
+    PagesDialog(const QString &fileName, std::optional<int> pageCount, const QString &current,
+                Dialogs::PagesProblem problemOf, QWidget *parent = nullptr);
 
     // The text as typed.
     QString text() const;
     QLineEdit *textBox() const { return m_text; }
     QLabel *problemLabel() const { return m_problem; }
+    // "This file has 12 pages."; hidden when the count is not known.
+    QLabel *pageCountLabel() const { return m_pageCount; }
     QDialogButtonBox *buttons() const { return m_buttons; }
 
 private:
@@ -32,6 +35,7 @@ private:
     Dialogs::PagesProblem m_problemOf;
     QLineEdit *m_text = nullptr;
     QLabel *m_problem = nullptr;
+    QLabel *m_pageCount = nullptr;
     QDialogButtonBox *m_buttons = nullptr;
 };
 

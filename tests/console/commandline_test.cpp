@@ -57,6 +57,10 @@ TEST(CommandLine, RejectsEverythingElseWithOneLineAndExit2)
         {"-f", "in.pdf", "-r", "all:90", "-o", "out", "-n", "..", "rotate"},
         {"-f", "in.pdf", "-r", "all:90", "-o", "out", "-n", "sub/x.pdf", "rotate"},
         {"-f", "in.pdf", "-o", "out", "-n", "x.pdf", "restore"},
+        {"pages"}, // no -f
+        {"-f", "in.pdf", "-o", "out", "pages"},
+        {"-f", "in.pdf", "-r", "all:90", "pages"},
+        {"-f", "in.pdf", "pages", "rotate"},
     };
     for (const auto &arguments : bad) {
         std::ostringstream out, err;
@@ -83,6 +87,32 @@ TEST(CommandLine, HelpAndVersionAnswerOnStdout)
               std::string::npos);
     EXPECT_EQ(help.out.find("write-method"), std::string::npos)
         << "the test-only option stays hidden";
+}
+
+// "pages" counts as a rotation reads (repairing what it can), writes nothing, and says
+// why it cannot count in the one line every failure has.
+TEST(CommandLine, PagesCountsTheFilesPagesOrSaysWhyNot)
+{
+    TempDir work;
+    writeBytes(work / "not a pdf.pdf", "hello");
+    const std::vector<std::pair<fs::path, std::string>> cases{
+        {corpusDir() / "boxes.pdf", "pages: 8"},
+        {corpusDir() / "to-rotate.pdf", "pages: 20"},
+        {corpusDir() / "V4-aes.pdf", "pages: 30"}, // encrypted, opens without a password
+        {corpusDir() / "append-xref-loop.pdf", "pages: 30"}, // damaged, repaired
+        {corpusDir() / "20-pages.pdf", "password protected"},
+        {work / "not a pdf.pdf", "not a PDF file"},
+        {work / "missing.pdf", "missing.pdf"},
+    };
+    for (const auto &[file, says] : cases) {
+        const auto run = runProgram({startScript(), "-f", utf8Of(file), "pages"});
+        EXPECT_EQ(run.exitCode, says.rfind("pages: ", 0) == 0 ? 0 : 2) << utf8Of(file);
+        EXPECT_EQ(lineCount(run.err), 1) << run.err;
+        EXPECT_NE(run.err.find(says), std::string::npos) << run.err;
+        EXPECT_TRUE(run.out.empty()) << run.out;
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(work.path()), fs::directory_iterator()), 1)
+        << "nothing written";
 }
 
 TEST(CommandLine, OutputGoesToFolderUnderInputName)

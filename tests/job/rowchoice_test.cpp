@@ -76,6 +76,60 @@ TEST(RowChoice, RefusesPagesTextsTheToolWouldRefuse)
     EXPECT_EQ(NormalizedPagesText(" 1 - 3, ODD : 90 "), "1-3,odd:90");
 }
 
+TEST(RowChoice, ComplaintsQuoteTheSelectionAsTyped)
+{
+    const struct
+    {
+        const char *typed, *says;
+    } cases[] = {
+        {"2-x", "'2-x' does not name pages"},
+        {"1, 2 - X ,3", "'2 - X' does not name pages"},
+        {"odd:45", "'odd:45' has no angle of 0, 90, 180 or 270"},
+        {"0", "'0': pages count from 1"},
+        {"1,5-2", "'5-2' runs backwards"},
+    };
+    for (const auto &c : cases) {
+        const auto problem = PagesTextProblem(QString::fromUtf8(c.typed));
+        ASSERT_TRUE(problem.has_value()) << c.typed;
+        EXPECT_TRUE(problem->startsWith(QString::fromUtf8(c.says))) << problem->toStdString();
+    }
+    // The run, which has only the row's kept text, quotes that.
+    QString why;
+    EXPECT_FALSE(RotationRule({"2-x", {}}, "90", &why).has_value());
+    EXPECT_TRUE(why.contains("('2-x' does not name pages")) << why.toStdString();
+}
+
+TEST(RowChoice, GivenThePageCountRefusesPagesTheFileDoesNotHave)
+{
+    const struct
+    {
+        const char *pages;
+        std::optional<int> count;
+        const char *says; // nullptr: usable
+    } cases[] = {
+        {"1-3,7,10-", 10, nullptr},
+        {"10-", 10, nullptr},
+        {"odd:90,even:-90", 1, nullptr},
+        {"10-", 9, "page 10 is beyond the last page, 9"},
+        {"12", 10, "page 12 is beyond the last page, 10"},
+        {"1-3,7-12", 10, "page 12 is beyond the last page, 10"},
+        {"even", 1, "names no page of this file, which has 1 page"},
+        {"2-x", 10, "'2-x' does not name pages"},
+        // Not known (a file that cannot be read): the tool judges, as ever.
+        {"12", std::nullopt, nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.pages);
+        const auto problem = PagesTextProblem(QString::fromUtf8(c.pages), c.count);
+        if (!c.says) {
+            EXPECT_FALSE(problem.has_value()) << problem->toStdString();
+            continue;
+        }
+        ASSERT_TRUE(problem.has_value());
+        EXPECT_TRUE(problem->startsWith(QString::fromUtf8(c.says))) << problem->toStdString();
+    }
+}
+
 TEST(RowChoice, ShowsItselfInTheNarrowColumnAndSpellsItselfOutInTheTip)
 {
     const struct

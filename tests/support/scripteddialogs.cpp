@@ -56,9 +56,12 @@ QString ScriptedDialogs::browseForFolder(const QString &prompt, const QString &i
 }
 
 std::optional<QString> ScriptedDialogs::pagesToRotate(const QString &fileName,
+                                                      std::optional<int> pageCount,
                                                       const QString &current,
                                                       const PagesProblem &problemOf)
 {
+    pagesCounts.push_back(pageCount);
+    lastPagesCheck = problemOf;
     shown.push_back({ShownDialog::Kind::PagesToRotate,
                      fileName,
                      {},

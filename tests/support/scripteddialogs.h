@@ -35,7 +35,8 @@ public:
     QString browseForFolder(const QString &prompt, const QString &initialFolder) override;
     // Answers from pagesAnswers (nothing: cancel); an answer the check refuses fails
     // the test, since the real dialog never returns one.
-    std::optional<QString> pagesToRotate(const QString &fileName, const QString &current,
+    std::optional<QString> pagesToRotate(const QString &fileName, std::optional<int> pageCount,
+                                         const QString &current,
                                          const PagesProblem &problemOf) override;
 
     std::deque<MessageAnswer> messageAnswers;
@@ -43,6 +44,9 @@ public:
     std::deque<QStringList> openFilesAnswers;
     std::deque<QString> folderAnswers;
     std::deque<std::optional<QString>> pagesAnswers;
+    // The page count each pages dialog was given, in order, and the check of the last.
+    std::vector<std::optional<int>> pagesCounts;
+    PagesProblem lastPagesCheck;
 
     std::vector<ShownDialog> shown;
 

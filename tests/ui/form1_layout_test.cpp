@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -155,38 +156,71 @@ TEST_F(Layout, FontsHoldUnderTheSkin)
     EXPECT_TRUE(header->font().bold());
 }
 
-TEST_F(Layout, KeyboardFocusFollowsTheTabIndices)
+TEST_F(Layout, EveryButtonShowsKeyboardFocusUnderTheSkin)
 {
-    std::vector<const LayoutRow *> byIndex;
-    for (const LayoutRow &row : kLayout)
-        byIndex.push_back(&row);
-    std::sort(byIndex.begin(), byIndex.end(),
-              [](auto *a, auto *b) { return a->tabIndex < b->tabIndex; });
-    QStringList expected;
-    for (const LayoutRow *row : byIndex) {
-        auto *control = form().findChild<QWidget *>(QLatin1String(row->name));
-        if (control->focusPolicy() & Qt::TabFocus)
-            expected << QLatin1String(row->name);
+    QFile skin(QStringLiteral(ORBIVANE_PROGRAM_DIR "/x/o.cjs"));
+    if (!skin.open(QIODevice::ReadOnly))
+        GTEST_SKIP() << "the build has not made the skin file";
+    qApp->setStyleSheet(QString::fromUtf8(skin.readAll()));
+    const auto unskin = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+    form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+    for (QPushButton *button : form().findChildren<QPushButton *>()) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        form().fileList()->setFocus(Qt::TabFocusReason);
+        const QImage unfocused = button->grab().toImage();
+        button->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(button->hasFocus());
+        EXPECT_NE(button->grab().toImage(), unfocused);
     }
-    // The later "Upright (automatic)" joins the direction options in the focus chain.
-    expected.move(expected.indexOf(QLatin1String("Option8")),
-                  expected.indexOf(QLatin1String("Option2")) + 1);
-    // The list, the direction and angle options, the buttons in tab order, then the
-    // save options with the folder box and "..." last.
-    EXPECT_EQ(expected, (QStringList{"ListView1", "Option1", "Option2", "Option8", "Option3",
-                                     "Option4", "Option5", "PushButton1", "PushButton4",
-                                     "PushButton2", "PushButton16", "PushButton3", "PushButton5",
-                                     "Option6", "Option7", "Text1", "PushButton7"}));
+}
 
+TEST_F(Layout, TabGoesThroughTheControlsInReadingOrder)
+{
+    // Top to bottom, left to right within a row, each frame's controls together.
+    const QStringList readingOrder{
+        "PushButton16", "ListView1", "PushButton1", "PushButton4", "PushButton5", "PushButton3",
+        "Option4",      "Option3",   "Option5",     "Option1",     "Option2",     "Option8",
+        "Option6",      "Text1",     "PushButton7", "Option7",     "PushButton2"};
     QStringList chain;
-    QWidget *start = form().fileList();
-    QWidget *w = start;
+    QWidget *w = form().helpButton();
     do {
-        if (expected.contains(w->objectName()) && !chain.contains(w->objectName()))
+        if (readingOrder.contains(w->objectName()) && !chain.contains(w->objectName()))
             chain << w->objectName();
         w = w->nextInFocusChain();
-    } while (w != start);
-    EXPECT_EQ(chain, expected);
+    } while (w != form().helpButton());
+    EXPECT_EQ(chain, readingOrder);
+
+    // Tab and Shift+Tab walk it, and come round again. Of a group of options Tab
+    // stops at the selected one (the arrows move within the group); a greyed folder
+    // box and "..." are passed by.
+    form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+    const auto walk = [&](Qt::KeyboardModifiers modifiers, qsizetype steps) {
+        form().helpButton()->setFocus();
+        QStringList visited{QApplication::focusWidget()->objectName()};
+        for (qsizetype i = 0; i < steps; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        return visited;
+    };
+    const auto reversed = [](QStringList names) {
+        std::reverse(names.begin(), names.end());
+        return names;
+    };
+    QStringList stops{"PushButton16", "ListView1",   "PushButton1", "PushButton4",
+                      "PushButton5",  "PushButton3", "Option4",     "Option1",
+                      "Option6",      "Text1",       "PushButton7", "PushButton2"};
+    EXPECT_EQ(walk(Qt::NoModifier, stops.size()), stops + QStringList{"PushButton16"});
+    EXPECT_EQ(walk(Qt::ShiftModifier, stops.size()), QStringList{"PushButton16"} + reversed(stops));
+
+    form().angle180Option()->click();
+    form().counterClockwiseOption()->click();
+    form().saveBesideOriginalOption()->click();
+    stops = QStringList{"PushButton16", "ListView1", "PushButton1", "PushButton4", "PushButton5",
+                        "PushButton3",  "Option3",   "Option2",     "Option7",     "PushButton2"};
+    EXPECT_EQ(walk(Qt::NoModifier, stops.size()), stops + QStringList{"PushButton16"});
 }
 
 TEST_F(Layout, WindowIsFixedWhiteAndStartsWithTheLayoutSelections)

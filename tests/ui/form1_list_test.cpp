@@ -1,10 +1,12 @@
-// The file list: adding and finding rows, and emptying it by Delete, double-click
-// and Clear List, each refused while the window shows the hourglass.
+// The file list: adding and finding rows, emptying it by Delete, double-click and
+// Clear List, each refused while the window shows the hourglass, Ctrl+Z putting rows
+// back, and the current row kept in sight.
 #include "formfixture.h"
 
 #include "ui/filelistview.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPushButton>
 
 using namespace orbivane;
@@ -137,6 +139,99 @@ TEST_F(FileList, ClearListEmptiesTheListUnlessBusyAndKeepsTheHeader)
               1);
     QTest::mouseClick(form().clearButton(), Qt::LeftButton); // already empty
     EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(FileList, KeyboardKeepsTheCurrentRowInSight)
+{
+    for (int i = 1; i <= 60; ++i) // several viewports tall
+        form().AddRow(QStringLiteral("/in/%1.pdf").arg(i));
+    FileListView *list = form().fileList();
+    list->setFocus();
+    select(1);
+    const auto inSight = [list](QTreeWidgetItem *row) {
+        const QRect rect = list->visualItemRect(row);
+        return rect.isValid() && rect.top() >= 0 && rect.bottom() < list->viewport()->height();
+    };
+    ASSERT_FALSE(inSight(list->topLevelItem(59)));
+
+    const struct
+    {
+        Qt::Key key;
+        int times;
+    } moves[] = {{Qt::Key_Down, 30},  {Qt::Key_PageDown, 1}, {Qt::Key_End, 1},     {Qt::Key_Up, 25},
+                 {Qt::Key_PageUp, 1}, {Qt::Key_Home, 1},     {Qt::Key_PageDown, 3}};
+    for (const auto &move : moves) {
+        for (int i = 0; i < move.times; ++i)
+            QTest::keyClick(list, move.key);
+        ASSERT_TRUE(list->currentItem());
+        EXPECT_TRUE(inSight(list->currentItem()))
+            << move.key << " left row " << list->currentItem()->text(0).toStdString()
+            << " out of sight";
+    }
+
+    // Delete removes the row the user sees. One scrolled away is brought into sight
+    // first, and the next Delete removes it.
+    QTest::keyClick(list, Qt::Key_End);
+    list->scrollToTop();
+    QTreeWidgetItem *last = list->topLevelItem(59);
+    ASSERT_FALSE(inSight(last));
+    QTest::keyClick(list, Qt::Key_Delete);
+    EXPECT_EQ(form().RowCount(), 60);
+    EXPECT_TRUE(inSight(last));
+    QTest::keyClick(list, Qt::Key_Delete);
+    EXPECT_EQ(form().RowCount(), 59);
+    EXPECT_FALSE(form().ListContains(QStringLiteral("/in/60.pdf")));
+}
+
+TEST_F(FileList, CtrlZPutsBackTheRowsRemovedLastWithTheirChoices)
+{
+    addRows({"/1.pdf", "/2.pdf", "/3.pdf", "/4.pdf"});
+    FileListView *list = form().fileList();
+    form().SetRowChoice(list->topLevelItem(2), RowChoice{"odd", "180"});
+    list->setFocus();
+    const auto undo = [](QWidget *where) {
+        where->setFocus();
+        QTest::keyClick(where, Qt::Key_Z, Qt::ControlModifier);
+    };
+
+    // A double-click, Delete, then Clear List.
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centreOfRow(3));
+    select(1);
+    QTest::keyClick(list, Qt::Key_Delete);
+    EXPECT_EQ(rows(), (QStringList{"/2.pdf", "/4.pdf"}));
+    QTest::mouseClick(form().clearButton(), Qt::LeftButton);
+    EXPECT_EQ(form().RowCount(), 0);
+
+    // Busy, Ctrl+Z changes nothing either.
+    form().SetMousePointer(Pointer::Hourglass);
+    undo(list);
+    EXPECT_EQ(form().RowCount(), 0);
+    form().SetMousePointer(Pointer::Default);
+
+    undo(form().clearButton()); // from wherever the focus is
+    EXPECT_EQ(rows(), (QStringList{"/2.pdf", "/4.pdf"}));
+    undo(list);
+    EXPECT_EQ(rows(), (QStringList{"/1.pdf", "/2.pdf", "/4.pdf"}));
+    undo(list);
+    ASSERT_EQ(rows(), (QStringList{"/1.pdf", "/2.pdf", "/3.pdf", "/4.pdf"}));
+    EXPECT_EQ(form().RowChoiceOf(3), (RowChoice{"odd", "180"}));
+    EXPECT_EQ(list->topLevelItem(2)->text(kChoiceColumn), ChoiceColumnText({"odd", "180"}));
+    EXPECT_FALSE(list->isColumnHidden(kChoiceColumn));
+    EXPECT_EQ(list->currentItem(), list->topLevelItem(2)); // the row put back
+    undo(list); // nothing more to put back
+    EXPECT_EQ(form().RowCount(), 4);
+
+    // In the folder box Ctrl+Z undoes typing and leaves the rows alone.
+    select(4);
+    QTest::keyClick(list, Qt::Key_Delete);
+    form().folderBox()->setFocus();
+    QTest::keyClicks(form().folderBox(), "x");
+    const QString typed = form().folderBox()->text();
+    undo(form().folderBox());
+    EXPECT_EQ(form().folderBox()->text(), typed.chopped(1));
+    EXPECT_EQ(form().RowCount(), 3);
+    undo(list);
+    EXPECT_EQ(rows(), (QStringList{"/1.pdf", "/2.pdf", "/3.pdf", "/4.pdf"}));
 }
 
 TEST_F(FileList, FiftyThousandRowsStayWorkable)

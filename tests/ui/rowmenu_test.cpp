@@ -120,9 +120,9 @@ TEST_F(RowMenu, PagesDialogTakesOnlyAUsableRule)
     EXPECT_EQ(form().RowChoiceOf(1).pages, "1-3,7,10-");
 
     // The dialog itself: OK only for a usable text, and why not at once.
-    PagesDialog dialog("report.pdf", "", [](const QString &text) {
-        return PagesTextProblem(NormalizedPagesText(text));
-    });
+    PagesDialog dialog("report.pdf", std::nullopt, "",
+                       [](const QString &text) { return PagesTextProblem(text); });
+    EXPECT_TRUE(dialog.pageCountLabel()->isHidden());
     QPushButton *ok = dialog.buttons()->button(QDialogButtonBox::Ok);
     EXPECT_FALSE(ok->isEnabled());
     EXPECT_EQ(dialog.problemLabel()->text(), ""); // nothing typed yet: no complaint
@@ -143,6 +143,45 @@ TEST_F(RowMenu, PagesDialogTakesOnlyAUsableRule)
         dialog.textBox()->setText(QString::fromUtf8(c.typed));
         EXPECT_EQ(ok->isEnabled(), c.usable) << c.typed;
         EXPECT_TRUE(dialog.problemLabel()->text().contains(QString::fromUtf8(c.says))) << c.typed;
+    }
+}
+
+TEST_F(RowMenu, PagesDialogKnowsTheFilesPagesAndRefusesOthers)
+{
+    programFolder = QStringLiteral(ORBIVANE_PROGRAM_DIR);
+    form().AddRow(corpusFile("boxes.pdf")); // 8 pages
+    form().AddRow(corpusFile("20-pages.pdf")); // needs a password: cannot be counted
+    dialogs.pagesAnswers = {QString("2-8"), QString("12")};
+    pick(1, "PagesCustom");
+    pick(2, "PagesCustom");
+    EXPECT_EQ(dialogs.pagesCounts, (std::vector<std::optional<int>>{8, std::nullopt}));
+    EXPECT_EQ(form().RowChoiceOf(1).pages, "2-8");
+    // Uncounted, the file keeps what it had: the tool judges its pages.
+    EXPECT_EQ(form().RowChoiceOf(2).pages, "12");
+
+    // The dialog as the user sees it: the count, and why a text is refused.
+    PagesDialog dialog("boxes.pdf", 8, "",
+                       [](const QString &text) { return PagesTextProblem(text, 8); });
+    dialog.show();
+    EXPECT_TRUE(dialog.pageCountLabel()->isVisible());
+    EXPECT_EQ(dialog.pageCountLabel()->text(), "This file has 8 pages.");
+    QPushButton *ok = dialog.buttons()->button(QDialogButtonBox::Ok);
+    const struct
+    {
+        const char *typed, *says; // says nothing: usable
+    } cases[] = {
+        {"10-", "page 10 is beyond the last page, 8"},
+        {"1-3,9", "page 9 is beyond the last page, 8"},
+        {"2-x", "'2-x' does not name pages"},
+        {"8-", ""},
+        {"odd:90,even:-90", ""},
+    };
+    for (const auto &c : cases) {
+        dialog.textBox()->setText(QString::fromUtf8(c.typed));
+        EXPECT_EQ(ok->isEnabled(), !*c.says) << c.typed;
+        const QString shown = dialog.problemLabel()->text();
+        EXPECT_TRUE(*c.says ? shown.startsWith(QString::fromUtf8(c.says)) : shown.isEmpty())
+            << c.typed << ": " << shown.toStdString();
     }
 }
 
@@ -200,7 +239,8 @@ TEST_F(RowMenu, OpensFromTheKeyboardOnTheSelectedRow)
         });
         QTest::keyClick(form().fileList(), key, modifiers);
         EXPECT_EQ(seen, (QStringList{"Pages to rotate", "Angle for this file", "", "Open",
-                                     "Show in folder", "Remove from list", "", "Restore original"}))
+                                     "Show in folder", "Remove from list\tDouble-click",
+                                     "Undo Remove", "", "Restore original"}))
             << key;
     }
 }
