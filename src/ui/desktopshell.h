@@ -16,7 +16,8 @@ public:
     // Opens folder in the desktop's file manager. False when the desktop could not
     // be asked to (no file manager, no such folder); nothing is shown either way.
     virtual bool openFolder(const QString &folder) = 0;
-    // Opens file with the program the desktop has for its type. False when it could not.
+    // Opens file with the program the desktop has for its type, never with this program
+    // itself. False when no other program for the type could be started.
     virtual bool openFile(const QString &file)
     {
         (void)file;
