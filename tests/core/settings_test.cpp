@@ -255,9 +255,9 @@ TEST(SettingsStore, StoreThatCannotExistReadsDefaultsAndRefusesWrites)
 }
 
 #ifdef Q_OS_UNIX
-// Only a regular file is a store: a FIFO would block the start for good, a device
-// reads as anything. Both read as a store without values and are never written to;
-// a link to a regular file stays the store it points at.
+// Only a regular file is a store: a FIFO would block the start for good. It reads as
+// a store without values and is never written to, nor replaced; a link to a regular
+// file stays the store it points at.
 TEST(SettingsStore, OnlyARegularFileIsOpened)
 {
     QTemporaryDir dir;
@@ -265,9 +265,8 @@ TEST(SettingsStore, OnlyARegularFileIsOpened)
     ASSERT_TRUE(orbivane::testing::makeFifo(fifo));
     const QString linkToFifo = dir.filePath(QStringLiteral("link-to-fifo.ini"));
     ASSERT_TRUE(QFile::link(fifo, linkToFifo));
-    const QString linkToDevice = dir.filePath(QStringLiteral("link-to-null.ini"));
-    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), linkToDevice));
-    for (const QString &path : {fifo, linkToFifo, linkToDevice}) {
+    // Only objects of the test's own: a store that wrongly writes would replace them.
+    for (const QString &path : {fifo, linkToFifo}) {
         const orbivane::testing::FifoGuard guard(fifo, std::chrono::seconds(10));
         SettingsStore store(path);
         EXPECT_EQ(store.ReadSetting(SettingKey::Direction, QStringLiteral("1")),
