@@ -1,4 +1,4 @@
-// "Open" from the list's menu asks a desktop database made up here: desktop entries,
+// "Open" from the list's menu asks a freedesktop.org database made up here: desktop entries,
 // their mimeinfo.cache and mimeapps.list files under temporary XDG folders. The
 // default program for PDF files opens the file, but never this program itself:
 // where it is the default, the next viewer does, and with none the user is told.
