@@ -1,5 +1,5 @@
 // The desktop's own shell, for what the program hands over to it rather than doing
-// itself: opening a folder in the user's file manager, a file in its own program, a
+// itself: opening a folder in the user's file manager, a file in a viewer of its type, a
 // file's folder with the file picked out. Tests give the window a recording shell
 // instead of the real one.
 #pragma once
