@@ -47,6 +47,10 @@ void SettingsStore::WriteSetting(const QString &key, const QString &text)
 
 namespace {
 
+// Stored numbers are signed 16-bit.
+constexpr double kSmallestStoredNumber = -32768.0;
+constexpr double kLargestStoredNumber = 32767.0;
+
 // The number forms a reader accepts: optional sign, digits with an optional
 // decimal point, an optional exponent; blanks around it are ignored.
 std::optional<double> parseNumber(const QString &text, bool *tooLarge)
@@ -75,7 +79,7 @@ int SettingToInteger(const QString &text)
         throw AppError::standard(tooLarge ? ErrorNumber::Overflow : ErrorNumber::TypeMismatch);
     // nearbyint rounds halves to the even neighbour in the default rounding mode.
     const double rounded = std::nearbyint(*value);
-    if (rounded < -32768.0 || rounded > 32767.0)
+    if (rounded < kSmallestStoredNumber || rounded > kLargestStoredNumber)
         throw AppError::standard(ErrorNumber::Overflow);
     return static_cast<int>(rounded);
 }
@@ -89,10 +93,13 @@ bool SettingToBoolean(const QString &text)
         return false;
     bool tooLarge = false;
     const std::optional<double> value = parseNumber(text, &tooLarge);
-    if (tooLarge)
-        return true;
     if (!value)
-        throw AppError::standard(ErrorNumber::TypeMismatch);
+        throw AppError::standard(tooLarge ? ErrorNumber::Overflow : ErrorNumber::TypeMismatch);
+    // The numbers a truth value was ever stored as are small: a huge one is damage,
+    // not a choice.
+    if (std::nearbyint(*value) < kSmallestStoredNumber
+        || std::nearbyint(*value) > kLargestStoredNumber)
+        throw AppError::standard(ErrorNumber::Overflow);
     return *value != 0.0;
 }
 

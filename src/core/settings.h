@@ -49,7 +49,8 @@ private:
 int SettingToInteger(const QString &text);
 
 // A stored truth value: "True"/"False" in any letter case, or a number (zero is
-// false, any other true). Anything else: AppError 13 "Type mismatch".
+// false, any other true) within the range of SettingToInteger. Not a number:
+// AppError 13 "Type mismatch"; a number outside that range: AppError 6 "Overflow".
 bool SettingToBoolean(const QString &text);
 
 // "True" or "False", whatever the user's language.

@@ -2,6 +2,7 @@
 #include "settingsbackend.h"
 
 #include "apperror.h"
+#include "storefile.h"
 
 #include <QSettings>
 #include <QStringList>
@@ -25,12 +26,17 @@ public:
     {
         // A fresh QSettings per call re-reads the file when it changed on disk, so a
         // second copy of the program sees our writes and we see its writes.
+        if (storeFileKind(m_filePath) == StoreFileKind::Other)
+            return std::nullopt;
         QSettings settings(m_filePath, QSettings::IniFormat);
         return readFrom(settings, key);
     }
 
     void write(const QString &key, const QString &text) override
     {
+        // Whatever stands in the file's place is left alone, not replaced.
+        if (storeFileKind(m_filePath) == StoreFileKind::Other)
+            throw AppError::standard(ErrorNumber::PathFileAccessError, m_filePath);
         QSettings settings(m_filePath, QSettings::IniFormat);
         const std::optional<QString> before = readFrom(settings, key);
         settings.setValue(sectionKey(key), text);

@@ -1,9 +1,12 @@
 #include "desktopshell.h"
 
 #include "core/pathfiles.h"
+#include "desktopapps.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QMimeDatabase>
 #include <QProcess>
 #include <QUrl>
 
@@ -23,7 +26,25 @@ bool QtDesktopShell::openFolder(const QString &folder)
 
 bool QtDesktopShell::openFile(const QString &file)
 {
+#ifdef Q_OS_WIN
+    // The installer only adds the program to "Open with": the default stays a viewer.
     return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+#else
+    // The desktop's programs for the file's type, in its order, but never this program
+    // itself: where it is the default, the next program opens the file.
+    // The list holds PDF files: so is a file the MIME database cannot tell.
+    const QMimeType known = QMimeDatabase().mimeTypeForFile(file);
+    const QString type = known.isValid() && !known.isDefault() ? known.name()
+                                                               : QStringLiteral("application/pdf");
+    for (const DesktopApp &app : otherAppsForType(XdgFolders::fromEnvironment(), type,
+                                                  QStringLiteral(ORBIVANE_APP_ID ".desktop"),
+                                                  QCoreApplication::applicationFilePath())) {
+        const QStringList command = launchCommand(app, file);
+        if (!command.isEmpty() && QProcess::startDetached(command.front(), command.mid(1)))
+            return true;
+    }
+    return false;
+#endif
 }
 
 bool QtDesktopShell::showInFolder(const QString &file)

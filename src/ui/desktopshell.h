@@ -1,5 +1,5 @@
 // The desktop's own shell, for what the program hands over to it rather than doing
-// itself: opening a folder in the user's file manager, a file in its own program, a
+// itself: opening a folder in the user's file manager, a file in a viewer of its type, a
 // file's folder with the file picked out. Tests give the window a recording shell
 // instead of the real one.
 #pragma once
@@ -16,7 +16,8 @@ public:
     // Opens folder in the desktop's file manager. False when the desktop could not
     // be asked to (no file manager, no such folder); nothing is shown either way.
     virtual bool openFolder(const QString &folder) = 0;
-    // Opens file with the program the desktop has for its type. False when it could not.
+    // Opens file with the program the desktop has for its type, never with this program
+    // itself. False when no other program for the type could be started.
     virtual bool openFile(const QString &file)
     {
         (void)file;

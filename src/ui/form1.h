@@ -247,6 +247,9 @@ private:
     void ApplyUpright();
     void ApplyAngle(int degrees, const QString &optionDigit);
     void StoreOutputOption();
+    // The direction and angle options shown, in their stored digits.
+    void storeDirectionOption();
+    void storeAngleOption();
     void StoreOutputFolder();
     // Sets the folder box as the program does, storing the text when it changed.
     void SetFolderText(const QString &text);

@@ -126,6 +126,22 @@ void Form1::Option5_Click()
 
 // ---- Destination -------------------------------------------------------------------
 
+void Form1::storeDirectionOption()
+{
+    const QString digit = m_counterClockwiseOption->isChecked() ? QStringLiteral("2")
+                          : m_uprightOption->isChecked()        ? QStringLiteral("3")
+                                                                : QStringLiteral("1");
+    settings().WriteSetting(SettingKey::Direction, digit);
+}
+
+void Form1::storeAngleOption()
+{
+    const QString digit = m_angle180Option->isChecked()   ? QStringLiteral("3")
+                          : m_angle270Option->isChecked() ? QStringLiteral("5")
+                                                          : QStringLiteral("4");
+    settings().WriteSetting(SettingKey::AngleOption, digit);
+}
+
 void Form1::StoreOutputOption()
 {
     settings().WriteSetting(SettingKey::SaveToChosenFolder,
@@ -214,7 +230,20 @@ void Form1::SelectOption(QRadioButton *option, const std::function<void()> &clic
 
 void Form1::RestoreJobOptions(ErrorTrap &trap, const std::function<QString()> &desktopFolder)
 {
+    // A stored value that could not be taken is reported once; what the window shows
+    // instead is then stored over it, so the same report does not come at every start.
+    const auto repairIfReported = [&](int reportsBefore, const std::function<void()> &store) {
+        if (trap.reportsShown() == reportsBefore)
+            return;
+        try {
+            store();
+        } catch (const AppError &) {
+            // A store that cannot be written keeps its value; the report stands.
+        }
+    };
+
     // Direction first: the angle rule reads it to give the angle its sign.
+    int reportsBefore = trap.reportsShown();
     const QString direction = settings().ReadSetting(SettingKey::Direction, QStringLiteral("1"));
     if (trap.test(StartupStep::CheckClockwise, [&] { return SettingToInteger(direction) == 1; }))
         trap.run(StartupStep::SelectClockwise,
@@ -227,6 +256,9 @@ void Form1::RestoreJobOptions(ErrorTrap &trap, const std::function<QString()> &d
         trap.run(StartupStep::SelectUpright,
                  [&] { SelectOption(m_uprightOption, [&] { ApplyUpright(); }); });
 
+    repairIfReported(reportsBefore, [&] { storeDirectionOption(); });
+
+    reportsBefore = trap.reportsShown();
     const QString angle = settings().ReadSetting(SettingKey::AngleOption, QStringLiteral("4"));
     bool angleRuleRan = true;
     if (trap.test(StartupStep::Check90, [&] { return SettingToInteger(angle) == 4; }))
@@ -261,12 +293,15 @@ void Form1::RestoreJobOptions(ErrorTrap &trap, const std::function<QString()> &d
         });
     }
 
+    repairIfReported(reportsBefore, [&] { storeAngleOption(); });
+
     trap.run(StartupStep::RestoreFolder, [&] {
         const QString fallback = desktopFolder(); // worked out before the setting is read
         SetFolderText(settings().ReadSetting(SettingKey::DestinationFolder, fallback));
     });
 
     // Both pairs read true: the later one wins, as two options of one frame do.
+    reportsBefore = trap.reportsShown();
     if (const auto save = trap.value(StartupStep::RestoreSaveToChosenFolder, [&] {
             return SettingToBoolean(
                 settings().ReadSetting(SettingKey::SaveToChosenFolder, QStringLiteral("1")));
@@ -284,6 +319,7 @@ void Form1::RestoreJobOptions(ErrorTrap &trap, const std::function<QString()> &d
                 SelectOption(m_saveBesideOriginalOption, [&] { StoreOutputOption(); });
             });
     }
+    repairIfReported(reportsBefore, [&] { StoreOutputOption(); });
     // A stored "False" cannot leave the frame without a selection: one of the two
     // stays selected, so the run always has a destination.
 

@@ -204,7 +204,12 @@ std::unique_ptr<QMenu> Form1::RowMenu(QTreeWidgetItem *row)
     const QString path = row->text(kPathColumn);
     QAction *open = menu->addAction(QStringLiteral("Open"));
     open->setObjectName(QStringLiteral("OpenFile"));
-    connect(open, &QAction::triggered, this, [this, path] { desktopShell().openFile(path); });
+    connect(open, &QAction::triggered, this, [this, path] {
+        if (!desktopShell().openFile(path))
+            dialogs().show(QStringLiteral("No program to view PDF files is installed, so "
+                                          "\"%1\" cannot be opened.")
+                               .arg(FileNameOf(path)));
+    });
     QAction *show = menu->addAction(QStringLiteral("Show in folder"));
     show->setObjectName(QStringLiteral("ShowInFolder"));
     connect(show, &QAction::triggered, this, [this, path] { desktopShell().showInFolder(path); });

@@ -6,6 +6,9 @@
 #include "core/apptitle.h"
 #include "core/pathfiles.h"
 #include "ui/filelistview.h"
+#ifdef Q_OS_UNIX
+#include "support/fifowatch.h"
+#endif
 
 #include <QApplication>
 #include <QDir>
@@ -217,6 +220,56 @@ TEST_F(AppTest, GarbageSettingsAreReportedWithTheirLines)
     EXPECT_TRUE(form().saveToFolderOption()->isChecked()) << "the options keep their state";
     EXPECT_EQ(form().folderBox()->text(), "/d/Out/");
 }
+
+// A value that cannot be taken is reported at one start, and what the window shows
+// instead is stored over it: the next start shows no box.
+TEST_F(AppTest, DamagedValuesAreReportedOnceThenStoredOver)
+{
+    store("Direction", "left");
+    store("Rotation Degrees", "ninety");
+    store("Option6", "maybe");
+    store("Option7", "2e999");
+
+    form().Form_Load();
+
+    EXPECT_EQ(reportedLines(), (std::vector<int>{132, 140, 154, 156}));
+    EXPECT_TRUE(form().saveToFolderOption()->isChecked());
+    EXPECT_EQ(stored("Direction"), "1");
+    EXPECT_EQ(stored("Rotation Degrees"), "4");
+    EXPECT_EQ(stored("Option6"), "True");
+    EXPECT_EQ(stored("Option7"), "False");
+
+    ScriptedDialogs nextDialogs;
+    SettingsStore settings(settingsFile());
+    Form1Context context{nextDialogs, settings, program()};
+    context.desktopLocation = [this] { return desktop; };
+    Form1 next(std::move(context));
+    next.Form_Load();
+    EXPECT_TRUE(nextDialogs.shown.empty()) << nextDialogs.last().text.toStdString();
+    EXPECT_TRUE(next.clockwiseOption()->isChecked());
+    EXPECT_TRUE(next.angle90Option()->isChecked());
+    EXPECT_TRUE(next.saveToFolderOption()->isChecked());
+}
+
+#ifdef Q_OS_UNIX
+// A FIFO where the settings file belongs is no store: the start finishes, with the
+// choices a first start has, and the FIFO stays as it was.
+TEST_F(AppTest, ASettingsFifoDoesNotHoldUpTheStart)
+{
+    ASSERT_TRUE(makeFifo(settingsFile()));
+    {
+        const FifoGuard guard(settingsFile(), std::chrono::seconds(10));
+        form().Form_Load();
+        EXPECT_FALSE(guard.blocked()) << "the start waited on the FIFO";
+    }
+    EXPECT_TRUE(form().clockwiseOption()->isChecked());
+    EXPECT_TRUE(form().angle90Option()->isChecked());
+    EXPECT_EQ(form().SignedDegrees(), "90");
+    EXPECT_TRUE(form().saveToFolderOption()->isChecked());
+    EXPECT_EQ(form().folderBox()->text(), QDir::toNativeSeparators(desktop + u'/'));
+    EXPECT_TRUE(isFifo(settingsFile()));
+}
+#endif
 
 TEST_F(AppTest, WithoutADesktopFolderTheFolderStepIsSkipped)
 {

@@ -1,6 +1,9 @@
 #include "core/apperror.h"
 #include "core/settings.h"
 #include "support/testfiles.h"
+#ifdef Q_OS_UNIX
+#include "support/fifowatch.h"
+#endif
 
 #include <QDir>
 #include <QFile>
@@ -251,6 +254,38 @@ TEST(SettingsStore, StoreThatCannotExistReadsDefaultsAndRefusesWrites)
     EXPECT_THROW(folderStore.WriteSetting(SettingKey::Direction, QStringLiteral("2")), AppError);
 }
 
+#ifdef Q_OS_UNIX
+// Only a regular file is a store: a FIFO would block the start for good. It reads as
+// a store without values and is never written to, nor replaced; a link to a regular
+// file stays the store it points at.
+TEST(SettingsStore, OnlyARegularFileIsOpened)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("fifo.ini"));
+    ASSERT_TRUE(orbivane::testing::makeFifo(fifo));
+    const QString linkToFifo = dir.filePath(QStringLiteral("link-to-fifo.ini"));
+    ASSERT_TRUE(QFile::link(fifo, linkToFifo));
+    // Only objects of the test's own: a store that wrongly writes would replace them.
+    for (const QString &path : {fifo, linkToFifo}) {
+        const orbivane::testing::FifoGuard guard(fifo, std::chrono::seconds(10));
+        SettingsStore store(path);
+        EXPECT_EQ(store.ReadSetting(SettingKey::Direction, QStringLiteral("1")),
+                  QStringLiteral("1"))
+            << path.toStdString();
+        EXPECT_THROW(store.WriteSetting(SettingKey::Direction, QStringLiteral("2")), AppError)
+            << path.toStdString();
+        EXPECT_FALSE(guard.blocked()) << path.toStdString() << " blocked";
+    }
+    EXPECT_TRUE(orbivane::testing::isFifo(fifo)) << "the FIFO was replaced";
+
+    const QString real = dir.filePath(QStringLiteral("real.ini"));
+    SettingsStore(real).WriteSetting(SettingKey::Direction, QStringLiteral("2"));
+    const QString linkToReal = dir.filePath(QStringLiteral("link.ini"));
+    ASSERT_TRUE(QFile::link(real, linkToReal));
+    EXPECT_EQ(SettingsStore(linkToReal).ReadSetting(SettingKey::Direction), QStringLiteral("2"));
+}
+#endif
+
 TEST(SettingsStore, RealUsersStoreIsNotTouchedByTests)
 {
     // Test mode moves the per-user configuration folder away from the real one.
@@ -308,18 +343,26 @@ INSTANTIATE_TEST_SUITE_P(
         return "case" + std::to_string(info.index);
     });
 
-TEST(SettingToBoolean, ReadsWordsInAnyCaseAndNumbers)
+TEST(SettingToBoolean, TakesWordsAndStoredNumbersOnly)
 {
-    for (const char *yes : {"True", "TRUE", "true", " tRuE ", "1", "-1", "0.5", "7e3"})
+    for (const char *yes : {"True", "TRUE", "true", " tRuE ", "1", " 1", "-1", "0.5", "7e3", "1e3",
+                            "32767", "-32768"})
         EXPECT_TRUE(SettingToBoolean(QString::fromUtf8(yes))) << yes;
     for (const char *no : {"False", "false", "FALSE", "0", "0.0", "-0"})
         EXPECT_FALSE(SettingToBoolean(QString::fromUtf8(no))) << no;
-    for (const char *bad : {"Maybe", "", "yes", "Truee", "1 0"}) {
+    const std::pair<const char *, int> refused[] = {
+        {"Maybe", ErrorNumber::TypeMismatch}, {"", ErrorNumber::TypeMismatch},
+        {"yes", ErrorNumber::TypeMismatch},   {"Truee", ErrorNumber::TypeMismatch},
+        {"1 0", ErrorNumber::TypeMismatch},   {"inf", ErrorNumber::TypeMismatch},
+        {"2e999", ErrorNumber::Overflow},     {"-2e999", ErrorNumber::Overflow},
+        {"1e5", ErrorNumber::Overflow},       {"32768", ErrorNumber::Overflow},
+        {"-32769", ErrorNumber::Overflow}};
+    for (const auto &[bad, error] : refused) {
         try {
             SettingToBoolean(QString::fromUtf8(bad));
             ADD_FAILURE() << "converted " << bad;
-        } catch (const AppError &error) {
-            EXPECT_EQ(error.number(), ErrorNumber::TypeMismatch) << bad;
+        } catch (const AppError &raised) {
+            EXPECT_EQ(raised.number(), error) << bad;
         }
     }
     EXPECT_EQ(BooleanSettingText(true), QStringLiteral("True"));

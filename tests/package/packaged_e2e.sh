@@ -63,7 +63,7 @@ for file in \
 done
 DESKTOP=$INSTALLED/usr/share/applications/$APP_ID.desktop
 grep -qx 'Exec=orbivane %F' "$DESKTOP" || fail "desktop entry: Exec"
-grep -qx 'MimeType=application/pdf;' "$DESKTOP" || fail "desktop entry: MimeType"
+! grep -q '^MimeType=' "$DESKTOP" || fail "desktop entry: a MIME type would make it a default viewer"
 grep -qx "Icon=$APP_ID" "$DESKTOP" || fail "desktop entry: Icon"
 grep -qx 'License: MIT' "$INSTALLED/usr/share/doc/orbivane/copyright" || fail "copyright: licence"
 # The installed metadata as software centres read it: the component, its desktop

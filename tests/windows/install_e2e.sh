@@ -33,6 +33,15 @@ done
 [ -e "$START_MENU/Orbivane.lnk" ] || fail "no Start-menu entry"
 wine reg query 'HKCU\Software\Classes\Applications\orbivane.exe\shell\open\command' 2> /dev/null \
     | grep -q 'orbivane.exe" "%1"' || fail "no Open with command"
+wine reg query 'HKCU\Software\Classes\Applications\orbivane.exe\SupportedTypes' /v .pdf \
+    > /dev/null 2>&1 || fail "PDF files are not among the types offered to Open with"
+wine reg query 'HKCU\Software\Classes\.pdf\OpenWithList\orbivane.exe' > /dev/null 2>&1 \
+    || fail "not in the Open with list of PDF files"
+# Only offered: the default program for PDF files stays what it was.
+wine reg query 'HKCU\Software\Classes\.pdf' /ve 2> /dev/null | grep -qi orbivane \
+    && fail "the installer made itself the default for PDF files"
+wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\FileExts\.pdf\UserChoice' \
+    > /dev/null 2>&1 && fail "the installer set a user choice for PDF files"
 
 # Started as the Start menu starts it.
 wine start /unix "$START_MENU/Orbivane.lnk" &
