@@ -381,11 +381,11 @@ bool AtomicOutput::guardSource(const InputFile &input, const std::string &inputF
     struct stat inputFolderInfo
     {
     }, outputFolderInfo{};
-    const bool sameFolder =
-        !inputFolder.empty() && ::stat(inputFolder.c_str(), &inputFolderInfo) == 0
-        && ::fstat(m_folderFd, &outputFolderInfo) == 0
-        && inputFolderInfo.st_dev == outputFolderInfo.st_dev
-        && inputFolderInfo.st_ino == outputFolderInfo.st_ino;
+    const bool sameFolder = !inputFolder.empty()
+                            && ::stat(inputFolder.c_str(), &inputFolderInfo) == 0
+                            && ::fstat(m_folderFd, &outputFolderInfo) == 0
+                            && inputFolderInfo.st_dev == outputFolderInfo.st_dev
+                            && inputFolderInfo.st_ino == outputFolderInfo.st_ino;
     if (!sameFolder) {
         const auto target = stampOfName(m_folderFd, m_fileName);
         if (!target || !target->sameFile(input.stamp()))

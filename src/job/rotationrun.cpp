@@ -12,7 +12,6 @@
 #include "resultnames.h"
 #include "runreport.h"
 #include "toolfolder.h"
-#include "workcopy.h"
 #include "workfolder.h"
 
 #include <QFile>
@@ -194,8 +193,6 @@ void RotationRun::Run(RunWindow &window)
     WorkFolderLock lock;
     const bool haveTurn = foreignWork.isEmpty() ? takeWorkFolderTurn(lock, window, m_stopRequested)
                                                 : !m_stopRequested;
-    if (haveTurn && privateWork)
-        WorkCopy::removeLeftovers(workFolder());
 
     const QString shippedTools = inFolder(job.programFolder, text(kToolFolderName));
     const QString toolCopy = inFolder(workFolder(), text(kToolFolderName));
@@ -303,17 +300,11 @@ void RotationRun::Run(RunWindow &window)
             }
         }
 
-        // In place, the source stays where it is until the tool renames its complete
-        // result over it; the tool reads a work copy that is the source byte for byte.
-        QString toolInput = source;
-        std::optional<WorkCopy> workCopy;
-        if (inPlace) {
-            trap.run(StartRotatingStep::MakeWorkCopy,
-                     [&] { workCopy.emplace(source, workFolder()); });
-            if (workCopy && workCopy->ok())
-                trap.run(StartRotatingStep::UseWorkCopy, [&] { toolInput = workCopy->path(); });
-        }
-        const bool haveWorkCopy = workCopy && workCopy->ok();
+        // In place the tool reads the source itself: it puts its result in place only whole,
+        // only while the source is still the file it read (another program's save is never
+        // replaced), and gives it the source's owner, attributes and access lists. No copy
+        // of the user's file is ever made outside its own folder.
+        const QString &toolInput = source;
         // Only a stale result is deleted: the in-place route never comes here.
         trap.run(StartRotatingStep::DeleteStaleResult, [&] {
             if (!inPlace)
@@ -331,7 +322,10 @@ void RotationRun::Run(RunWindow &window)
                                        || *outcome.exitCode
                                               == ConsoleToolExit::RotatedWithWarnings);
         const FileStamp after = stampOf(outputPath);
-        const bool resultThere = after.identity && after != before && IsExistingFile(outputPath);
+        // A file with nothing to turn is left as it was, in place.
+        const bool resultThere = after.identity && IsExistingFile(outputPath)
+                                 && (after != before
+                                     || (inPlace && outcome.unchanged && after == before));
 
         // Stopped in the middle: the tool puts a result in place only whole, so the file
         // is as it was, unless the result was already in place when the tool was ended.
@@ -339,10 +333,7 @@ void RotationRun::Run(RunWindow &window)
         if (stoppedHere) {
             m_stoppedFile = FileNameOf(source);
         } else if (!toolSucceeded || !resultThere) {
-            QString reason = failureReason(outcome, toolSucceeded, toolInput, outputPath);
-            if (inPlace && haveWorkCopy)
-                trap.run([&] { reason += workCopy->recoverAfterFailure(outputPath); });
-            fail(source, reason);
+            fail(source, failureReason(outcome, toolSucceeded, toolInput, outputPath));
         } else {
             ++m_rotated;
             if (job.saveToChosenFolder && resultNames[std::size_t(i - 1)].renamed)
@@ -351,7 +342,6 @@ void RotationRun::Run(RunWindow &window)
                 m_upright.push_back({source, *outcome.upright});
         }
 
-        trap.run(StartRotatingStep::DeleteWorkCopy, [&] { workCopy.reset(); });
         if (stoppedHere) {
             m_notStarted = count - i;
             break;

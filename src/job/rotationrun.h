@@ -9,22 +9,25 @@
 //
 // What the run guarantees beyond the bare steps:
 //  - A source file is never lost or changed unless the tool replaced it with its
-//    complete result. When the result is to take the source's place, the source stays
-//    where it is until the tool renames its result over it; the tool reads a work copy
-//    that is checked byte for byte against the source, and after a failure the source is
-//    made to hold its original bytes again. Two paths that lead to the same file
-//    (".", "..", doubled separators, links) are treated as the same file.
+//    complete result. When the result is to take the source's place, the tool reads the
+//    source and renames its result over it only while it is still the file it read, so
+//    another program's save made meanwhile is never replaced; no copy of the source is
+//    made anywhere. Two paths that lead to the same file (".", "..", doubled separators,
+//    links) are treated as the same file.
+//  - Files of the same name from several folders into one folder each get a result
+//    of their own (resultnames.h); the names are worked out before the first file.
 //  - A failure is not reported as success: a file counts as rotated only when the tool
 //    ended with success and its result is there. "Done." alone means every file was
 //    rotated; otherwise the final message says which files were not, and why.
 //  - The run works from a snapshot taken when it starts: rows, destination, folder and
 //    angle. What the user does while it runs cannot change which files it processes or
 //    where it writes, and a second start while it runs does nothing.
-//  - Runs of several copies of the program that share a work folder take turns (a lock
-//    in the work folder), so they never mix their batch files and work copies.
-//  - A run can be stopped: it then ends after the file that is being rotated, never in
-//    the middle of one, and its final message says how many files were rotated and how
-//    many were not started, besides the failures.
+//  - The work folder is the user's own and private (workFolder, makePrivateFolder); runs
+//    of several copies of the program by one user take turns (a lock in it), so they
+//    never mix their batch files.
+//  - A run can be stopped: the tool working on a file is ended at once, which leaves
+//    that file as it was, and the final message says how many files were rotated,
+//    which one was stopped and how many were not started, besides the failures.
 #pragma once
 
 #include "rowchoice.h"
@@ -110,6 +113,8 @@ struct ToolOutcome
         int unjudged = 0;
     };
     std::optional<UprightCount> upright;
+    // The tool found nothing to turn: in place it left the file as it was.
+    bool unchanged = false;
 };
 
 // The word the tool takes, in place of an angle, for "Upright (automatic)".

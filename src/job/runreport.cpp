@@ -77,10 +77,22 @@ void ReadToolOutput(const QString &path, ToolOutcome &outcome)
         const QString line = QString::fromUtf8(raw.trimmed());
         if (line.isEmpty())
             continue;
+        // The tool says so when no page needed turning (and then leaves a file in place
+        // as it was): "upright: <file>: no page needed turning: ..." or "note: <file>: no
+        // page needed turning".
+        if ((line.startsWith(QLatin1String("note: "))
+             && line.endsWith(QLatin1String(": no page needed turning")))
+            || (line.startsWith(QLatin1String("upright: "))
+                && (line.contains(QLatin1String(": no page needed turning: "))
+                    || line.contains(QLatin1String(": no judged page needed turning: "))))) {
+            outcome.unchanged = true;
+        }
         if (const auto upright = uprightCountOf(line)) {
             outcome.upright = upright;
             continue;
         }
+        if (outcome.unchanged)
+            continue;
         if (outcome.reason.isEmpty())
             outcome.reason = line.left(kReasonLimit);
     }

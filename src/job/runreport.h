@@ -10,7 +10,7 @@
 namespace orbivane {
 
 // The tool's one line without what the message around it says anyway: its "error: "
-// label and the path it was given (in place, the work copy the user never chose).
+// label and the path it was given, which the message names anyway.
 QString ToolReasonText(QString line, const QString &toolInput);
 
 // What the tool wrote on its error output, read from path: its reason (the first line

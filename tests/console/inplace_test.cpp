@@ -205,9 +205,11 @@ TEST(InPlace, NothingToTurnLeavesTheFileAsItWas)
          "all:upright",
          "upright|no page needed turning: 0 pages turned, 0 pages could not be judged"},
         {"blank pages, which cannot be judged", pagesOf({{"", ""}, {"", ""}}), "", "all:upright",
-         "upright|no judged page needed turning: 0 pages turned, 2 pages could not be judged (pages 1-2)"},
+         "upright|no judged page needed turning: 0 pages turned, 2 pages could not be judged "
+         "(pages 1-2)"},
         {"a signed file", "", "digitally-signed.pdf", "all:upright",
-         "upright|no judged page needed turning: 0 pages turned, 1 page could not be judged (page 1)"},
+         "upright|no judged page needed turning: 0 pages turned, 1 page could not be judged (page "
+         "1)"},
         {"inherited rotations turned by nothing", "", "inherited-rotate.pdf", "all:0",
          "note|no page needed turning"},
         {"every page named, none turned", "", "to-rotate.pdf", "odd:0,even:0",

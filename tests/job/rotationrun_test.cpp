@@ -14,6 +14,7 @@
 #include "support/scripteddialogs.h"
 #include "support/testfiles.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -226,7 +227,7 @@ TEST_F(RunTest, RotatesIntoTheChosenFolderWithExactProgress)
     EXPECT_EQ(workFolderFiles(), QStringList{"orbivane-run.lock"});
 }
 
-TEST_F(RunTest, RotatesInPlaceThroughAVerifiedWorkCopy)
+TEST_F(RunTest, RotatesInPlaceWithoutACopyOfTheSource)
 {
     window.rows = {put("to-rotate.pdf", "a b.pdf"), put("minimal.pdf", "ß.pdf")};
     window.option6 = false;
@@ -240,13 +241,9 @@ TEST_F(RunTest, RotatesInPlaceThroughAVerifiedWorkCopy)
     EXPECT_EQ(pageRotations(window.rows[0]),
               turned(pageRotations(corpusFile("to-rotate.pdf")), 180));
     EXPECT_EQ(pageRotations(window.rows[1]), turned(pageRotations(corpusFile("minimal.pdf")), 180));
-    // The tool read the work copy, not the source, and the copy is gone afterwards.
-    const QString line = QString::fromUtf8(readBytes(work() + "/java/executor.bat"));
-    EXPECT_TRUE(QRegularExpression(" -f \"" + QRegularExpression::escape(work())
-                                   + "/copy-\\w{6}/ß\\.pdf\" -r \"all:180\" -o ")
-                    .match(line)
-                    .hasMatch())
-        << line.toStdString();
+    // The tool read the source itself: no copy of it was made in the work folder.
+    EXPECT_EQ(readBytes(work() + "/java/executor.bat"),
+              ConsoleToolCommandLine(work(), window.rows[1], in(), "all:180").toUtf8());
     EXPECT_EQ(workFolderFiles(), QStringList{"orbivane-run.lock"});
     EXPECT_EQ(QDir(work()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"java"});
 }
@@ -274,11 +271,9 @@ TEST_F(RunTest, TheSourceFolderWrittenAnotherWayIsStillInPlace)
 
         EXPECT_EQ(sameFolder.messages(), QStringList{"Done."}) << folder.toStdString();
         EXPECT_EQ(pageRotations(source), QList<int>{expected}) << folder.toStdString();
-        // The tool was given the verified work copy, never the source it replaced.
-        const QByteArray line = readBytes(work() + "/java/executor.bat");
-        EXPECT_TRUE(line.contains((QDir::fromNativeSeparators(work()) + "/copy-").toUtf8())
-                    && line.contains("/a.pdf\" -r"))
-            << line.toStdString();
+        // The tool was told to put its result where the source is: in place.
+        EXPECT_TRUE(readBytes(work() + "/java/executor.bat")
+                        .contains(QDir::fromNativeSeparators(source).toUtf8()));
     }
 }
 
@@ -375,10 +370,9 @@ TEST_F(RunTest, ADestinationFolderRemovedDuringTheRunIsReported)
     EXPECT_TRUE(window.messages().value(0).startsWith("Done.\r\n\r\n1 file could not be rotated:"));
 }
 
-// A failed rotation in place: a source that is gone comes back byte for byte; one
-// that another program changed meanwhile is never written over (its save stays), and
-// the copy made before the run is kept beside it for the user.
-TEST_F(RunTest, AfterAFailureTheSourceIsGivenBackButAnotherProgramsSaveStays)
+// A failed rotation in place: the window itself never writes the source, so whatever
+// another program saved there meanwhile stays, and no copy of it is left anywhere.
+TEST_F(RunTest, AfterAFailureAnotherProgramsSaveStays)
 {
     const struct
     {
@@ -388,13 +382,6 @@ TEST_F(RunTest, AfterAFailureTheSourceIsGivenBackButAnotherProgramsSaveStays)
         QByteArray after; // the source afterwards; empty: as it was
     } cases[] = {
         {"succeeds without a result", [](const QString &) { return 0; }, "left no result", {}},
-        {"deletes the source and fails",
-         [](const QString &output) {
-             QFile::remove(output);
-             return 2;
-         },
-         "ended with exit code 2",
-         {}},
         {"another program appends to the source",
          [](const QString &output) {
              QFile file(output);
@@ -402,7 +389,7 @@ TEST_F(RunTest, AfterAFailureTheSourceIsGivenBackButAnotherProgramsSaveStays)
              file.write("% saved by another program\n");
              return 2;
          },
-         "changed by another program meanwhile",
+         "ended with exit code 2",
          readBytes(corpusFile("to-rotate.pdf")) + "% saved by another program\n"},
         {"another program saves a new version over it",
          [](const QString &output) {
@@ -411,12 +398,12 @@ TEST_F(RunTest, AfterAFailureTheSourceIsGivenBackButAnotherProgramsSaveStays)
              QFile::rename(output + ".new", output);
              return 2;
          },
-         "changed by another program meanwhile", "%PDF-1.7 new version"},
+         "ended with exit code 2", "%PDF-1.7 new version"},
     };
     for (const auto &c : cases) {
         const QString source = put("to-rotate.pdf", "a.pdf");
         RotationRun faulty([&](const ToolRequest &request, ErrorTrap &, const StopQuery &) {
-            EXPECT_NE(request.input, source) << "the tool reads the work copy";
+            EXPECT_EQ(request.input, source) << "the tool reads the source itself";
             return ToolOutcome{c.act(request.outputFolder + "/a.pdf"), {}, {}};
         });
         FakeWindow inPlace;
@@ -428,18 +415,10 @@ TEST_F(RunTest, AfterAFailureTheSourceIsGivenBackButAnotherProgramsSaveStays)
         const QByteArray original = readBytes(corpusFile("to-rotate.pdf"));
         EXPECT_EQ(readBytes(source), c.after.isEmpty() ? original : c.after) << c.name;
         ASSERT_EQ(faulty.LastFailures().size(), 1u) << c.name;
-        const QString reason = faulty.LastFailures()[0].reason;
-        EXPECT_TRUE(reason.contains(c.reason)) << c.name << ": " << reason.toStdString();
-        const QStringList kept = QDir(work()).entryList({"kept-*"}, QDir::Dirs);
-        if (c.after.isEmpty()) {
-            EXPECT_TRUE(kept.isEmpty()) << c.name;
-        } else {
-            ASSERT_EQ(kept.size(), 1) << c.name;
-            const QString copy = work() + '/' + kept[0] + "/a.pdf";
-            EXPECT_TRUE(reason.contains(copy)) << reason.toStdString();
-            EXPECT_EQ(readBytes(copy), original) << c.name;
-            QDir(work() + '/' + kept[0]).removeRecursively();
-        }
+        EXPECT_TRUE(faulty.LastFailures()[0].reason.contains(c.reason)) << c.name;
+        EXPECT_EQ(QDir(work()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  (QStringList{"java", "orbivane-run.lock"}))
+            << c.name;
     }
 }
 
@@ -643,37 +622,23 @@ TEST_F(RunTest, AnUnwritableFolderIsOneMessageBeforeAnyFile)
 
 #ifndef Q_OS_WIN // modes, owners and a second account are POSIX's here
 // The work folder is the user's alone and holds only the program's own files: made
-// 0700, work copies 0600 under names no file of the user's can have, a killed run's
-// copies removed by the next, and the user's own files in the temporary folder left
-// alone.
+// 0700, no copy of a source in it, and the user's own files in the temporary folder
+// left alone.
 TEST_F(RunTest, TheWorkFolderIsPrivateAndTouchesNothingOfTheUsers)
 {
     QFile::setPermissions(work(), QFile::permissions(work()) | QFile::ReadOther | QFile::ExeOther);
     writeBytes(temp() + "/a.pdf", "the user's own file of that name");
-    const QString leftover = work() + "/copy-AbC123";
-    QDir().mkpath(leftover);
-    writeBytes(leftover + "/big.pdf", "a killed run's copy");
-    QFileDevice::Permissions copyMode;
     window.rows = {put("minimal.pdf", "a.pdf")};
     window.option6 = false;
     window.option7 = true;
-    window.onText = [&](const QString &text) {
-        if (!text.startsWith("Processing"))
-            return;
-        EXPECT_FALSE(QFileInfo::exists(leftover)) << "removed before the first file";
-    };
-    RotationRun watching([&](const ToolRequest &request, ErrorTrap &trap, const StopQuery &stop) {
-        copyMode = QFile::permissions(request.input);
-        return CallConsoleTool(request, trap, stop);
-    });
-    watching.Start(window);
+    start();
 
     EXPECT_EQ(window.messages(), QStringList{"Done."});
     // The user's bits (0x0700) only; no group's or other's (0x0077).
     EXPECT_EQ(QFile::permissions(work()) & 0x0777, 0x0700);
-    EXPECT_EQ(copyMode & 0x0777, 0x0600);
     EXPECT_EQ(readBytes(temp() + "/a.pdf"), "the user's own file of that name");
     EXPECT_EQ(QDir(work()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"java"});
+    EXPECT_EQ(pageRotations(window.rows[0]), QList<int>{90});
 }
 
 // A work folder of the user's name that another account made first is never entered:
@@ -931,6 +896,32 @@ TEST_F(RunTest, AStopEndsTheToolInTheMiddleOfAFile)
     EXPECT_TRUE(workFolderFiles() == QStringList{"orbivane-run.lock"}) << "no work copy left";
 }
 #endif
+
+// In place, a file with nothing to turn is left exactly as it was, time included, and
+// counts as done.
+TEST_F(RunTest, AFileWithNothingToTurnIsLeftUntouchedInPlace)
+{
+    window.degrees.clear();
+    window.upright = true;
+    window.option6 = false;
+    window.option7 = true;
+    const QString upright = put("form-filled-by-acrobat.pdf", "upright.pdf");
+    {
+        QFile file(upright);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.setFileTime(QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5)),
+                         QFileDevice::FileModificationTime);
+    }
+    const QDateTime before = QFileInfo(upright).lastModified();
+    window.rows = {upright};
+
+    start();
+
+    EXPECT_TRUE(run.LastFailures().empty());
+    EXPECT_EQ(run.LastRotatedCount(), 1);
+    EXPECT_EQ(readBytes(upright), readBytes(corpusFile("form-filled-by-acrobat.pdf")));
+    EXPECT_EQ(QFileInfo(upright).lastModified(), before);
+}
 
 // "Upright (automatic)" with no angle chosen: the tool turns the page whose text runs
 // up the page, leaves the blank one, and the final message says which file had pages
