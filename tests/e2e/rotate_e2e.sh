@@ -1,8 +1,9 @@
 #!/bin/bash
 # End-to-end: the real program in a real X server, driven as a person would with the
 # mouse and keyboard. A folder tree of PDF files (names with spaces and non-ASCII
-# letters) is added with "Add All PDF File(s) In Folder", rotated once into a folder
-# typed into the folder box and once in place, and every result is checked with
+# letters, two files of one name in different folders) is added with "Add All PDF
+# File(s) In Folder", rotated once into a folder typed into the folder box (each file
+# its own result there) and once in place, and every result is checked with
 # pdfinfo, pdftotext and qpdf: each page turned by the chosen angle, nothing else changed.
 #
 #   rotate_e2e.sh <orbivane program> <corpus folder>
@@ -30,11 +31,12 @@ cp "$CORPUS/to-rotate.pdf" "$TREE/Übersicht März.pdf"             # 20 pages, 
 cp "$CORPUS/inherited-rotate.pdf" "$TREE/sub dir/inherited rot.pdf"
 cp "$CORPUS/boxes.pdf" "$TREE/Ärger mit Ämtern/Größe ß.pdf"          # 8 pages at 0/90/180/270
 cp "$CORPUS/minimal.pdf" "$TREE/Ärger mit Ämtern/tief drin/café é.pdf"
+cp "$CORPUS/minimal.pdf" "$TREE/sub dir/café é.pdf"                 # the same name elsewhere
 echo "not a pdf" > "$TREE/sub dir/notes.txt"                        # not added: not *.pdf
 mapfile -t SOURCES < <(find "$TREE" -name '*.pdf' | sort)
-[ "${#SOURCES[@]}" -eq 4 ] || fail "fixture"
+[ "${#SOURCES[@]}" -eq 5 ] || fail "fixture"
 mkdir "$ROOT/original"
-for f in "${SOURCES[@]}"; do cp "$f" "$ROOT/original/$(basename "$f")"; done
+for f in "${SOURCES[@]}"; do cp "$f" "$ROOT/original/$(basename "$f")"; done  # the twins are alike
 
 export HOME="$ROOT/home" XDG_CONFIG_HOME="$ROOT/config" TEMP="$ROOT/work"
 
@@ -78,7 +80,9 @@ for source in "${SOURCES[@]}"; do
     check_rotated "$source" "$ROOT/original/$name" -270          # in place, the same angle
     count=$((count + 1))
 done
+# The second file of the same name got a result of its own.
+check_rotated "$OUT/café é (2).pdf" "$ROOT/original/café é.pdf" -270
 [ -z "$(ls -A "$OUT" | grep -v '\.pdf$')" ] || fail "stray files in $OUT"
-[ "$(ls "$OUT" | wc -l)" -eq 4 ] || fail "results that belong elsewhere are in $OUT"
+[ "$(ls "$OUT" | wc -l)" -eq 5 ] || fail "results that belong elsewhere are in $OUT"
 [ -z "$(find "$ROOT/work" -maxdepth 1 -name '*.pdf')" ] || fail "work copies left behind"
 echo "PASSED: $count files rotated into a folder and in place"

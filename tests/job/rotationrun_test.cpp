@@ -103,6 +103,21 @@ public:
     }
 };
 
+// A program folder of its own: the shipped tool files copied into folder/java.
+bool copyToolFiles(const QString &folder)
+{
+    if (!QDir(folder).mkdir("java"))
+        return false;
+    for (const char16_t *name : kToolFiles) {
+        const QString from = kProgramFolder + "/java/" + QString::fromUtf16(name);
+        const QString to = folder + "/java/" + QString::fromUtf16(name);
+        if (!QFile::copy(from, to))
+            return false;
+        QFile::setPermissions(to, QFile::permissions(from));
+    }
+    return true;
+}
+
 QList<int> turned(QList<int> rotations, int degrees)
 {
     for (int &rotation : rotations)
@@ -458,13 +473,7 @@ TEST_F(RunTest, WithoutAUsableToolEveryFileIsReportedAndKept)
 TEST_F(RunTest, ToolFolderIsCopiedOnlyWhenMissingWithoutTheToolOrOutdated)
 {
     QTemporaryDir program;
-    QDir(program.path()).mkdir("java");
-    for (const char16_t *name : kToolFiles) {
-        const QString from = kProgramFolder + "/java/" + QString::fromUtf16(name);
-        const QString to = program.path() + "/java/" + QString::fromUtf16(name);
-        ASSERT_TRUE(QFile::copy(from, to));
-        QFile::setPermissions(to, QFile::permissions(from));
-    }
+    ASSERT_TRUE(copyToolFiles(program.path()));
     window.program = program.path();
     window.rows = {put("minimal.pdf", "a.pdf")};
     const QString added = program.path() + "/java/added later.txt";
@@ -846,13 +855,7 @@ TEST_F(RunTest, AStopEndsTheToolInTheMiddleOfAFile)
 {
     // A tool that stands for a long scan: it and a process it starts wait for a minute.
     QTemporaryDir program;
-    QDir(program.path()).mkdir("java");
-    for (const char16_t *name : kToolFiles) {
-        const QString from = kProgramFolder + "/java/" + QString::fromUtf16(name);
-        const QString to = program.path() + "/java/" + QString::fromUtf16(name);
-        ASSERT_TRUE(QFile::copy(from, to));
-        QFile::setPermissions(to, QFile::permissions(from));
-    }
+    ASSERT_TRUE(copyToolFiles(program.path()));
     const QString pids = root();
     writeScript(program.path() + "/java/pdfsam-console-2.3.1e.jar",
                 "case \"$2\" in *long*)\n"
