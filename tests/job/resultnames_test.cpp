@@ -90,6 +90,7 @@ TEST(ResultNames, ThousandsOfClashesStayDistinct)
                                   .arg(folder)
                                   .arg(brief, 3, 10, QLatin1Char('0'))
                                   .toUtf8());
+    rows.reserve(storage.size());
     for (const QByteArray &source : storage)
         rows.push_back({source.constData()});
     const QStringList names = namesOf(rows);

@@ -11,9 +11,9 @@
 #include "ui/samplefiles.h"
 #include "ui/scramble.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QDateTime>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
