@@ -121,6 +121,23 @@ sleep 0.3
 import -window root "$SHOTS/2-done.png"
 xdotool key Return
 sleep 0.5
+
+# The samples, rotated in place: the user's own copies are, never the installed files.
+xdotool mousemove --window "$WID" 136 264 click 1                # Clear List
+sleep 0.3
+xdotool mousemove --window "$WID" 400 264 click 1                # Load Sample/Example Files
+wait_for_dialog 10 || fail "no question after loading the samples"
+sleep 0.3
+xdotool key Escape                                               # do not open the folder
+sleep 0.5
+xdotool mousemove --window "$WID" 60 484 click 1                 # in folder of original file
+sleep 0.3
+xdotool mousemove --window "$WID" 268 524 click 1
+wait_for_dialog 60 || fail "no final message after rotating the samples"
+sleep 0.3
+import -window root "$SHOTS/3-samples-in-place.png"
+xdotool key Return
+sleep 0.5
 kill "$PID"; wait "$PID" 2> /dev/null; PID=
 
 # ---- The results ----------------------------------------------------------------------
@@ -139,4 +156,14 @@ for f in "$TREE/Übersicht.pdf" "$TREE/tief drin/inherited.pdf" "$FILES/loose on
     cmp -s "$f" "$ROOT/original/$(basename "$f")" || fail "source $f changed"
 done
 [ "$(fingerprint)" = "$BEFORE" ] || fail "the program wrote into its folder"
-echo "PASSED: the packaged program rotated 4 files named on its command line"
+SAMPLE_COPIES="$HOME/.local/share/orbivane/Samples"
+copies=0
+for installed in "$PROGRAM_FOLDER/Samples"/*.pdf; do
+    copy="$SAMPLE_COPIES/$(basename "$installed")"
+    [ -f "$copy" ] || fail "no copy of $(basename "$installed") in $SAMPLE_COPIES"
+    [ "$(rotations "$copy")" = "$(turned "$installed")" ] \
+        || fail "the copy of $(basename "$installed") is not turned in place"
+    copies=$((copies + 1))
+done
+[ "$copies" -ge 3 ] || fail "only $copies samples"
+echo "PASSED: the packaged program rotated 4 files named on its command line and its $copies samples' copies in place"
