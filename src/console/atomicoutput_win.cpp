@@ -123,7 +123,9 @@ std::wstring joined(const std::wstring &folder, const std::string &name)
 void removeLeftovers(const std::wstring &folder)
 {
     WIN32_FIND_DATAW entry{};
-    const HANDLE listing = ::FindFirstFileW((folder + L"\\.orbivane-*.tmp").c_str(), &entry);
+    // Only this machine's names: the file system filters them, so few entries come back.
+    const std::wstring pattern = folder + L"\\.orbivane-" + wideFromUtf8(hostTag()) + L"-*.tmp";
+    const HANDLE listing = ::FindFirstFileW(pattern.c_str(), &entry);
     if (listing == INVALID_HANDLE_VALUE)
         return;
     do {
