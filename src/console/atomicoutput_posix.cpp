@@ -390,6 +390,12 @@ void AtomicOutput::appendFileBytes(int inputFd, std::uint64_t length)
     }
 }
 
+void AtomicOutput::startWriteBack()
+{
+    // Only a hint: the fsync in finishFile is what makes the file durable.
+    ::sync_file_range(m_fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+}
+
 void AtomicOutput::restart()
 {
     if (::ftruncate(m_fd, 0) != 0)

@@ -341,6 +341,11 @@ void AtomicOutput::appendFileBytes(int inputFd, std::uint64_t length)
     }
 }
 
+void AtomicOutput::startWriteBack()
+{
+    // Windows has no flush that does not wait; FlushFileBuffers before the rename does it all.
+}
+
 void AtomicOutput::restart()
 {
     const HANDLE file = handleOf(m_fd);
