@@ -70,12 +70,20 @@ std::string randomHiddenName(long pid = getpid())
     return temporaryName(hostTag(), pid, random);
 }
 
+// The folder part of a target path as AtomicOutput makes it ("<folder>/<name>"), with
+// its slash.
+std::string folderOfTarget(const std::string &targetPath, const std::string &fileName)
+{
+    return targetPath.substr(0, targetPath.size() - fileName.size());
+}
+
 // A new hidden name, noted in the list of temporary files before the file is made
 // under it (see temporaryregistry.h); empty when the list already holds that name.
-std::string recordedHiddenName(int folderFd)
+std::string recordedHiddenName(int folderFd, const std::string &folderPath)
 {
     std::string name = randomHiddenName();
-    return recordTemporary(folderFd, name) == Recorded::nameTaken ? std::string() : name;
+    return recordTemporary(folderFd, folderPath, name) == Recorded::nameTaken ? std::string()
+                                                                              : name;
 }
 
 // Removes the temporary files that earlier runs of the tool on this machine left in
@@ -226,7 +234,7 @@ AtomicOutput::AtomicOutput(const std::string &folder, const std::string &fileNam
     }
 
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string name = recordedHiddenName(m_folderFd);
+        std::string name = recordedHiddenName(m_folderFd, folderOfTarget(m_targetPath, m_fileName));
         if (name.empty())
             continue;
         m_fd = ::openat(m_folderFd, name.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0600);
@@ -257,7 +265,7 @@ void AtomicOutput::nameUnnamedFile(unsigned mode)
     for (int attempt = 0;; ++attempt) {
         if (attempt > 100)
             fail("cannot create a file in the output folder", EEXIST);
-        std::string name = recordedHiddenName(m_folderFd);
+        std::string name = recordedHiddenName(m_folderFd, folderOfTarget(m_targetPath, m_fileName));
         if (name.empty())
             continue;
         if (::linkat(AT_FDCWD, procPath(m_fd).c_str(), m_folderFd, name.c_str(), AT_SYMLINK_FOLLOW)
@@ -279,7 +287,7 @@ void AtomicOutput::nameUnnamedFile(unsigned mode)
     for (int attempt = 0;; ++attempt) {
         if (attempt > 100)
             fail("cannot create a file in the output folder", EEXIST);
-        std::string name = recordedHiddenName(m_folderFd);
+        std::string name = recordedHiddenName(m_folderFd, folderOfTarget(m_targetPath, m_fileName));
         if (name.empty())
             continue;
         const int named = ::openat(m_folderFd, name.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC,

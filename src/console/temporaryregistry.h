@@ -12,9 +12,10 @@ namespace orbivane::console {
 enum class Recorded { yes, nameTaken, unavailable };
 
 // Notes that the temporary file `name` (see temporaryname.h) is about to be made in the
-// open folder `folderFd`. nameTaken: a record of that name exists, pick another name;
-// unavailable: there is no usable list (no home, read-only), and the file goes unrecorded.
-Recorded recordTemporary(int folderFd, const std::string &name);
+// open folder `folderFd`, opened as `folderPath`. nameTaken: a record of that name
+// exists, pick another name; unavailable: there is no usable list (no home, read-only),
+// and the file goes unrecorded.
+Recorded recordTemporary(int folderFd, const std::string &folderPath, const std::string &name);
 
 // Drops the record of `name` once the file has its final name or is gone.
 void forgetTemporary(const std::string &name);

@@ -51,14 +51,24 @@ int openRegistry(bool make)
     return ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
-std::string absoluteFolderPath(int folderFd)
+// The absolute path of the open folder `folderFd`, opened as `folderPath`; empty when it
+// cannot be told (the path no longer leads to that folder).
+std::string absoluteFolderPath(int folderFd, const std::string &folderPath)
 {
-    char target[4096];
-    const std::string link = "/proc/self/fd/" + std::to_string(folderFd);
-    const ssize_t length = ::readlink(link.c_str(), target, sizeof target);
-    if (length <= 0 || length >= static_cast<ssize_t>(sizeof target) || target[0] != '/')
+    std::string path = folderPath.empty() ? std::string("/") : folderPath;
+    if (path[0] != '/') {
+        char current[4096];
+        if (!::getcwd(current, sizeof current))
+            return {};
+        path = std::string(current) + "/" + path;
+    }
+    struct stat named
+    {
+    }, opened{};
+    if (::stat(path.c_str(), &named) != 0 || ::fstat(folderFd, &opened) != 0
+        || named.st_dev != opened.st_dev || named.st_ino != opened.st_ino)
         return {};
-    return std::string(target, static_cast<std::size_t>(length));
+    return path;
 }
 
 std::string readRecord(int registryFd, const char *name)
@@ -93,9 +103,9 @@ void removeLeftover(const std::string &folderPath, const std::string &name)
 
 } // namespace
 
-Recorded recordTemporary(int folderFd, const std::string &name)
+Recorded recordTemporary(int folderFd, const std::string &folderPathGiven, const std::string &name)
 {
-    const std::string folderPath = absoluteFolderPath(folderFd);
+    const std::string folderPath = absoluteFolderPath(folderFd, folderPathGiven);
     if (folderPath.empty())
         return Recorded::unavailable;
     const int registry = openRegistry(true);

@@ -4,6 +4,10 @@
 #include "consoletest.h"
 
 #include "console/atomicoutput.h"
+#include "console/temporaryname.h"
+#ifndef _WIN32
+#include "console/temporaryregistry.h"
+#endif
 
 #include <algorithm>
 
@@ -13,6 +17,7 @@
 #include <thread>
 
 #ifndef _WIN32
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -291,6 +296,41 @@ TEST(Output, FileSizeLimitLeavesNoPartialResult)
             }
         }
     }
+}
+
+// The list of temporary files notes each one under its folder's absolute path, even
+// when the folder was named relative to the working folder (and without /proc to name
+// it), so a later run from anywhere finds a killed run's file; a running maker's stays.
+TEST(Output, RecordedTemporariesAreFoundFromAnywhere)
+{
+    TempDir work;
+    fs::create_directories(work / "out");
+    fs::create_directories(work / "elsewhere");
+    ::setenv("XDG_STATE_HOME", (work / "state").c_str(), 1);
+    char hostName[256] = {};
+    ::gethostname(hostName, sizeof hostName - 1);
+    const std::string host = hostTagOf(hostName);
+    const std::string deadMakers = temporaryFileName(endedProcessId());
+    const std::string runningMakers = temporaryFileName(currentProcessId());
+
+    const fs::path before = fs::current_path();
+    fs::current_path(work.path());
+    const int folder = ::open("out", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(folder, 0);
+    for (const auto &name : {deadMakers, runningMakers}) {
+        EXPECT_EQ(recordTemporary(folder, "out", name), Recorded::yes);
+        writeBytes(work / "out" / name, "partial");
+    }
+    EXPECT_EQ(recordTemporary(folder, "out", deadMakers), Recorded::nameTaken);
+    ::close(folder);
+
+    fs::current_path(work / "elsewhere");
+    EXPECT_TRUE(removeRecordedLeftovers(host));
+    fs::current_path(before);
+    ::unsetenv("XDG_STATE_HOME");
+    EXPECT_EQ(folderEntries(work / "out"), (std::vector<std::string>{runningMakers}));
+    EXPECT_EQ(folderEntries(work / "state" / "orbivane" / "temporaries"),
+              (std::vector<std::string>{runningMakers}));
 }
 
 // True once `pid` has a file open in `folder` with at least one byte written.
