@@ -62,6 +62,10 @@ public:
     // Empties the temporary file, to write it again from the start.
     void restart();
 
+    // Lets the system start writing what is written so far to the disk, without
+    // waiting for it, so the flush before the rename has less left to do.
+    void startWriteBack();
+
     // Bytes written so far.
     std::uint64_t size() const { return m_size; }
 

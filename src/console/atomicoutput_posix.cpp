@@ -6,6 +6,7 @@
 
 #include "console/inputfile.h"
 #include "console/temporaryname.h"
+#include "console/temporaryregistry.h"
 
 #include <algorithm>
 #include <cctype>
@@ -69,11 +70,28 @@ std::string randomHiddenName(long pid = getpid())
     return temporaryName(hostTag(), pid, random);
 }
 
+// The folder part of a target path as AtomicOutput makes it ("<folder>/<name>"), with
+// its slash.
+std::string folderOfTarget(const std::string &targetPath, const std::string &fileName)
+{
+    return targetPath.substr(0, targetPath.size() - fileName.size());
+}
+
+// A new hidden name, noted in the list of temporary files before the file is made
+// under it (see temporaryregistry.h); empty when the list already holds that name.
+std::string recordedHiddenName(int folderFd, const std::string &folderPath)
+{
+    std::string name = randomHiddenName();
+    return recordTemporary(folderFd, folderPath, name) == Recorded::nameTaken ? std::string()
+                                                                              : name;
+}
+
 // Removes the temporary files that earlier runs of the tool on this machine left in
-// the folder when they were killed: only names of ours, only regular files of this
-// user, and only when the process that made them is gone. Best effort: nothing here
-// may stop the run.
-void removeLeftovers(int folderFd)
+// the folder when they were killed, by listing the whole folder: only names of ours,
+// only regular files of this user, and only when the process that made them is gone.
+// For when there is no list of temporary files. Best effort: nothing here may stop
+// the run.
+void removeLeftoversByListing(int folderFd)
 {
     const int listing = ::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (listing < 0)
@@ -199,7 +217,10 @@ AtomicOutput::AtomicOutput(const std::string &folder, const std::string &fileNam
         fail("cannot open the output folder", error);
     }
 
-    removeLeftovers(m_folderFd);
+    // The list names every file a killed run can have left; without one, the folder
+    // itself is searched.
+    if (!removeRecordedLeftovers(hostTag()))
+        removeLeftoversByListing(m_folderFd);
 
     // An unnamed file vanishes with the process, even on SIGKILL; it gets a name only
     // when it is complete (see commit).
@@ -213,14 +234,17 @@ AtomicOutput::AtomicOutput(const std::string &folder, const std::string &fileNam
     }
 
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string name = randomHiddenName();
+        std::string name = recordedHiddenName(m_folderFd, folderOfTarget(m_targetPath, m_fileName));
+        if (name.empty())
+            continue;
         m_fd = ::openat(m_folderFd, name.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0600);
         if (m_fd >= 0) {
             m_tempName = std::move(name);
             return;
         }
-        if (errno != EEXIST) {
-            const int error = errno;
+        const int error = errno;
+        forgetTemporary(name);
+        if (error != EEXIST) {
             ::close(m_folderFd);
             m_folderFd = -1;
             if (error == EACCES || error == EPERM || error == EROFS)
@@ -239,17 +263,21 @@ void AtomicOutput::nameUnnamedFile(unsigned mode)
     // directly where the process may link a descriptor (AT_EMPTY_PATH needs a
     // privilege most users lack).
     for (int attempt = 0;; ++attempt) {
-        std::string name = randomHiddenName();
+        if (attempt > 100)
+            fail("cannot create a file in the output folder", EEXIST);
+        std::string name = recordedHiddenName(m_folderFd, folderOfTarget(m_targetPath, m_fileName));
+        if (name.empty())
+            continue;
         if (::linkat(AT_FDCWD, procPath(m_fd).c_str(), m_folderFd, name.c_str(), AT_SYMLINK_FOLLOW)
                 == 0
             || ::linkat(m_fd, "", m_folderFd, name.c_str(), AT_EMPTY_PATH) == 0) {
             m_tempName = std::move(name);
             return;
         }
-        if (errno != EEXIST)
+        const int error = errno;
+        forgetTemporary(name);
+        if (error != EEXIST)
             break;
-        if (attempt >= 100)
-            fail("cannot create a file in the output folder");
     }
     // Without /proc: a named copy of the finished file, made by the kernel (a clone
     // where the file system shares extents), so a named partial file exists only for
@@ -257,7 +285,11 @@ void AtomicOutput::nameUnnamedFile(unsigned mode)
     const int unnamed = m_fd;
     const std::uint64_t length = m_size;
     for (int attempt = 0;; ++attempt) {
-        std::string name = randomHiddenName();
+        if (attempt > 100)
+            fail("cannot create a file in the output folder", EEXIST);
+        std::string name = recordedHiddenName(m_folderFd, folderOfTarget(m_targetPath, m_fileName));
+        if (name.empty())
+            continue;
         const int named = ::openat(m_folderFd, name.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC,
                                    0600);
         if (named >= 0) {
@@ -265,8 +297,10 @@ void AtomicOutput::nameUnnamedFile(unsigned mode)
             m_fd = named;
             break;
         }
-        if (errno != EEXIST || attempt >= 100)
-            fail("cannot create a file in the output folder");
+        const int error = errno;
+        forgetTemporary(name);
+        if (error != EEXIST)
+            fail("cannot create a file in the output folder", error);
     }
     m_size = 0;
     try {
@@ -291,6 +325,9 @@ void AtomicOutput::discard() noexcept
     m_fd = -1;
     if (!m_committed && !m_tempName.empty() && m_folderFd >= 0)
         ::unlinkat(m_folderFd, m_tempName.c_str(), 0);
+    if (!m_tempName.empty())
+        forgetTemporary(m_tempName);
+    m_tempName.clear();
     if (m_folderFd >= 0)
         ::close(m_folderFd);
     m_folderFd = -1;
@@ -359,6 +396,12 @@ void AtomicOutput::appendFileBytes(int inputFd, std::uint64_t length)
         write(buffer, static_cast<std::size_t>(got));
         from += got;
     }
+}
+
+void AtomicOutput::startWriteBack()
+{
+    // Only a hint: the fsync in finishFile is what makes the file durable.
+    ::sync_file_range(m_fd, 0, 0, SYNC_FILE_RANGE_WRITE);
 }
 
 void AtomicOutput::restart()

@@ -123,7 +123,9 @@ std::wstring joined(const std::wstring &folder, const std::string &name)
 void removeLeftovers(const std::wstring &folder)
 {
     WIN32_FIND_DATAW entry{};
-    const HANDLE listing = ::FindFirstFileW((folder + L"\\.orbivane-*.tmp").c_str(), &entry);
+    // Only this machine's names: the file system filters them, so few entries come back.
+    const std::wstring pattern = folder + L"\\.orbivane-" + wideFromUtf8(hostTag()) + L"-*.tmp";
+    const HANDLE listing = ::FindFirstFileW(pattern.c_str(), &entry);
     if (listing == INVALID_HANDLE_VALUE)
         return;
     do {
@@ -337,6 +339,11 @@ void AtomicOutput::appendFileBytes(int inputFd, std::uint64_t length)
         write(buffer, got);
         from += got;
     }
+}
+
+void AtomicOutput::startWriteBack()
+{
+    // Windows has no flush that does not wait; FlushFileBuffers before the rename does it all.
 }
 
 void AtomicOutput::restart()

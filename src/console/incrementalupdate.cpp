@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <qpdf/QPDFCryptoProvider.hh>
 #include <qpdf/QPDFObjectHandle.hh>
@@ -351,16 +352,19 @@ std::string sha256Of(const InputFile &input, std::uint64_t length, const std::at
 {
     auto hash = QPDFCryptoProvider::getImpl();
     hash->SHA2_init(256);
-    constexpr std::size_t block = 1u << 20;
+    // One buffer for all the reads, small enough to be hashed while still in the
+    // processor's cache.
+    std::vector<char> buffer(256u << 10);
     for (std::uint64_t at = 0; at < length;) {
         if (cancel && cancel->load(std::memory_order_relaxed))
             return {};
-        const std::string bytes = input.readAt(
-            at, static_cast<std::size_t>(std::min<std::uint64_t>(block, length - at)));
-        if (bytes.empty())
+        const std::size_t got = input.readInto(
+            at, buffer.data(),
+            static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), length - at)));
+        if (got == 0)
             throw std::runtime_error("the file became shorter while it was read");
-        hash->SHA2_update(reinterpret_cast<const unsigned char *>(bytes.data()), bytes.size());
-        at += bytes.size();
+        hash->SHA2_update(reinterpret_cast<const unsigned char *>(buffer.data()), got);
+        at += got;
     }
     hash->SHA2_finalize();
     return hash->SHA2_digest();
@@ -503,6 +507,8 @@ std::optional<std::string> buildIncrementalUpdate(const UpdateRequest &request)
     const auto nextObject = static_cast<std::uint64_t>(
         std::max<long long>(trailerSize, *highest + 1LL));
 
+    if (request.beforeHash)
+        request.beforeHash();
     const UpdateRecord record{size,
                               request.inputHash ? request.inputHash() : sha256Of(input, size)};
     // The record goes in last, once the section it describes is complete.
@@ -567,10 +573,18 @@ std::optional<std::string> buildIncrementalUpdate(const UpdateRequest &request)
     return section;
 }
 
-void writeIncrementalUpdate(const InputFile &input, const std::string &section,
-                            AtomicOutput &output)
+void writeUpdatedBytes(const InputFile &input, AtomicOutput &output)
 {
+    output.restart();
     output.appendFileBytes(input.fd(), input.size());
+    output.startWriteBack();
+}
+
+void writeIncrementalUpdate(const InputFile &input, const std::string &section,
+                            AtomicOutput &output, bool inputWritten)
+{
+    if (!inputWritten)
+        writeUpdatedBytes(input, output);
     output.write(section.data(), section.size());
 }
 

@@ -43,6 +43,11 @@ struct UpdateRequest
     std::uint64_t inputLength = 0;
     // The record as earlier versions wrote it, without the update's own length and hash.
     bool earlierRecord = false;
+    // Work to do while the input's hash is still being worked out (on another thread):
+    // called once the section is known to be possible, just before the hash is waited
+    // for. The update is still given up after it, rarely (the size rule, with the
+    // record in).
+    std::function<void()> beforeHash = {};
 };
 
 // Every update of ours records in its trailer, under a key of its own that readers
@@ -85,9 +90,13 @@ std::optional<UpdateRecord> lastUpdateRecord(const InputFile &input, std::string
 // an update or the size rule prefers a rewrite.
 std::optional<std::string> buildIncrementalUpdate(const UpdateRequest &request);
 
-// Writes the input followed by `section` into `output`. Write errors are thrown
+// Writes the input into `output`, from its start: the bytes the update goes after.
+void writeUpdatedBytes(const InputFile &input, AtomicOutput &output);
+
+// Writes the input followed by `section` into `output`; with `inputWritten`, only the
+// section goes after the input writeUpdatedBytes wrote. Write errors are thrown
 // (std::system_error); the result is checked by the caller, as every output is.
 void writeIncrementalUpdate(const InputFile &input, const std::string &section,
-                            AtomicOutput &output);
+                            AtomicOutput &output, bool inputWritten = false);
 
 } // namespace orbivane::console

@@ -60,6 +60,9 @@ public:
 
     // Up to `length` bytes at `offset`; fewer at the end of the file.
     std::string readAt(std::uint64_t offset, std::size_t length) const;
+    // Reads up to `length` bytes at `offset` into `buffer`; fewer only at the end of
+    // the file. For reads in a loop, which need no new buffer each time.
+    std::size_t readInto(std::uint64_t offset, char *buffer, std::size_t length) const;
 
     // A reader for qpdf with its own position; `description` names it in messages.
     std::shared_ptr<InputSource> reader(const std::string &description) const;

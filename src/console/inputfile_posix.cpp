@@ -103,6 +103,11 @@ InputFile::~InputFile()
         ::close(m_fd);
 }
 
+std::size_t InputFile::readInto(std::uint64_t offset, char *buffer, std::size_t length) const
+{
+    return readFully(m_fd, buffer, length, offset);
+}
+
 std::string InputFile::readAt(std::uint64_t offset, std::size_t length) const
 {
     std::string bytes(length, '\0');

@@ -145,8 +145,14 @@ bool appendsUpdate(std::optional<TurnedDocument> &doc, const InputFile &input, A
                    bool ignoreSizeRule, std::string &problem, KeptDocuments &kept,
                    const std::function<std::string()> &inputHash = {})
 {
+    // The kernel copies the input into the output while the other core finishes its
+    // hash, which the record needs: the two no longer wait for each other.
+    bool inputWritten = false;
     const std::optional<std::string> section = buildIncrementalUpdate(
-        {*doc->pdf, input, doc->changed, ignoreSizeRule, inputHash});
+        {*doc->pdf, input, doc->changed, ignoreSizeRule, inputHash, 0, false, [&] {
+             writeUpdatedBytes(input, output);
+             inputWritten = true;
+         }});
     if (!section)
         return false;
     // The document is done with; freeing it before the read-back keeps the peak
@@ -155,8 +161,7 @@ bool appendsUpdate(std::optional<TurnedDocument> &doc, const InputFile &input, A
     const std::vector<bool> leftAlone = std::move(doc->leftAlone);
     const std::string key = doc->pdf->isEncrypted() ? doc->pdf->getEncryptionKey() : std::string();
     doc.reset();
-    output.restart();
-    writeIncrementalUpdate(input, *section, output);
+    writeIncrementalUpdate(input, *section, output, inputWritten);
     problem = problemWith(output, targets, {nullptr, leftAlone, key, false}, input, kept);
     return problem.empty();
 }

@@ -4,14 +4,20 @@
 #include "consoletest.h"
 
 #include "console/atomicoutput.h"
+#include "console/temporaryname.h"
+#ifndef _WIN32
+#include "console/temporaryregistry.h"
+#endif
 
 #include <algorithm>
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <thread>
 
 #ifndef _WIN32
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -193,37 +199,76 @@ TEST(Output, InPlaceResultReplacesTheNameButNeverTheInputsBytes)
 
 // What a killed run leaves behind (a temporary file whose maker is gone) is removed by
 // the next run into the folder; anything that may still be in use, or is not ours, stays.
+// Found through the list of temporary files the tool keeps, or, where it can keep none,
+// by searching the folder.
 TEST(Output, LeftoversOfKilledRunsGoOnceTheirMakerIsGone)
 {
-    TempDir work;
-    fs::create_directories(work / "out");
-    const long dead = endedProcessId();
+#ifdef _WIN32
+    for (const bool listKept : {false}) {
+#else
+    for (const bool listKept : {true, false}) {
+#endif
+        SCOPED_TRACE(listKept ? "found through the list" : "found by searching the folder");
+        TempDir work;
+        fs::create_directories(work / "out");
+        const long dead = endedProcessId();
 
-    const std::string deadMakers = temporaryFileName(dead);
-    std::string otherMachine = temporaryFileName(dead);
-    otherMachine.replace(
-        otherMachine.find('-') + 1, 8,
-        otherMachine.substr(otherMachine.find('-') + 1, 8) == "00000000" ? "11111111" : "00000000");
-    const std::vector<std::string> kept{
-        temporaryFileName(currentProcessId()), // its maker is running
-        otherMachine, // made elsewhere: whether its maker lives is unknown here
-        ".orbivane-0123456789ab.tmp", // an older naming, which says nothing of its maker
-        "notes.tmp",
-        "a.pdf",
-    };
-    writeBytes(work / "out" / deadMakers, "partial");
-    for (const auto &name : kept)
-        writeBytes(work / "out" / name, "keep");
-    fs::create_directory(work / "out" / temporaryFileName(dead)); // not a file
+        const std::string deadMakers = temporaryFileName(dead);
+        std::string otherMachine = temporaryFileName(dead);
+        otherMachine.replace(otherMachine.find('-') + 1, 8,
+                             otherMachine.substr(otherMachine.find('-') + 1, 8) == "00000000"
+                                 ? "11111111"
+                                 : "00000000");
+        const std::vector<std::string> kept{
+            temporaryFileName(currentProcessId()), // its maker is running
+            otherMachine, // made elsewhere: whether its maker lives is unknown here
+            ".orbivane-0123456789ab.tmp", // an older naming, which says nothing of its maker
+            "notes.tmp",
+            "a.pdf",
+        };
+        writeBytes(work / "out" / deadMakers, "partial");
+        for (const auto &name : kept)
+            writeBytes(work / "out" / name, "keep");
+        const std::string deadMakersFolder = temporaryFileName(dead);
+        fs::create_directory(work / "out" / deadMakersFolder); // not a file
 
-    const auto run = runTool((corpusDir() / "to-rotate.pdf").string(), "90",
-                             (work / "out").string());
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    const auto entries = folderEntries(work / "out");
-    EXPECT_EQ(std::count(entries.begin(), entries.end(), deadMakers), 0);
-    for (const auto &name : kept)
-        EXPECT_EQ(std::count(entries.begin(), entries.end(), name), 1) << name;
-    EXPECT_EQ(entries.size(), kept.size() + 2); // the kept files, the folder, the result
+#ifndef _WIN32
+        // The list as the killed runs left it: every temporary name above, made by
+        // a run of the tool, is on it.
+        const fs::path list = work / "state" / "orbivane" / "temporaries";
+        fs::create_directories(list);
+        for (const auto &name : {deadMakers, deadMakersFolder, kept[0], otherMachine})
+            writeBytes(list / name, fs::canonical(work / "out").string());
+        const std::string statePlace = listKept ? (work / "state").string() : "relative";
+        const char *home = std::getenv("HOME");
+        const std::string savedHome = home ? home : "";
+        ::setenv("XDG_STATE_HOME", statePlace.c_str(), 1);
+        if (!listKept)
+            ::setenv("HOME", "relative", 1);
+        const auto run = runTool((corpusDir() / "to-rotate.pdf").string(), "90",
+                                 (work / "out").string());
+        ::unsetenv("XDG_STATE_HOME");
+        if (home)
+            ::setenv("HOME", savedHome.c_str(), 1);
+#else
+        const auto run = runTool((corpusDir() / "to-rotate.pdf").string(), "90",
+                                 (work / "out").string());
+#endif
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const auto entries = folderEntries(work / "out");
+        EXPECT_EQ(std::count(entries.begin(), entries.end(), deadMakers), 0);
+        for (const auto &name : kept)
+            EXPECT_EQ(std::count(entries.begin(), entries.end(), name), 1) << name;
+        EXPECT_EQ(entries.size(), kept.size() + 2); // the kept files, the folder, the result
+#ifndef _WIN32
+        if (listKept) {
+            // The records of ended makers go with their files; the others stay.
+            std::vector<std::string> left{kept[0], otherMachine};
+            std::sort(left.begin(), left.end());
+            EXPECT_EQ(folderEntries(list), left);
+        }
+#endif
+    }
 }
 
 // Limits, kills and namespaces of POSIX.
@@ -251,6 +296,41 @@ TEST(Output, FileSizeLimitLeavesNoPartialResult)
             }
         }
     }
+}
+
+// The list of temporary files notes each one under its folder's absolute path, even
+// when the folder was named relative to the working folder (and without /proc to name
+// it), so a later run from anywhere finds a killed run's file; a running maker's stays.
+TEST(Output, RecordedTemporariesAreFoundFromAnywhere)
+{
+    TempDir work;
+    fs::create_directories(work / "out");
+    fs::create_directories(work / "elsewhere");
+    ::setenv("XDG_STATE_HOME", (work / "state").c_str(), 1);
+    char hostName[256] = {};
+    ::gethostname(hostName, sizeof hostName - 1);
+    const std::string host = hostTagOf(hostName);
+    const std::string deadMakers = temporaryFileName(endedProcessId());
+    const std::string runningMakers = temporaryFileName(currentProcessId());
+
+    const fs::path before = fs::current_path();
+    fs::current_path(work.path());
+    const int folder = ::open("out", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(folder, 0);
+    for (const auto &name : {deadMakers, runningMakers}) {
+        EXPECT_EQ(recordTemporary(folder, "out", name), Recorded::yes);
+        writeBytes(work / "out" / name, "partial");
+    }
+    EXPECT_EQ(recordTemporary(folder, "out", deadMakers), Recorded::nameTaken);
+    ::close(folder);
+
+    fs::current_path(work / "elsewhere");
+    EXPECT_TRUE(removeRecordedLeftovers(host));
+    fs::current_path(before);
+    ::unsetenv("XDG_STATE_HOME");
+    EXPECT_EQ(folderEntries(work / "out"), (std::vector<std::string>{runningMakers}));
+    EXPECT_EQ(folderEntries(work / "state" / "orbivane" / "temporaries"),
+              (std::vector<std::string>{runningMakers}));
 }
 
 // True once `pid` has a file open in `folder` with at least one byte written.
