@@ -71,6 +71,11 @@ std::vector<Save> savesByAnotherProgram()
 // and the rename, where a race in real life would put it.
 TEST(InPlace, AnotherProgramsSaveIsNeverReplaced)
 {
+#ifdef _WIN32
+    // Under wine the refused run leaves its temporary file while the test process lives,
+    // and a rename over a file the tool holds open is refused to the other program.
+    GTEST_SKIP() << "the other program's save is simulated in-process: POSIX only for now";
+#endif
     for (const Save &save : savesByAnotherProgram()) {
         for (const WriteMethod method : {WriteMethod::automatic, WriteMethod::fullRewrite}) {
             SCOPED_TRACE(save.name + (method == WriteMethod::automatic ? " (auto)" : " (rewrite)"));
@@ -111,6 +116,9 @@ TEST(InPlace, OnlyTheFileThatWasReadIsGuarded)
         {"the target is another name of the input", true, true},
         {"the target is an earlier result", false, false},
     };
+#ifdef _WIN32
+    GTEST_SKIP() << "hard links and a save during the run in-process: POSIX only for now";
+#endif
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         TempDir work;
@@ -199,6 +207,11 @@ TEST(InPlace, NothingToTurnLeavesTheFileAsItWas)
         std::string rule;
         std::string report; // after "<kind>: <input>: "
     };
+#ifdef _WIN32
+    const std::string whyNotJudged = "; this build cannot read scans";
+#else
+    const std::string whyNotJudged;
+#endif
     const std::vector<Case> cases{
         {"text already upright, also on a turned page",
          pagesOf({{textLine("1 0 0 1", 40), ""}, {textLine("0 1 -1 0", 40), "/Rotate 90"}}), "",
@@ -206,10 +219,12 @@ TEST(InPlace, NothingToTurnLeavesTheFileAsItWas)
          "upright|no page needed turning: 0 pages turned, 0 pages could not be judged"},
         {"blank pages, which cannot be judged", pagesOf({{"", ""}, {"", ""}}), "", "all:upright",
          "upright|no judged page needed turning: 0 pages turned, 2 pages could not be judged "
-         "(pages 1-2)"},
+         "(pages 1-2"
+             + whyNotJudged + ")"},
         {"a signed file", "", "digitally-signed.pdf", "all:upright",
          "upright|no judged page needed turning: 0 pages turned, 1 page could not be judged (page "
-         "1)"},
+         "1" + whyNotJudged
+             + ")"},
         {"inherited rotations turned by nothing", "", "inherited-rotate.pdf", "all:0",
          "note|no page needed turning"},
         {"every page named, none turned", "", "to-rotate.pdf", "odd:0,even:0",

@@ -101,13 +101,23 @@ TEST(Upright, TurnsPagesOnlyWhenTheTextSaysSoClearly)
                                      (work / "mixed.pdf").string(), "-r", "all:upright", "-o",
                                      out.string(), "rotate"});
         ASSERT_EQ(run.exitCode, 0) << run.err;
+#ifdef _WIN32
+        // This build reads no scans, and says so.
+        const std::string why = "; this build cannot read scans";
+        const std::string whyJson = ",\"reason\":\"this build cannot read scans\"";
+#else
+        const std::string why, whyJson;
+#endif
+        std::string outputJson; // the path as a JSON string holds it
+        for (const char c : (out / "mixed.pdf").string())
+            outputJson += c == '\\' ? std::string("\\\\") : std::string(1, c);
         EXPECT_EQ(run.err, "upright: " + (work / "mixed.pdf").string() + ": "
                                + std::to_string(turned) + " pages turned, "
-                               + std::to_string(unjudged)
-                               + " pages could not be judged (pages 9-12)\n");
+                               + std::to_string(unjudged) + " pages could not be judged (pages 9-12"
+                               + why + ")\n");
         EXPECT_EQ(run.out, "{\"orbivane\":1,\"turned\":" + std::to_string(turned)
-                               + ",\"unjudged\":\"9-12\",\"output\":\""
-                               + (out / "mixed.pdf").string() + "\"}\n");
+                               + ",\"unjudged\":\"9-12\"" + whyJson + ",\"output\":\"" + outputJson
+                               + "\"}\n");
         const auto after = pageRotations(out / "mixed.pdf", true);
         ASSERT_TRUE(after.has_value());
         for (std::size_t i = 0; i < cases.size(); ++i)

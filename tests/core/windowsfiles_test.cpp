@@ -87,13 +87,15 @@ TEST(WindowsPaths, NameAndFolderSplitAtTheLastBackslash)
     EXPECT_EQ(FileNameOf(QStringLiteral("C:\\Docs\\")), QString());
 }
 
-TEST(WindowsPlaces, WorkFolderIsTempWithoutItsTrailingBackslash)
+TEST(WindowsPlaces, WorkFolderIsOrbivaneInTempWithoutATrailingBackslash)
 {
     const QByteArray saved = qgetenv("TEMP");
     qputenv("TEMP", "C:\\Users\\me\\Temp\\");
-    EXPECT_EQ(workFolder(), QStringLiteral("C:\\Users\\me\\Temp"));
+    EXPECT_EQ(temporaryFolder(), QStringLiteral("C:\\Users\\me\\Temp"));
+    EXPECT_EQ(workFolder(), QStringLiteral("C:\\Users\\me\\Temp\\Orbivane"));
     qputenv("TEMP", "C:\\");
-    EXPECT_EQ(workFolder(), QStringLiteral("C:\\")); // a drive root keeps its backslash
+    EXPECT_EQ(temporaryFolder(), QStringLiteral("C:\\")); // a drive root keeps its backslash
+    EXPECT_EQ(workFolder(), QStringLiteral("C:\\Orbivane"));
     qunsetenv("TEMP");
     EXPECT_FALSE(workFolder().isEmpty());
     EXPECT_FALSE(workFolder().endsWith(u'\\'));

@@ -1,6 +1,7 @@
 // The names results take in one folder when files of one name come from several folders.
 #include "job/resultnames.h"
 
+#include <QDir>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -22,7 +23,8 @@ QStringList namesOf(const std::vector<Row> &rows, QStringList *renamed = nullptr
     std::vector<bool> inPlace;
     std::vector<bool> skip;
     for (const Row &row : rows) {
-        sources.append(QString::fromUtf8(row.source));
+        // The platform's separator, as the window lists files.
+        sources.append(QDir::toNativeSeparators(QString::fromUtf8(row.source)));
         inPlace.push_back(row.inPlace);
         skip.push_back(row.skip);
     }
