@@ -111,13 +111,19 @@ TEST(Upright, TurnsPagesOnlyWhenTheTextSaysSoClearly)
         std::string outputJson; // the path as a JSON string holds it
         for (const char c : (out / "mixed.pdf").string())
             outputJson += c == '\\' ? std::string("\\\\") : std::string(1, c);
-        EXPECT_EQ(run.err, "upright: " + (work / "mixed.pdf").string() + ": "
-                               + std::to_string(turned) + " pages turned, "
-                               + std::to_string(unjudged) + " pages could not be judged (pages 9-12"
-                               + why + ")\n");
-        EXPECT_EQ(run.out, "{\"orbivane\":1,\"turned\":" + std::to_string(turned)
-                               + ",\"unjudged\":\"9-12\"" + whyJson + ",\"output\":\"" + outputJson
-                               + "\"}\n");
+        std::string expectedLine = "upright: " + (work / "mixed.pdf").string();
+        expectedLine += ": " + std::to_string(turned) + " pages turned, ";
+        expectedLine += std::to_string(unjudged) + " pages could not be judged (pages 9-12";
+        expectedLine += why;
+        expectedLine += ")\n";
+        EXPECT_EQ(run.err, expectedLine);
+        std::string expectedJson = "{\"orbivane\":1,\"turned\":" + std::to_string(turned);
+        expectedJson += ",\"unjudged\":\"9-12\"";
+        expectedJson += whyJson;
+        expectedJson += ",\"output\":\"";
+        expectedJson += outputJson;
+        expectedJson += "\"}\n";
+        EXPECT_EQ(run.out, expectedJson);
         const auto after = pageRotations(out / "mixed.pdf", true);
         ASSERT_TRUE(after.has_value());
         for (std::size_t i = 0; i < cases.size(); ++i)
