@@ -88,7 +88,7 @@ QStringList applicationFolders(const XdgFolders &folders)
     return found;
 }
 
-// The mimeapps.list files in the order the specification gives, most important first.
+// The mimeapps.list files in the order the desktop reads them, most important first.
 QStringList mimeappsLists(const XdgFolders &folders)
 {
     QStringList lists;
@@ -172,7 +172,7 @@ QStringList associatedIds(const QString &applications, const QString &mimeType)
     return ids;
 }
 
-// The Exec line's words, split as the specification says: blanks separate them,
+// The Exec line's words, split as desktop entries write them: blanks separate them,
 // double quotes keep one together, and inside quotes a backslash escapes the next
 // character. Nothing when a quote is left open.
 std::optional<QStringList> execWords(const QString &exec)

@@ -21,7 +21,7 @@ struct XdgFolders
     QStringList desktops; // XDG_CURRENT_DESKTOP's names, lower case
 
     // From XDG_CONFIG_HOME, XDG_CONFIG_DIRS, XDG_DATA_HOME, XDG_DATA_DIRS and
-    // XDG_CURRENT_DESKTOP, with the specification's defaults for those unset.
+    // XDG_CURRENT_DESKTOP, with the freedesktop defaults for those unset.
     static XdgFolders fromEnvironment();
 };
 
