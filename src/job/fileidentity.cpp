@@ -102,16 +102,4 @@ bool sameBytes(const QString &a, const QString &b)
     }
 }
 
-bool restoreFrom(const QString &original, const QString &path)
-{
-    if (sameBytes(original, path))
-        return true;
-    try {
-        ReplaceFileWithCopy(original, path);
-    } catch (...) {
-        return false;
-    }
-    return sameBytes(original, path);
-}
-
 } // namespace orbivane

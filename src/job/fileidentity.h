@@ -47,7 +47,5 @@ FileStamp stampOf(const QString &path);
 
 // True when both files can be read and hold the same bytes.
 bool sameBytes(const QString &a, const QString &b);
-// Makes path hold the bytes of original again. False when that could not be done.
-bool restoreFrom(const QString &original, const QString &path);
 
 } // namespace orbivane
