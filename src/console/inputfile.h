@@ -32,7 +32,12 @@ struct FileStamp
     {
         return volume == other.volume && file == other.file;
     }
-    bool operator==(const FileStamp &) const = default;
+    // Spelled out: the fuzz build compiles the engine as C++17.
+    bool operator==(const FileStamp &other) const
+    {
+        return sameFile(other) && size == other.size && modified == other.modified;
+    }
+    bool operator!=(const FileStamp &other) const { return !(*this == other); }
 };
 
 // The input cannot be opened as a file; what() is the text for the user.
