@@ -149,8 +149,6 @@ void walkLevel(QStringList &folders, bool recursive, Dialogs &dialogs, SeenFolde
                     continue;
                 if (!child.nameIsText || HasUnsafeCharacters(name))
                     continue;
-                if (name.contains(u'?'))
-                    continue;
                 if (name == u"." || name == u"..")
                     continue;
                 const QString subfolder = d + name + kPathSeparator;
@@ -236,16 +234,14 @@ bool MatchesWildcard(const QString &pattern, const QString &name)
 
 bool HasUnsafeCharacters(const QString &name)
 {
-    // Windows-1252 keeps U+0020..U+007E and U+00A0..U+00FF at their own codes. Its
-    // other characters (the euro sign, curly quotes, dashes ...) sit at 128..159, and
-    // whatever it cannot hold converts to "?": both count as unsafe, so the test comes
-    // down to these two ranges, with "?" itself excluded. (Halves of a surrogate pair
-    // lie outside both, as the character they make lies outside the code page.)
+    // Names reach the tool intact on both platforms (UTF-8 on POSIX, UTF-16 on
+    // Windows), so any text will do; only control characters, which no user types and
+    // a line-based report could not show, and halves of a surrogate pair, which have
+    // no text form, keep a folder out of the walk.
+    if (!name.isValidUtf16())
+        return true;
     for (const QChar c : name) {
-        const char16_t code = c.unicode();
-        const bool printable = (code >= 32 && code <= 126 && code != u'?')
-                               || (code >= 0xA0 && code <= 0xFF);
-        if (!printable)
+        if (c.category() == QChar::Other_Control)
             return true;
     }
     return false;

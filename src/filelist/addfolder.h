@@ -17,7 +17,7 @@ QString folderWalkLocation();
 // subfolder, breadth first: the surviving starting entries, then all first-level
 // subfolders grouped by parent, then the second level, and so on (only the first
 // level when `recursive` is false). A subfolder qualifies when its name is shorter
-// than 260 characters and is safe (HasUnsafeCharacters, no "?", valid UTF-8) and the
+// than 260 characters and is text (valid UTF-8, no HasUnsafeCharacters) and the
 // folder is not shielded (directory + hidden + system, with or without alias); a
 // parent path of 260 characters or more stays but is not entered. A folder that may
 // not be read or has vanished (errors 70, 76) is removed from the list without a
@@ -40,10 +40,9 @@ QStringList ListFolderFiles(const QString &folder, const QString &pattern);
 // "*.*" matches every name.
 bool MatchesWildcard(const QString &pattern, const QString &name);
 
-// True when the name holds a character that the program's 8-bit code page
-// (Windows-1252) cannot carry as a printable character: a control character (below
-// 32, 127 to 159 after conversion), "?" or any character outside the code page
-// (which converts to "?").
+// True when the name is no text a user could have given a folder: it holds a control
+// character (U+0000..U+001F, U+007F..U+009F) or half of a surrogate pair. Every other
+// character, in any script, is safe.
 bool HasUnsafeCharacters(const QString &name);
 
 } // namespace orbivane

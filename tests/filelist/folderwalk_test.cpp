@@ -58,41 +58,49 @@ TEST(FolderWalk, BreadthFirstGroupedByParentInNameOrder)
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
-#ifndef Q_OS_WIN // POSIX only
-TEST(FolderWalk, UnsafeNamesAreLeftOutWithTheirSubtrees)
+// Folders named in any script are walked with their whole trees, as files so named
+// are added; only names no user could type stay out.
+TEST(FolderWalk, WalksFoldersNamedInAnyScriptAndLeavesOutControlCharacters)
 {
     FileTree tree;
-    const QStringList unsafe = {
-        QStringLiteral("control\x01"),     QStringLiteral("new\nline"),
-        QStringLiteral("what?"),           QStringLiteral("del\x7f"),
-        QString::fromUtf8("alpha \u03b1"), // outside Windows-1252
-        QString::fromUtf8("euro \u20ac"),  QString::fromUtf8("dash \u2013"), // at 128..159 there
-        QString::fromUtf8("c1 \u0085"),    QString::fromUtf8("emoji \U0001F600")};
-    const QStringList safe = {QString::fromUtf8("caf\u00e9"), QStringLiteral("back\\slash"),
-                              QStringLiteral(" spaced "),     QString::fromUtf8("y\u00ff"),
-                              QStringLiteral(".hidden"),      QStringLiteral("[a"),
-                              QStringLiteral("~tilde")};
-    for (const QString &name : unsafe + safe)
+    QStringList walked = {QString::fromUtf8("\u041e\u0442\u0447\u0451\u0442\u044b"), // Отчёты
+                          QString::fromUtf8("\u62a5\u544a"), // 报告
+                          QString::fromUtf8("\u00dcn\u00efc\u00f8d\u00e9"),
+                          QString::fromUtf8("alpha \u03b1"),
+                          QString::fromUtf8("euro \u20ac"),
+                          QString::fromUtf8("dash \u2013"),
+                          QString::fromUtf8("emoji \U0001F600"),
+                          QString::fromUtf8("caf\u00e9"),
+                          QStringLiteral(" spaced "),
+                          QStringLiteral(".hidden"),
+                          QStringLiteral("[a"),
+                          QStringLiteral("~tilde")};
+#ifndef Q_OS_WIN // names Windows does not allow
+    walked += {QStringLiteral("what?"), QStringLiteral("back\\slash")};
+    for (const QString &name : {QStringLiteral("control\x01"), QStringLiteral("new\nline"),
+                                QStringLiteral("del\x7f"), QString::fromUtf8("c1 \u0085")})
         tree.folder(name + QStringLiteral("/inner"));
     tree.rawFolder("bad\xff");
     tree.rawFolder("bad\xff/inner");
+#endif
+    for (const QString &name : std::as_const(walked))
+        tree.folder(name + QStringLiteral("/inner"));
 
     ScriptedDialogs dialogs;
     const QStringList result = walk(tree, {""}, dialogs);
 
-    QStringList expected = {""};
-    QStringList sortedSafe = safe;
-    std::sort(sortedSafe.begin(), sortedSafe.end(), [](const QString &a, const QString &b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
+    std::sort(walked.begin(), walked.end(), [](const QString &a, const QString &b) {
+        const int folded = a.compare(b, Qt::CaseInsensitive);
+        return folded != 0 ? folded < 0 : a < b;
     });
-    for (const QString &name : sortedSafe)
+    QStringList expected = {""};
+    for (const QString &name : std::as_const(walked))
         expected.append(name + u'/');
-    for (const QString &name : sortedSafe)
+    for (const QString &name : std::as_const(walked))
         expected.append(name + QStringLiteral("/inner/"));
     EXPECT_EQ(result, expected);
     EXPECT_TRUE(dialogs.shown.empty());
 }
-#endif
 
 #ifndef Q_OS_WIN // POSIX only
 TEST(FolderWalk, LongFolderPathStaysButIsNotEntered)
@@ -287,27 +295,28 @@ TEST(ListFolderFiles, AnUnreadableFolderIsTheCallersError)
 }
 #endif
 
-TEST(HasUnsafeCharacters, KeepsToThePrintablePartOfWindows1252)
+TEST(HasUnsafeCharacters, OnlyControlCharactersAndBrokenTextAreUnsafe)
 {
     const struct
     {
-        const char *name;
+        const char16_t *name;
         bool unsafe;
     } cases[] = {
-        {"", false},
-        {"Report 2021 (final) #2.pdf", false},
-        {"back\\slash ~$x [a] {b}", false},
-        {"\xc2\xa0\xc3\xa9\xc3\xbf\xc2\xbf", false}, // U+00A0, é, ÿ, ¿
-        {"a?b", true},
-        {"tab\there", true},
-        {"\x1f", true},
-        {"\x7f", true},
-        {"\xc2\x80", true}, // U+0080
-        {"\xc2\x9f", true}, // U+009F
-        {"\xe2\x82\xac", true}, // €, 128 in Windows-1252
-        {"\xce\xb1", true}, // α, not in Windows-1252
-        {"\xf0\x9f\x98\x80", true}, // emoji
+        {u"", false},
+        {u"Report 2021 (final) #2.pdf", false},
+        {u"back\\slash ~$x [a] {b} a?b", false},
+        {u"\u00a0\u00e9\u00ff\u00bf", false},
+        {u"\u20ac \u03b1 \u62a5\u544a \U0001F600", false},
+        {u"tab\there", true},
+        {u"\x1f", true},
+        {u"\x7f", true},
+        {u"\u0080", true},
+        {u"\u009f", true},
+        {u"lone \xd800 half", true},
+        {u"\xdc00", true},
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(HasUnsafeCharacters(QString::fromUtf8(c.name)), c.unsafe) << c.name;
+    for (const auto &c : cases) {
+        const QString name = QString::fromUtf16(c.name);
+        EXPECT_EQ(HasUnsafeCharacters(name), c.unsafe) << name.toStdString();
+    }
 }
