@@ -25,18 +25,36 @@ QString QuotedProgramArgument(const QString &argument)
     return quoted;
 }
 
-std::optional<QString> CommandScriptLine(const QString &script, const QStringList &arguments)
+bool cmdMayExpand(QStringView line, ScriptExpansion expansion)
 {
-    QString line = u'"' + script + u'"';
-    for (const QString &argument : arguments) {
-        if (argument.contains(u'%') || argument.contains(u'"') || argument.contains(u'\n')
-            || argument.contains(u'\r') || argument.contains(QChar(u'\0')))
-            return std::nullopt;
-        line += u' ' + QuotedProgramArgument(argument);
+    if (expansion == ScriptExpansion::Twice)
+        return line.contains(u'%');
+    // cmd.exe looks for the closing "%" of each "%" it meets; "%%" encloses nothing,
+    // so its second "%" may still open a stretch with the next one.
+    qsizetype previous = -1;
+    for (qsizetype at = line.indexOf(u'%'); at >= 0; at = line.indexOf(u'%', at + 1)) {
+        if (previous >= 0 && at > previous + 1)
+            return true;
+        previous = at;
     }
+    return false;
+}
+
+std::optional<QString> CommandScriptLine(const QString &script, const QStringList &arguments,
+                                         ScriptExpansion expansion)
+{
     if (script.contains(u'%') || script.contains(u'"') || script.contains(QChar(u'\0')))
         return std::nullopt;
-    return line;
+    QString quotedArguments;
+    for (const QString &argument : arguments) {
+        if (argument.contains(u'"') || argument.contains(u'\n') || argument.contains(u'\r')
+            || argument.contains(QChar(u'\0')))
+            return std::nullopt;
+        quotedArguments += u' ' + QuotedProgramArgument(argument);
+    }
+    if (cmdMayExpand(quotedArguments, expansion))
+        return std::nullopt;
+    return u'"' + script + u'"' + quotedArguments;
 }
 
 } // namespace orbivane

@@ -1,9 +1,11 @@
 #include "consoletool.h"
 
+#include "argumentquoting.h"
 #include "commandline.h"
 #include "core/apperror.h"
 #include "core/pathfiles.h"
 #include "core/places.h"
+#include "process.h"
 #include "rowchoice.h"
 #include "runandwait.h"
 #include "shellopen.h"
@@ -32,21 +34,32 @@ QString startScriptPiece(const QString &workFolder)
 
 } // namespace
 
-QString ToolArgumentProblem(const QString &path, const QString &outputFolder)
+QString ToolArgumentProblem(const QString &path, const QString &outputFolder,
+                            const QString &outputName)
 {
 #ifdef Q_OS_WIN
+    const ScriptExpansion expansion = commandScriptExpansion();
+    // The pieces stand apart in the line as they will in the tool's arguments.
+    const auto expands = [expansion](const QStringList &pieces) {
+        return cmdMayExpand(pieces.join(QStringLiteral("\" \"")), expansion);
+    };
     const QString problem = QStringLiteral(
         "%1 holds a \"%\", which Windows cannot hand to the console tool: rename %2 to rotate it");
-    if (FileNameOf(path).contains(u'%'))
+    if (expands({FileNameOf(path)}))
         return problem.arg(QStringLiteral("its name"), QStringLiteral("the file"));
-    if (path.contains(u'%'))
+    if (expands({path}))
         return problem.arg(QStringLiteral("its folder's name"), QStringLiteral("the folder"));
-    if (outputFolder.contains(u'%'))
+    if (expands({outputFolder}))
         return problem.arg(QStringLiteral("the output folder's name"),
                            QStringLiteral("that folder"));
+    if (expands({path, outputFolder, outputName}))
+        return QStringLiteral("its path and the output folder's name each hold a \"%\", which "
+                              "Windows cannot hand to the console tool together: rename the "
+                              "file or that folder to rotate it");
 #else
     Q_UNUSED(path);
     Q_UNUSED(outputFolder);
+    Q_UNUSED(outputName);
 #endif
     return {};
 }

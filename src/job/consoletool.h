@@ -55,11 +55,13 @@ QString ConsoleToolCommandLine(const QString &workFolder, const QString &inputPa
                                const QString &outputFolder, const QString &rule,
                                const QString &outputName = {});
 
-// Why the tool cannot be handed a file at path, or an output folder, on this platform:
-// on Windows cmd.exe runs the start script and expands "%NAME%" in every argument, even
-// one in quotes, so a name with "%" cannot reach the tool unchanged. Empty when it can
-// (always on POSIX, or for an empty outputFolder).
-QString ToolArgumentProblem(const QString &path, const QString &outputFolder = {});
+// Why the tool cannot be handed a file at path, with an output folder and a name for
+// the result, on this platform: on Windows cmd.exe runs the start script and may
+// expand a "%" in its arguments even in quotes (cmdMayExpand, as this system's cmd.exe
+// does), so such a name cannot reach the tool unchanged. Empty when it can (always on
+// POSIX).
+QString ToolArgumentProblem(const QString &path, const QString &outputFolder = {},
+                            const QString &outputName = {});
 
 // Rotates inputPath by rule into outputFolder: composes the batch line (steps
 // ToolStartScript, ToolCommandLine), deletes work folder + "/java/executor.bat" quietly

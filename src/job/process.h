@@ -15,6 +15,10 @@
 
 #include <memory>
 
+#ifdef Q_OS_WIN
+#include "argumentquoting.h"
+#endif
+
 namespace orbivane {
 
 // The shell's classic result codes; above 32 means success.
@@ -107,5 +111,11 @@ StartOutcome StartProcess(const ProcessStart &request);
 // A path or an argument as ProcessStart takes it: UTF-8 on Windows, the file system's
 // bytes on POSIX.
 QByteArray ProcessStartText(const QString &text);
+
+#ifdef Q_OS_WIN
+// How the cmd.exe that runs command scripts here expands a "%" they hand on: Twice
+// under Wine, whose cmd.exe expands what "%*" gives again, Once on Windows itself.
+ScriptExpansion commandScriptExpansion();
+#endif
 
 } // namespace orbivane

@@ -133,7 +133,8 @@ std::optional<Launch> launchFor(const QString &program, const QStringList &argum
 {
     Launch launch;
     if (isCommandScript(program)) {
-        const std::optional<QString> line = CommandScriptLine(program, arguments);
+        const std::optional<QString> line = CommandScriptLine(program, arguments,
+                                                              commandScriptExpansion());
         if (!line)
             return std::nullopt;
         launch.file = commandInterpreter();
@@ -448,6 +449,16 @@ void ChildProcess::terminate()
     constexpr UINT kStoppedExitCode = 0xC000013A;
     if (!m_state->job || !::TerminateJobObject(m_state->job, kStoppedExitCode))
         ::TerminateProcess(m_state->process, kStoppedExitCode);
+}
+
+ScriptExpansion commandScriptExpansion()
+{
+    // Wine's own export: present in its ntdll only, so it tells its cmd.exe apart.
+    static const ScriptExpansion expansion = ::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"),
+                                                              "wine_get_version")
+                                                 ? ScriptExpansion::Twice
+                                                 : ScriptExpansion::Once;
+    return expansion;
 }
 
 } // namespace orbivane

@@ -16,9 +16,20 @@ QString ConsoleToolStartScript(const QString &programFolder)
                                     + u'/' + QString::fromUtf16(kStartScriptName));
 }
 
+namespace {
+
+// The file's own folder, whichever separators the path has: an empty -o would be the
+// root of the file system.
+QString folderOf(const QString &path)
+{
+    return QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+}
+
+} // namespace
+
 bool CanRestoreOriginal(const QString &programFolder, const QString &path)
 {
-    if (!ToolArgumentProblem(path).isEmpty())
+    if (!ToolArgumentProblem(path, folderOf(path)).isEmpty())
         return false;
     const ToolAnswer run = askConsoleTool(
         programFolder, {"-f", ProcessStartText(path), "restore", "--check"}, false);
@@ -28,12 +39,10 @@ bool CanRestoreOriginal(const QString &programFolder, const QString &path)
 RestoreOutcome RestoreOriginal(const QString &programFolder, const QString &path)
 {
     RestoreOutcome outcome;
-    outcome.reason = ToolArgumentProblem(path);
+    const QString folder = folderOf(path);
+    outcome.reason = ToolArgumentProblem(path, folder);
     if (!outcome.reason.isEmpty())
         return outcome;
-    // The file's own folder, whichever separators the path has: an empty -o would be the
-    // root of the file system.
-    const QString folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
     const ToolAnswer run = askConsoleTool(
         programFolder, {"-f", ProcessStartText(path), "-o", ProcessStartText(folder), "restore"},
         true);

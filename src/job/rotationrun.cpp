@@ -276,7 +276,11 @@ void RotationRun::Run(RunWindow &window)
             continue;
         }
         const QString &rule = *madeRule;
-        if (const QString problem = ToolArgumentProblem(source, outputFolder); !problem.isEmpty()) {
+        const QString outputName = job.saveToChosenFolder && resultNames[std::size_t(i - 1)].renamed
+                                       ? resultNames[std::size_t(i - 1)].name
+                                       : QString();
+        if (const QString problem = ToolArgumentProblem(source, outputFolder, outputName);
+            !problem.isEmpty()) {
             fail(source, problem);
             continue;
         }
@@ -312,9 +316,6 @@ void RotationRun::Run(RunWindow &window)
         });
 
         const FileStamp before = stampOf(outputPath);
-        const QString outputName = job.saveToChosenFolder && resultNames[std::size_t(i - 1)].renamed
-                                       ? resultNames[std::size_t(i - 1)].name
-                                       : QString();
         const ToolOutcome outcome = m_tool({toolInput, outputFolder, rule, outputName}, trap,
                                            [this] { return m_stopRequested; });
         const bool toolSucceeded = outcome.exitCode

@@ -2,7 +2,9 @@
 #include "job/process.h"
 #include "support/testfiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -60,24 +62,64 @@ TEST(QuotedProgramArgument, ReadsBackAsExactlyTheArgument)
 
 TEST(CommandScriptLine, QuotesEveryArgumentAsForAProgram)
 {
-    EXPECT_EQ(CommandScriptLine(QStringLiteral("C:\\Temp\\java\\run-console.bat"),
-                                {QStringLiteral("-f"), QStringLiteral("C:/In/a & b ^c.pdf"),
-                                 QStringLiteral("-o"), QStringLiteral("D:\\Out\\")}),
-              QStringLiteral("\"C:\\Temp\\java\\run-console.bat\" \"-f\" \"C:/In/a & b ^c.pdf\" "
-                             "\"-o\" \"D:\\Out\\\\\""));
+    for (const ScriptExpansion expansion : {ScriptExpansion::Once, ScriptExpansion::Twice})
+        EXPECT_EQ(
+            CommandScriptLine(QStringLiteral("C:\\Temp\\java\\run-console.bat"),
+                              {QStringLiteral("-f"), QStringLiteral("C:/In/a & b ^c.pdf"),
+                               QStringLiteral("-o"), QStringLiteral("D:\\Out\\")},
+                              expansion),
+            QStringLiteral("\"C:\\Temp\\java\\run-console.bat\" \"-f\" \"C:/In/a & b ^c.pdf\" "
+                           "\"-o\" \"D:\\Out\\\\\""));
 }
 
-// cmd.exe expands "%NAME%" even inside quotes, and no escape holds in every cmd.exe:
-// such an argument is refused rather than handed over as another file's name.
-TEST(CommandScriptLine, RefusesWhatCmdCannotTakeLiterally)
+// What each cmd.exe may expand on the way to the tool, by the forms a name can take.
+const struct
+{
+    const char16_t *name;
+    bool expandedOnce; // by Windows' cmd.exe
+    bool expandedTwice; // by Wine's
+} kPercentForms[] = {
+    {u"plain.pdf", false, false},
+    {u"^caret^ & <x> | y (!PATH!).pdf", false, false},
+    {u"Angebot 50% Rabatt.pdf", false, true},
+    {u"100%", false, true},
+    {u"50%% off.pdf", false, true},
+    {u"%~dp0 copy.pdf", false, true},
+    {u"%1 and %* copy.pdf", true, true},
+    {u"%ORBIVANE_PROBE%.pdf", true, true},
+    {u"100%UNKNOWN% sure.pdf", true, true},
+    {u"a %ORBIVANE_PROBE:~0,3% b.pdf", true, true},
+    {u"a%%ORBIVANE_PROBE%.pdf", true, true},
+    {u"10% and 20%.pdf", true, true},
+};
+
+TEST(CommandScriptLine, RefusesWhatCmdMayExpand)
 {
     const QString script = QStringLiteral("C:\\a.bat");
-    for (const QString &bad :
-         {QStringLiteral("100%PATH%.pdf"), QStringLiteral("50% off.pdf"), QStringLiteral("a\"b"),
-          QStringLiteral("line\nbreak"), QStringLiteral("cr\rhere"), QString(QChar(u'\0'))})
-        EXPECT_EQ(CommandScriptLine(script, {bad}), std::nullopt) << bad.toStdString();
-    EXPECT_EQ(CommandScriptLine(QStringLiteral("C:\\a\".bat"), {}), std::nullopt);
-    EXPECT_EQ(CommandScriptLine(QStringLiteral("C:\\%TEMP%\\a.bat"), {}), std::nullopt);
+    for (const auto &form : kPercentForms) {
+        const QString name = QString::fromUtf16(form.name);
+        EXPECT_EQ(cmdMayExpand(name, ScriptExpansion::Once), form.expandedOnce)
+            << name.toStdString();
+        EXPECT_EQ(cmdMayExpand(name, ScriptExpansion::Twice), form.expandedTwice)
+            << name.toStdString();
+        EXPECT_EQ(CommandScriptLine(script, {name}, ScriptExpansion::Once).has_value(),
+                  !form.expandedOnce)
+            << name.toStdString();
+    }
+    // A "%" in one argument and one in another enclose the quotes between them.
+    EXPECT_TRUE(
+        CommandScriptLine(script, {"-f", "C:/50% off.pdf", "-o", "C:/Out"}, ScriptExpansion::Once));
+    EXPECT_FALSE(CommandScriptLine(script, {"-f", "C:/50% off.pdf", "-o", "C:/100%"},
+                                   ScriptExpansion::Once));
+    for (const ScriptExpansion expansion : {ScriptExpansion::Once, ScriptExpansion::Twice}) {
+        for (const QString &bad : {QStringLiteral("a\"b"), QStringLiteral("line\nbreak"),
+                                   QStringLiteral("cr\rhere"), QString(QChar(u'\0'))})
+            EXPECT_EQ(CommandScriptLine(script, {bad}, expansion), std::nullopt)
+                << bad.toStdString();
+        EXPECT_EQ(CommandScriptLine(QStringLiteral("C:\\a\".bat"), {}, expansion), std::nullopt);
+        EXPECT_EQ(CommandScriptLine(QStringLiteral("C:\\%TEMP%\\a.bat"), {}, expansion),
+                  std::nullopt);
+    }
 }
 
 #ifdef Q_OS_WIN
@@ -121,5 +163,49 @@ TEST(CommandScriptLine, AScriptReceivesEveryCharacterLiterally)
     start.hidden = true;
     EXPECT_EQ(StartProcess(start).shellCode, ShellCode::BadFormat);
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("received.txt"))));
+}
+
+// Each form through the real chain: cmd.exe runs the shipped start script, which hands
+// the arguments on to a program beside it that records them. A name is either refused
+// before anything runs or arrives byte for byte.
+TEST(CommandScriptLine, TheShippedStartScriptHandsOnEveryNameItAcceptsIntact)
+{
+    const QString shipped = QStringLiteral(ORBIVANE_PROGRAM_DIR "/java/run-console.bat");
+    ASSERT_TRUE(QFileInfo::exists(shipped)) << shipped.toStdString();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QFile::copy(shipped, dir.filePath(QStringLiteral("run-console.bat"))));
+    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath()
+                                + QStringLiteral("/orbivane_argv_recorder.exe"),
+                            dir.filePath(QStringLiteral("orbivane-rotate.exe"))));
+    qputenv("ORBIVANE_PROBE", "expanded");
+    const ScriptExpansion here = commandScriptExpansion();
+
+    for (const auto &form : kPercentForms) {
+        const QString name = QStringLiteral("C:/In/") + QString::fromUtf16(form.name);
+        const QList<QByteArray> arguments{"-f", name.toUtf8(), "-o", "C:/Out", "rotate"};
+        QFile::remove(dir.filePath(QStringLiteral("argv.bin")));
+        ProcessStart start;
+        start.program =
+            QDir::toNativeSeparators(dir.filePath(QStringLiteral("run-console.bat"))).toUtf8();
+        start.arguments = arguments;
+        start.workingFolder = dir.path();
+        start.hidden = true;
+        StartOutcome outcome = StartProcess(start);
+        const bool refused = here == ScriptExpansion::Once ? form.expandedOnce : form.expandedTwice;
+        if (refused) {
+            EXPECT_EQ(outcome.shellCode, ShellCode::BadFormat) << name.toStdString();
+            EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("argv.bin"))));
+            continue;
+        }
+        ASSERT_EQ(outcome.shellCode, ShellCode::Started) << name.toStdString();
+        while (!outcome.process.waitForEnd(100)) {
+        }
+        QByteArray expected;
+        for (const QByteArray &argument : arguments)
+            expected += argument + '\0';
+        EXPECT_EQ(orbivane::testing::readBytes(dir.filePath(QStringLiteral("argv.bin"))), expected)
+            << name.toStdString();
+    }
 }
 #endif

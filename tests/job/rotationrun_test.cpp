@@ -293,13 +293,13 @@ TEST_F(RunTest, TheSourceFolderWrittenAnotherWayIsStillInPlace)
 }
 
 #ifdef _WIN32
-// cmd.exe expands "%NAME%" in any argument, so a "%" in a name fails that file alone,
+// cmd.exe expands "%NAME%" in any argument, so such a name fails that file alone,
 // with a reason the user can act on, before anything runs for it.
 TEST_F(RunTest, APercentInANameFailsThatFileAloneOnWindows)
 {
-    const QString percent = put("minimal.pdf", "100% sure.pdf");
+    const QString percent = put("minimal.pdf", "100%TEMP% sure.pdf");
     const QString plain = put("minimal.pdf", "plain.pdf");
-    QDir(root()).mkdir("out 100%");
+    QDir(root()).mkdir("out %TEMP%");
     const QString ownName = "its name holds a \"%\", which Windows cannot hand";
     const QString folderName = "the output folder's name holds a \"%\"";
     const struct
@@ -309,7 +309,7 @@ TEST_F(RunTest, APercentInANameFailsThatFileAloneOnWindows)
         QList<FailedFile> failed; // each with the start of its reason
     } cases[] = {
         {true, {}, {{percent, ownName}}},
-        {false, root() + "\\out 100%\\", {{percent, ownName}, {plain, folderName}}},
+        {false, root() + "\\out %TEMP%\\", {{percent, ownName}, {plain, folderName}}},
     };
     for (const auto &c : cases) {
         FakeWindow runWindow;
@@ -328,7 +328,7 @@ TEST_F(RunTest, APercentInANameFailsThatFileAloneOnWindows)
         EXPECT_EQ(readBytes(percent), readBytes(corpusFile("minimal.pdf")));
         // Rotated once, by the in-place run only.
         EXPECT_EQ(pageRotations(plain), QList<int>{90});
-        EXPECT_TRUE(QDir(root() + "\\out 100%").isEmpty());
+        EXPECT_TRUE(QDir(root() + "\\out %TEMP%").isEmpty());
     }
 }
 #endif
