@@ -4,6 +4,7 @@
 #include "console/documentreader.h"
 #include "console/incrementalupdate.h"
 #include "console/inputfile.h"
+#include "console/inputfolder.h"
 #include "console/outputcheck.h"
 #include "console/updateverification.h"
 
@@ -82,6 +83,10 @@ RotateResult RestoreJob::run()
         subject = m_outputFolder.empty() ? "/" : m_outputFolder;
         AtomicOutput output(m_outputFolder, outputPathFor("", path).substr(1));
         subject = output.targetPath();
+        // Given back in place, the original keeps what the file has besides its bytes
+        // (owner, access rules, the read-only mark) and never replaces another
+        // program's save.
+        output.guardSource(input, folderOfInput(path));
         output.appendFileBytes(input.fd(), record->length);
         // What was written is checked as every output is: against the record, and read
         // back strictly with the rotated file's pages, so that a record naming bytes that

@@ -5,6 +5,7 @@
 #include "console/fullrewrite.h"
 #include "console/incrementalupdate.h"
 #include "console/inputfile.h"
+#include "console/inputfolder.h"
 #include "console/outputcheck.h"
 #include "console/pagecount.h"
 #include "console/restorejob.h"
@@ -51,21 +52,6 @@ std::string oneLine(const std::string &text)
     }
     return line;
 }
-
-namespace {
-
-// The folder the input's path names, as a path that opens it ("dir/", "/", ".").
-std::string folderOfInput(const std::string &input)
-{
-#ifdef _WIN32
-    const auto slash = input.find_last_of("/\\:");
-#else
-    const auto slash = input.find_last_of('/');
-#endif
-    return slash == std::string::npos ? std::string(".") : input.substr(0, slash + 1);
-}
-
-} // namespace
 
 RotateJob::RotateJob(RotateOptions options)
     : m_options(std::move(options))

@@ -290,6 +290,25 @@ TEST(InPlace, ReadOnlyFileStaysReadOnly)
         ::SetFileAttributesW(input.wstring().c_str(), FILE_ATTRIBUTE_NORMAL);
     }
 }
+
+// Given back in place, the original is read-only as the rotated file was.
+TEST(InPlace, RestoringAReadOnlyFileKeepsItReadOnly)
+{
+    TempDir work;
+    const fs::path input = work / "file.pdf";
+    fs::copy_file(corpusDir() / "to-rotate.pdf", input);
+    ASSERT_EQ(runTool(utf8Of(input), "90", utf8Of(work.path())).exitCode, 0);
+    ASSERT_TRUE(::SetFileAttributesW(input.wstring().c_str(), FILE_ATTRIBUTE_READONLY));
+
+    const auto run = runProgram(
+        {startScript(), "-f", utf8Of(input), "-o", utf8Of(work.path()), "restore"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(readBytes(input) == readBytes(corpusDir() / "to-rotate.pdf"));
+    EXPECT_EQ(::GetFileAttributesW(input.wstring().c_str()),
+              DWORD(FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_ARCHIVE));
+    EXPECT_EQ(folderEntries(work.path()), std::vector<std::string>{"file.pdf"});
+    ::SetFileAttributesW(input.wstring().c_str(), FILE_ATTRIBUTE_NORMAL);
+}
 #else
 // The extended attribute `name` of `file`; nullopt when it has none.
 std::optional<std::string> attributeOf(const fs::path &file, const char *name)
@@ -410,6 +429,24 @@ TEST(InPlace, WhoMayNotKeepTheOwnerStillRotates)
     EXPECT_EQ(pageRotations(input, true), turned(*rotations, 90));
     EXPECT_EQ(ownershipOf(input).owner, 65534u);
     EXPECT_EQ(ownershipOf(input).mode, 0666u);
+    EXPECT_EQ(attributeOf(input, "user.note"), note);
+}
+
+// Given back in place, the original keeps what the rotated file had besides its bytes.
+TEST(InPlace, RestoringKeepsExtendedAttributes)
+{
+    TempDir work;
+    const fs::path input = work / "file.pdf";
+    fs::copy_file(corpusDir() / "to-rotate.pdf", input);
+    ASSERT_EQ(runTool(input.string(), "90", work.path().string()).exitCode, 0);
+    const std::string note = "kept when given back";
+    if (::setxattr(input.c_str(), "user.note", note.data(), note.size(), 0) != 0)
+        GTEST_SKIP() << "this file system keeps no user extended attributes";
+
+    const auto run = runProgram(
+        {startScript(), "-f", input.string(), "-o", work.path().string(), "restore"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(readBytes(input) == readBytes(corpusDir() / "to-rotate.pdf"));
     EXPECT_EQ(attributeOf(input, "user.note"), note);
 }
 #endif
