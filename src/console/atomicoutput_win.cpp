@@ -50,8 +50,29 @@ int errnoOf(DWORD error)
     }
 }
 
+// A file that another program holds open: the reason says what the user can do, and
+// the error still compares equal to "permission denied".
+class HeldOpenCategory final : public std::error_category
+{
+public:
+    const char *name() const noexcept override { return "held open"; }
+    std::string message(int) const override
+    {
+        return "the file is open in another program: close the file in the other program "
+               "and try again";
+    }
+    std::error_condition default_error_condition(int) const noexcept override
+    {
+        return std::errc::permission_denied;
+    }
+};
+
 [[noreturn]] void fail(const char *what, DWORD error = ::GetLastError())
 {
+    static const HeldOpenCategory heldOpen;
+    if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION
+        || error == ERROR_USER_MAPPED_FILE)
+        throw std::system_error(EACCES, heldOpen, what);
     throw std::system_error(errnoOf(error), std::generic_category(), what);
 }
 
@@ -162,10 +183,10 @@ bool replaceOpenFile(const std::wstring &temp, const std::wstring &target)
     return true;
 }
 
-// The folder of a target path as AtomicOutput makes it ("<folder>\\<name>").
+// The folder of a target path as AtomicOutput makes it (folder, separator, name).
 std::wstring folderOfTarget(const std::string &targetPath)
 {
-    return widePath(targetPath.substr(0, targetPath.find_last_of('\\')));
+    return widePath(targetPath.substr(0, targetPath.find_last_of("/\\")));
 }
 
 // What the file or folder at `path` is now; nullopt when there is none. Opened only to
@@ -226,7 +247,9 @@ std::string temporaryFileName(long pid)
 }
 
 AtomicOutput::AtomicOutput(const std::string &folder, const std::string &fileName)
-    : m_targetPath(folder + "\\" + fileName)
+    // Joined as the folder is written, so the target reads as one path ("C:/In/a.pdf",
+    // "C:\\In\\a.pdf"), as the input's path does.
+    : m_targetPath(folder + (folder.find('/') != std::string::npos ? "/" : "\\") + fileName)
     , m_fileName(fileName)
 {
     // "" is the root of the current drive, as "\" names it.
@@ -432,9 +455,12 @@ void AtomicOutput::commit(unsigned mode)
         const DWORD existing = ::GetFileAttributesW(target.c_str());
         if (existing != INVALID_FILE_ATTRIBUTES && (existing & FILE_ATTRIBUTE_DIRECTORY) != 0)
             fail("a folder of the output file's name is in the way", error);
-        if (existing == INVALID_FILE_ATTRIBUTES || error != ERROR_ACCESS_DENIED
-            || !replaceOpenFile(temp, target))
+        if (existing == INVALID_FILE_ATTRIBUTES || error != ERROR_ACCESS_DENIED)
             fail("cannot put the output file in place", error);
+        // Its own error tells a file held open by another program from one we may
+        // not replace.
+        if (!replaceOpenFile(temp, target))
+            fail("cannot put the output file in place");
     }
     m_committed = true;
     discard();

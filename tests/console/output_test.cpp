@@ -16,7 +16,9 @@
 #include <cstdlib>
 #include <thread>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -196,6 +198,41 @@ TEST(Output, InPlaceResultReplacesTheNameButNeverTheInputsBytes)
         }
     }
 }
+
+#ifdef _WIN32
+// A file another program holds open cannot be replaced: the reason names it once, as
+// the tool was given it, and says what the user can do; the file stays as it was.
+TEST(Output, AFileHeldOpenByAnotherProgramIsNamedOnceWithWhatToDo)
+{
+    for (const std::string separator : {"/", "\\"}) {
+        SCOPED_TRACE(separator);
+        TempDir work;
+        const fs::path input = work / "Protokoll Sitzung.pdf";
+        fs::copy_file(corpusDir() / "to-rotate.pdf", input);
+        const std::string before = readBytes(input);
+        // Open as an editor keeps a document open: others may read it, nothing more.
+        const HANDLE held = ::CreateFileW(input.wstring().c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                          nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(held, INVALID_HANDLE_VALUE);
+        std::string folder = utf8Of(work.path());
+        std::replace(folder.begin(), folder.end(), '\\', separator[0]);
+        const std::string path = folder + separator + "Protokoll Sitzung.pdf";
+
+        const auto run = runTool(path, "90", folder);
+        ::CloseHandle(held);
+        EXPECT_EQ(run.exitCode, 2);
+        std::string said = run.err;
+        while (!said.empty() && (said.back() == '\n' || said.back() == '\r'))
+            said.pop_back();
+        EXPECT_EQ(said, "error: " + path
+                            + ": cannot put the output file in place (the file is open in "
+                              "another program: close the file in the other program and try "
+                              "again)");
+        EXPECT_TRUE(readBytes(input) == before);
+        EXPECT_EQ(folderEntries(work.path()), std::vector<std::string>{"Protokoll Sitzung.pdf"});
+    }
+}
+#endif
 
 // What a killed run leaves behind (a temporary file whose maker is gone) is removed by
 // the next run into the folder; anything that may still be in use, or is not ours, stays.
