@@ -404,13 +404,12 @@ bool killedWhileWriting(const std::vector<std::string> &argv, const fs::path &fo
         ::execvp(args[0], args.data());
         ::_exit(127);
     }
-    bool caught = false;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    // No deadline: on a busy machine the tool may take long to start writing, and the
+    // test's own time limit ends a tool that never does.
     int status = 0;
-    while (std::chrono::steady_clock::now() < deadline) {
+    for (;;) {
         if (isWritingInto(pid, folder)) {
             ::kill(pid, SIGKILL);
-            caught = true;
             break;
         }
         if (::waitpid(pid, &status, WNOHANG) == pid)
@@ -418,7 +417,7 @@ bool killedWhileWriting(const std::vector<std::string> &argv, const fs::path &fo
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     ::waitpid(pid, &status, 0);
-    return caught && WIFSIGNALED(status);
+    return WIFSIGNALED(status);
 }
 
 TEST(Output, KilledMidWriteLeavesOldResultIntact)

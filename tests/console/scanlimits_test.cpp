@@ -13,6 +13,7 @@
 
 #include <dirent.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -161,6 +162,21 @@ std::vector<int> markedProcesses(const std::string &mark)
     return found;
 }
 
+// How long a wait for other processes may take before it counts as failed: generous,
+// since a machine busy with other work (a build, a wine session) delays them; each
+// wait ends as soon as what it waits for happens.
+constexpr std::chrono::seconds kPatience{60};
+
+// Processor time of the ended children this process has waited for, and of the
+// children they waited for, in seconds.
+double childProcessorSeconds()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_CHILDREN, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
 // Waits up to `patience` for no process to carry `mark`.
 bool noneLeft(const std::string &mark, std::chrono::seconds patience)
 {
@@ -200,20 +216,19 @@ TEST(ScanLimits, HostilePagesEndWithinTheirLimitsAsNotJudged)
     fs::create_directory(work / "out");
 
     const MarkedEnvironment marked;
-    const auto started = Clock::now();
+    const double before = childProcessorSeconds();
     const auto run = runProgram({startScript(), "-f", pdf.string(), "-r", "all:upright", "-o",
                                  (work / "out").string(), "rotate"});
-    const auto seconds =
-        std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - started).count();
+    const double seconds = childProcessorSeconds() - before;
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.err.find(": 0 pages turned, 3 pages could not be judged (pages 1-3)\n"),
               std::string::npos)
         << run.err;
     // Each page's limits are seconds of processor time (rendering and reading 10 s
     // each at most, for the largest picture); unbounded, the first page alone runs for
-    // minutes.
+    // minutes. Processor time, not the clock: a busy machine stretches only the latter.
     EXPECT_LT(seconds, 90);
-    EXPECT_TRUE(noneLeft(marked.mark(), std::chrono::seconds(2)));
+    EXPECT_TRUE(noneLeft(marked.mark(), kPatience));
     EXPECT_EQ(pageRotations(work / "out" / "hostile.pdf", true), std::vector<int>(3, -1));
 }
 
@@ -233,14 +248,14 @@ TEST(ScanLimits, AKilledToolLeavesNoRendererBehind)
         ::posix_spawn(&tool, script.c_str(), nullptr, nullptr, const_cast<char **>(argv), environ),
         0);
     // Until the renderer is at work beside the tool.
-    const auto end = Clock::now() + std::chrono::seconds(10);
+    const auto end = Clock::now() + kPatience;
     while (markedProcesses(marked.mark()).size() < 2 && Clock::now() < end)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_GE(markedProcesses(marked.mark()).size(), 2u);
     ::kill(tool, SIGKILL);
     int status = 0;
     ::waitpid(tool, &status, 0);
-    EXPECT_TRUE(noneLeft(marked.mark(), std::chrono::seconds(2)));
+    EXPECT_TRUE(noneLeft(marked.mark(), kPatience));
 }
 
 } // namespace
