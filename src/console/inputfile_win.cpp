@@ -132,23 +132,6 @@ InputFile::~InputFile()
         ::_close(m_fd);
 }
 
-std::size_t InputFile::readInto(std::uint64_t offset, char *buffer, std::size_t length) const
-{
-    return readFully(m_fd, buffer, length, offset);
-}
-
-std::string InputFile::readAt(std::uint64_t offset, std::size_t length) const
-{
-    std::string bytes(length, '\0');
-    bytes.resize(readFully(m_fd, bytes.data(), length, offset));
-    return bytes;
-}
-
-std::shared_ptr<InputSource> InputFile::reader(const std::string &description) const
-{
-    return readerFor(m_fd, description);
-}
-
 std::shared_ptr<InputSource> InputFile::prefixReader(const std::string &description,
                                                      std::uint64_t length) const
 {

@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 #ifdef Q_OS_WIN
 #include "argumentquoting.h"
@@ -91,9 +92,20 @@ public:
     void terminate();
 
 private:
+    // What the platform keeps of a started process.
     struct State;
     friend struct ProcessStarter;
+
+    // The platform's part of the seam. The exit code once the process has ended
+    // (within timeoutMs), nothing while it still runs.
+    static std::optional<int> awaitEnd(State &state, int timeoutMs);
+    // Ends the process and every process it started.
+    static void endAll(State &state);
+    static qint64 idOf(const State &state);
+
     std::unique_ptr<State> m_state;
+    bool m_ended = false;
+    int m_exitCode = 0;
 };
 
 struct StartOutcome

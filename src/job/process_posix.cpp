@@ -26,8 +26,6 @@ struct ChildProcess::State
 {
     pid_t pid = -1;
     int pidfd = -1; // -1 when the kernel offers none; then the wait polls waitpid
-    bool ended = false;
-    int exitCode = 0;
 };
 
 namespace {
@@ -222,13 +220,16 @@ QByteArray ProcessStartText(const QString &text)
     return QFile::encodeName(text);
 }
 
+// Here, where State is complete: a constructor may have to destroy its members.
 ChildProcess::ChildProcess() = default;
+
+ChildProcess::ChildProcess(ChildProcess &&other) noexcept = default;
 
 ChildProcess::~ChildProcess()
 {
     if (!m_state)
         return;
-    if (m_state->ended) {
+    if (m_ended) {
         if (m_state->pidfd >= 0)
             ::close(m_state->pidfd);
         return;
@@ -236,50 +237,26 @@ ChildProcess::~ChildProcess()
     reapInBackground(m_state->pid, m_state->pidfd);
 }
 
-ChildProcess::ChildProcess(ChildProcess &&other) noexcept = default;
-
-ChildProcess &ChildProcess::operator=(ChildProcess &&other) noexcept
+qint64 ChildProcess::idOf(const State &state)
 {
-    if (this != &other) {
-        ChildProcess released(std::move(*this));
-        m_state = std::move(other.m_state);
-    }
-    return *this;
+    return qint64(state.pid);
 }
 
-bool ChildProcess::isStarted() const
+std::optional<int> ChildProcess::awaitEnd(State &s, int timeoutMs)
 {
-    return m_state != nullptr;
-}
-
-qint64 ChildProcess::id() const
-{
-    return m_state ? qint64(m_state->pid) : 0;
-}
-
-bool ChildProcess::waitForEnd(int timeoutMs)
-{
-    if (!m_state || m_state->ended)
-        return true;
-    State &s = *m_state;
     siginfo_t info{};
-
     if (s.pidfd >= 0) {
         pollfd watched{s.pidfd, POLLIN, 0};
-        const int ready = ::poll(&watched, 1, timeoutMs < 0 ? 0 : timeoutMs);
+        const int ready = ::poll(&watched, 1, timeoutMs);
         if (ready == 0 || (ready < 0 && errno == EINTR))
-            return false;
+            return std::nullopt;
         if (ready > 0) {
             // Readable means ended.
-            if (::waitid(P_PIDFD, id_t(s.pidfd), &info, WEXITED | WNOHANG) == 0) {
-                if (info.si_pid == 0)
-                    return false;
-                s.exitCode = exitCodeFrom(info);
-            } else {
-                s.exitCode = 0; // reaped elsewhere (SIGCHLD ignored): the status is gone
-            }
-            s.ended = true;
-            return true;
+            if (::waitid(P_PIDFD, id_t(s.pidfd), &info, WEXITED | WNOHANG) != 0)
+                return 0; // reaped elsewhere (SIGCHLD ignored): the status is gone
+            if (info.si_pid == 0)
+                return std::nullopt;
+            return exitCodeFrom(info);
         }
         // The pidfd cannot be watched: go on with the plain wait below.
         ::close(s.pidfd);
@@ -290,34 +267,21 @@ bool ChildProcess::waitForEnd(int timeoutMs)
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     for (;;) {
         const int result = ::waitid(P_PID, id_t(s.pid), &info, WEXITED | WNOHANG);
-        if (result == 0 && info.si_pid != 0) {
-            s.exitCode = exitCodeFrom(info);
-            s.ended = true;
-            return true;
-        }
-        if (result != 0 && errno != EINTR) {
-            s.exitCode = 0;
-            s.ended = true;
-            return true;
-        }
+        if (result == 0 && info.si_pid != 0)
+            return exitCodeFrom(info);
+        if (result != 0 && errno != EINTR)
+            return 0;
         if (std::chrono::steady_clock::now() >= deadline)
-            return false;
+            return std::nullopt;
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
 }
 
-int ChildProcess::exitCode() const
+void ChildProcess::endAll(State &state)
 {
-    return m_state ? m_state->exitCode : 0;
-}
-
-void ChildProcess::terminate()
-{
-    if (!m_state || m_state->ended)
-        return;
     // The child leads its own group; until it is reaped its pid cannot name another.
     // Members that outlived it may still run, so the group is signalled, not the pid.
-    ::kill(-m_state->pid, SIGKILL);
+    ::kill(-state.pid, SIGKILL);
 }
 
 } // namespace orbivane

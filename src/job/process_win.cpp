@@ -27,8 +27,6 @@ struct ChildProcess::State
     // The job that holds the process and all it starts; none when it could not be made.
     HANDLE job = nullptr;
     DWORD id = 0;
-    bool ended = false;
-    int exitCode = 0;
 };
 
 namespace {
@@ -387,7 +385,10 @@ QByteArray ProcessStartText(const QString &text)
     return text.toUtf8();
 }
 
+// Here, where State is complete: a constructor may have to destroy its members.
 ChildProcess::ChildProcess() = default;
+
+ChildProcess::ChildProcess(ChildProcess &&other) noexcept = default;
 
 ChildProcess::~ChildProcess()
 {
@@ -398,57 +399,33 @@ ChildProcess::~ChildProcess()
         ::CloseHandle(m_state->job);
 }
 
-ChildProcess::ChildProcess(ChildProcess &&other) noexcept = default;
-
-ChildProcess &ChildProcess::operator=(ChildProcess &&other) noexcept
+qint64 ChildProcess::idOf(const State &state)
 {
-    if (this != &other) {
-        ChildProcess released(std::move(*this));
-        m_state = std::move(other.m_state);
-    }
-    return *this;
+    return qint64(state.id);
 }
 
-bool ChildProcess::isStarted() const
+std::optional<int> ChildProcess::awaitEnd(State &s, int timeoutMs)
 {
-    return m_state != nullptr;
-}
-
-qint64 ChildProcess::id() const
-{
-    return m_state ? qint64(m_state->id) : 0;
-}
-
-bool ChildProcess::waitForEnd(int timeoutMs)
-{
-    if (!m_state || m_state->ended || !m_state->process)
-        return true;
-    State &s = *m_state;
-    const DWORD waited = ::WaitForSingleObject(s.process, timeoutMs < 0 ? 0 : DWORD(timeoutMs));
+    if (!s.process)
+        return 0;
+    const DWORD waited = ::WaitForSingleObject(s.process, DWORD(timeoutMs));
     if (waited == WAIT_TIMEOUT)
-        return false;
+        return std::nullopt;
     // Ended (or the handle cannot be waited on, which no later wait would change). The
     // exit code is read from the ended process, so a code of 259 (STILL_ACTIVE) is
     // just a code.
     DWORD code = 0;
-    s.exitCode = waited == WAIT_OBJECT_0 && ::GetExitCodeProcess(s.process, &code) ? int(code) : 0;
-    s.ended = true;
-    return true;
+    return waited == WAIT_OBJECT_0 && ::GetExitCodeProcess(s.process, &code) ? int(code) : 0;
 }
 
-int ChildProcess::exitCode() const
+void ChildProcess::endAll(State &state)
 {
-    return m_state ? m_state->exitCode : 0;
-}
-
-void ChildProcess::terminate()
-{
-    if (!m_state || m_state->ended || !m_state->process)
+    if (!state.process)
         return;
     // The exit code a stopped program reports on Windows (as for Ctrl+C).
     constexpr UINT kStoppedExitCode = 0xC000013A;
-    if (!m_state->job || !::TerminateJobObject(m_state->job, kStoppedExitCode))
-        ::TerminateProcess(m_state->process, kStoppedExitCode);
+    if (!state.job || !::TerminateJobObject(state.job, kStoppedExitCode))
+        ::TerminateProcess(state.process, kStoppedExitCode);
 }
 
 ScriptExpansion commandScriptExpansion()
