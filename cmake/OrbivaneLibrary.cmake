@@ -2,7 +2,7 @@
 #                      [POSIX <files...>] [WIN32 <files...>])
 # One static library per subsystem folder, made of every .cpp/.h in it, so several
 # people can add units to a subsystem without touching its build file. Platform seam
-# files are the exception: named <unit>_posix.cpp (later <unit>_win.cpp), they are
+# files are the exception: named <unit>_posix.cpp and <unit>_win.cpp, they are
 # left out of the glob and listed by name per platform. DEPS link PRIVATE;
 # PUBLIC_DEPS are those the folder's public headers need.
 function(orbivane_add_library name)

@@ -55,8 +55,8 @@ QString joinPath(const QString &folder, const QString &name);
 // matches `pattern`, does not begin with "~", is a file the process may open and whose
 // attributes are not exactly hidden + archive; each path passes NormalizeSlashes. The
 // walk reports its own errors through `dialogs`. With a trap, every other step runs
-// through it under the step numbers 112 to 130 (a failing step is reported and the
-// work goes on); without one, the first failure is thrown to the caller.
+// through it under its AddAllInFolderStep (a failing step is reported and the work
+// goes on); without one, the first failure is thrown to the caller.
 void AddFilesFromFolder(const QString &folder, const QString &pattern, const AddRowFunction &addRow,
                         Dialogs &dialogs, ErrorTrap *trap = nullptr);
 

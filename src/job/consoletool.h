@@ -65,13 +65,13 @@ QString ToolArgumentProblem(const QString &path, const QString &outputFolder = {
 
 // Rotates inputPath by rule into outputFolder: composes the batch line (steps
 // ToolStartScript, ToolCommandLine), deletes work folder + "/java/executor.bat" quietly
-// (DeleteBatchFile), writes the line as its whole content with no terminator (162) and runs it
-// hidden with the work copy as working folder, waiting until it ends (RunTool). Each step runs
-// under trap, so a failure is reported with its step number and the next step goes on.
+// (DeleteBatchFile), writes the line as its whole content with no terminator (WriteBatchFile) and
+// runs it hidden with the work copy as working folder, waiting until it ends (RunTool). Each step
+// runs under trap, so a failure is reported with its step number and the next step goes on.
 //
 // Returns RunAndWait's result: the tool's exit code (ConsoleToolExit), 128 + signal for
 // a tool ended by a signal, or a negative launch-failure result (-2147221451 when the
-// batch file is missing). When the batch file could not be written at 162, a batch
+// batch file is missing). When the batch file could not be written, a batch
 // file left from before is never run: the result is that of a missing batch file.
 // Nothing when the RunTool step itself failed (reported).
 //

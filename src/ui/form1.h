@@ -171,9 +171,9 @@ public:
     bool UprightChosen() const;
 
     // The start-up restoration of the options (direction, angle, folder, output
-    // option, Frame1), reported through the start-up's trap with its line labels
-    // 132 to 162. desktopFolder gives the default folder text; when it throws, the
-    // folder box is left as it is and the failure is reported at line 152.
+    // option, Frame1), reported through the start-up's trap under its own steps.
+    // desktopFolder gives the default folder text; when it throws, the folder box is
+    // left as it is and the failure is reported as StartupStep::RestoreFolder.
     void RestoreJobOptions(ErrorTrap &trap, const std::function<QString()> &desktopFolder);
 
     // ---- Handlers ---------------------------------------------------------------------

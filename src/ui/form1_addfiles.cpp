@@ -41,7 +41,7 @@ bool acceptAsCopy(QDropEvent *event)
 void Form1::PushButton1_Click()
 {
     ErrorTrap trap{dialogs(), Procedure::AddFiles};
-    // [100-106] The dialog starts afresh on every click: no file name, several files
+    // The dialog starts afresh on every click: no file name, several files
     // allowed, its title and its one filter.
     const std::optional<QStringList> chosen = trap.value(AddFilesStep::OpenDialog, [&] {
         return dialogs().openFiles(QString::fromUtf16(kAddFilesTitle),

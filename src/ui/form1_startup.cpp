@@ -144,7 +144,7 @@ void Form1::Form_Load()
         });
     }
 
-    // [106] sample record: on every start until a sample file has been recorded.
+    // The sample record: on every start until a sample file has been recorded.
     if (trap.test(StartupStep::CheckSampleRecord, [&] {
             return settings().ReadSetting(SettingKey::SampleRecord, QString()).isEmpty();
         })) {
