@@ -12,7 +12,8 @@
 // words ("output folder does not exist") and whose code carries errno, except a source
 // changed by another program (see guardSource), thrown as SourceChanged.
 //
-// This is the tool's only file-system seam; atomicoutput_posix.cpp implements it.
+// This is the tool's only file-system seam: atomicoutput_posix.cpp and
+// atomicoutput_win.cpp implement it.
 #pragma once
 
 #include <cstddef>

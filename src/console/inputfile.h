@@ -5,7 +5,8 @@
 // that keep their own position and serve qpdf's many small seeks and reads from a
 // block cache filled with pread, instead of one lseek and read per token.
 //
-// This is the tool's input-file seam; inputfile_posix.cpp implements it.
+// This is the tool's input-file seam: inputfile_posix.cpp and inputfile_win.cpp implement
+// it, inputfile.cpp holds what both share.
 #pragma once
 
 #include <cstdint>

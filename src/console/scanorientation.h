@@ -13,7 +13,8 @@
 // or less where that would give more than maximumPicturePixels. A page over a limit is
 // not judged.
 //
-// This is the tool's rendering seam; scanorientation_posix.cpp implements it.
+// This is the tool's rendering seam: scanorientation_posix.cpp and
+// scanorientation_win.cpp implement it.
 #pragma once
 
 #include <cstddef>
