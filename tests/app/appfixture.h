@@ -5,6 +5,7 @@
 
 #include "app/stylesheetskin.h"
 #include "core/settings.h"
+#include "support/qtprinting.h"
 #include "support/scripteddialogs.h"
 #include "support/testfiles.h"
 #include "ui/form1.h"
@@ -19,12 +20,6 @@
 
 #include <memory>
 #include <ostream>
-
-// Readable failure messages for texts.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace orbivane::testing {
 
@@ -57,7 +52,7 @@ class AppTest : public ::testing::Test
 {
 protected:
     QString program() const { return m_program.path(); }
-    QString settingsFile() const { return m_config.filePath(QStringLiteral("Quillmark.ini")); }
+    QString settingsFile() const { return m_config.filePath(settingsFileName()); }
     void store(const QString &key, const QString &text) const
     {
         SettingsStore(settingsFile()).WriteSetting(key, text);

@@ -8,6 +8,7 @@
 #include "ui/filelistview.h"
 #ifdef Q_OS_UNIX
 #include "support/fifowatch.h"
+#include "support/testfiles.h"
 #endif
 
 #include <QApplication>
@@ -180,7 +181,7 @@ TEST_F(AppTest, StoredChoicesAreRestored)
     };
     for (const auto &c : cases) {
         QTemporaryDir config;
-        const QString file = config.filePath("Quillmark.ini");
+        const QString file = config.filePath(orbivane::testing::settingsFileName());
         for (const auto &[key, value] : c.settings)
             SettingsStore(file).WriteSetting(key, value);
         SettingsStore settings(file);

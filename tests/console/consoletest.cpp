@@ -314,20 +314,6 @@ std::string utf8Of(const fs::path &path)
     return std::string(text.begin(), text.end());
 }
 
-std::string readBytes(const fs::path &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-void writeBytes(const fs::path &path, const std::string &bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
 fs::path corpusDir()
 {
     return ORBIVANE_CORPUS_DIR;
@@ -385,15 +371,7 @@ std::optional<std::vector<int>> popplerRotations(const fs::path &pdf)
     const auto run = runProgram({"pdfinfo", "-f", "1", "-l", "1000000", pdf.string()});
     if (run.exitCode != 0)
         return std::nullopt;
-    std::vector<int> rotations;
-    std::istringstream lines(run.out);
-    for (std::string line; std::getline(lines, line);) {
-        // "Page    3 rot:  90"
-        const auto at = line.find(" rot:");
-        if (line.rfind("Page ", 0) == 0 && at != std::string::npos)
-            rotations.push_back(std::stoi(line.substr(at + 5)));
-    }
-    return rotations;
+    return orbivane::testing::rotationsInPdfinfoReport(run.out);
 }
 
 bool mupdfReads(const fs::path &pdf)

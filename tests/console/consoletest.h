@@ -3,6 +3,8 @@
 // generated fixtures.
 #pragma once
 
+#include "support/testfiles.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -41,8 +43,8 @@ ProgramRun runTool(const std::string &input, const std::string &rotation,
 fs::path pathOf(const std::string &utf8);
 std::string utf8Of(const fs::path &path);
 
-std::string readBytes(const fs::path &path);
-void writeBytes(const fs::path &path, const std::string &bytes);
+using orbivane::testing::readBytes;
+using orbivane::testing::writeBytes;
 fs::path corpusDir();
 
 // Every rotation of `rotations` turned by `degrees` (orbivane::testing::turnedRotation).

@@ -1,6 +1,7 @@
 #include "core/apperror.h"
 #include "core/fileattributes.h"
 #include "core/pathfiles.h"
+#include "support/apperrors.h"
 #include "support/testfiles.h"
 
 #include <QDir>
@@ -22,21 +23,11 @@
 #endif
 
 using namespace orbivane;
+using orbivane::testing::errorNumberOf;
 using orbivane::testing::readBytes;
 using orbivane::testing::writeBytes;
 
 namespace {
-
-// The error number a call throws, or 0 when it throws nothing.
-int errorNumberOf(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const AppError &e) {
-        return e.number();
-    }
-    return 0;
-}
 
 QFile::Permissions permissionsOf(const QString &path)
 {

@@ -3,6 +3,7 @@
 #include "support/testfiles.h"
 #ifdef Q_OS_UNIX
 #include "support/fifowatch.h"
+#include "support/qtprinting.h"
 #endif
 
 #include <QDir>
@@ -19,12 +20,6 @@
 #include <string>
 #include <utility>
 
-// Readable failure messages for texts.
-[[maybe_unused]] static void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
 using namespace orbivane;
 using orbivane::testing::readBytes;
 using orbivane::testing::writeBytes;
@@ -35,7 +30,7 @@ namespace {
 struct TempStore
 {
     QTemporaryDir dir;
-    QString file = dir.filePath(QStringLiteral("Quillmark.ini"));
+    QString file = dir.filePath(orbivane::testing::settingsFileName());
     SettingsStore open() const { return SettingsStore(file); }
 };
 
@@ -127,7 +122,8 @@ TEST(SettingsStore, AbsentKeyGivesTheDefaultAndReadingWritesNothing)
     EXPECT_FALSE(QFile::exists(temp.file));
 
     // A fresh user has no configuration folder yet: the first write makes it.
-    SettingsStore nested(temp.dir.filePath(QStringLiteral("config/deeper/Quillmark.ini")));
+    SettingsStore nested(temp.dir.filePath(QStringLiteral("config/deeper/")
+                                           + orbivane::testing::settingsFileName()));
     nested.WriteSetting(SettingKey::AddAllExtension, QStringLiteral("pdf"));
     EXPECT_EQ(nested.ReadSetting(SettingKey::AddAllExtension), QStringLiteral("pdf"));
 }
@@ -239,7 +235,7 @@ TEST(SettingsStore, StoreThatCannotExistReadsDefaultsAndRefusesWrites)
     // A regular file where the store's folder should be.
     const QString blocker = dir.filePath(QStringLiteral("config"));
     writeBytes(blocker, "not a folder");
-    SettingsStore store(blocker + QStringLiteral("/Quillmark.ini"));
+    SettingsStore store(blocker + u'/' + orbivane::testing::settingsFileName());
     EXPECT_EQ(store.ReadSetting(SettingKey::AddAllExtension, QStringLiteral("pdf")),
               QStringLiteral("pdf"));
     EXPECT_THROW(store.WriteSetting(SettingKey::AddAllExtension, QStringLiteral("txt")), AppError);
@@ -247,8 +243,9 @@ TEST(SettingsStore, StoreThatCannotExistReadsDefaultsAndRefusesWrites)
               QStringLiteral("pdf"));
 
     // A folder where the settings file should be.
-    QDir(dir.path()).mkpath(QStringLiteral("asdir/Quillmark.ini"));
-    SettingsStore folderStore(dir.filePath(QStringLiteral("asdir/Quillmark.ini")));
+    QDir(dir.path()).mkpath(QStringLiteral("asdir/") + orbivane::testing::settingsFileName());
+    SettingsStore folderStore(
+        dir.filePath(QStringLiteral("asdir/") + orbivane::testing::settingsFileName()));
     EXPECT_EQ(folderStore.ReadSetting(SettingKey::Direction, QStringLiteral("1")),
               QStringLiteral("1"));
     EXPECT_THROW(folderStore.WriteSetting(SettingKey::Direction, QStringLiteral("2")), AppError);
@@ -291,8 +288,8 @@ TEST(SettingsStore, RealUsersStoreIsNotTouchedByTests)
     // Test mode moves the per-user configuration folder away from the real one.
     EXPECT_TRUE(SettingsStore::currentUserSettingsFile().contains(QStringLiteral("qttest")))
         << SettingsStore::currentUserSettingsFile().toStdString();
-    EXPECT_TRUE(
-        SettingsStore::currentUserSettingsFile().endsWith(QStringLiteral("/Quillmark.ini")));
+    EXPECT_TRUE(SettingsStore::currentUserSettingsFile().endsWith(
+        u'/' + orbivane::testing::settingsFileName()));
 }
 
 struct IntegerCase

@@ -9,6 +9,7 @@
 #include "core/pathfiles.h"
 #include "core/places.h"
 #include "core/settings.h"
+#include "support/apperrors.h"
 #include "support/testfiles.h"
 
 #include <QDir>
@@ -23,20 +24,11 @@
 
 using namespace orbivane;
 using namespace orbivane::FileAttribute;
+using orbivane::testing::errorNumberOf;
 using orbivane::testing::readBytes;
 using orbivane::testing::writeBytes;
 
 namespace {
-
-int errorNumberOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const AppError &error) {
-        return error.number();
-    }
-    return 0;
-}
 
 // A fresh temporary folder, as a native path.
 struct NativeTempDir

@@ -1,6 +1,8 @@
 // Real folder trees for the file-list tests, built in a temporary folder.
 #pragma once
 
+#include "support/qtprinting.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
@@ -24,12 +26,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
-
-// Readable failure messages for texts.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace orbivane::testing {
 

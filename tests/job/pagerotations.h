@@ -7,12 +7,12 @@
 #include <QFile>
 #include <QList>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QString>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include "job/argumentquoting.h"
+#include "support/testfiles.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -106,13 +106,8 @@ inline QList<int> pageRotations(const QString &pdf)
     // Nothing to compare is a failure, never two empty lists that agree.
     if (report.isEmpty())
         ADD_FAILURE() << "pdfinfo could not read " << pdf.toStdString();
-    QList<int> rotations;
-    static const QRegularExpression line(QStringLiteral("^Page +\\d+ rot: +(\\d+)\\r?$"),
-                                         QRegularExpression::MultilineOption);
-    auto matches = line.globalMatch(QString::fromUtf8(report));
-    while (matches.hasNext())
-        rotations.append(matches.next().captured(1).toInt());
-    return rotations;
+    const std::vector<int> rotations = rotationsInPdfinfoReport(report.toStdString());
+    return QList<int>(rotations.begin(), rotations.end());
 }
 
 } // namespace orbivane::testing

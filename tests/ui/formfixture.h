@@ -5,8 +5,10 @@
 #include "core/apperror.h"
 #include "core/errortrap.h"
 #include "core/settings.h"
+#include "support/qtprinting.h"
 #include "support/scripteddialogs.h"
 #include "support/settingsfakes.h"
+#include "support/testfiles.h"
 #include "ui/form1.h"
 
 #include <QTemporaryDir>
@@ -16,12 +18,6 @@
 
 #include <memory>
 #include <ostream>
-
-// Readable failure messages for texts.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace orbivane::testing {
 
@@ -49,7 +45,7 @@ protected:
         return *m_form;
     }
 
-    QString settingsFile() const { return m_dir.filePath(QStringLiteral("Quillmark.ini")); }
+    QString settingsFile() const { return m_dir.filePath(settingsFileName()); }
 
     // What a later start of the program would read for key.
     QString stored(const QString &key) const

@@ -170,7 +170,7 @@ public:
 TEST(HelpError, AFailedHelpBoxIsReportedAtLine102)
 {
     QTemporaryDir dir;
-    SettingsStore settings(dir.filePath(QStringLiteral("Quillmark.ini")));
+    SettingsStore settings(dir.filePath(orbivane::testing::settingsFileName()));
     FailingFirstBox boxes;
     Form1 window(Form1Context{boxes, settings, dir.path()});
     window.PushButton16_Click();

@@ -81,7 +81,7 @@ protected:
 
 private:
     QTemporaryDir m_dir;
-    SettingsStore m_settings{m_dir.filePath(QStringLiteral("Quillmark.ini"))};
+    SettingsStore m_settings{m_dir.filePath(orbivane::testing::settingsFileName())};
     std::unique_ptr<Form1> m_form;
 };
 

@@ -116,7 +116,7 @@ private:
         m_dir.filePath(QStringLiteral("Orbivane Pro\u00e9")));
 
 public:
-    SettingsStore settings{m_dir.filePath(QStringLiteral("Quillmark.ini"))};
+    SettingsStore settings{m_dir.filePath(orbivane::testing::settingsFileName())};
 
 private:
     std::unique_ptr<Form1> m_form;

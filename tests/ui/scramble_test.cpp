@@ -1,6 +1,7 @@
 // The sample record's scrambling, and its storage in the settings file.
 #include "core/apperror.h"
 #include "core/settings.h"
+#include "support/testfiles.h"
 #include "ui/scramble.h"
 
 #include <QCoreApplication>
@@ -129,7 +130,7 @@ TEST(Scramble, LetsWindowEventsRunWhileItWorks)
 TEST(ScrambledSetting, EveryByteSurvivesTheSettingsFile)
 {
     QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("Quillmark.ini"));
+    const QString file = dir.filePath(orbivane::testing::settingsFileName());
     const QByteArray samples[] = {
         everyCode(),
         bytes({0xC3}), // a lone UTF-8 lead byte
