@@ -56,10 +56,13 @@ QString ToolReasonText(QString line, const QString &toolInput)
 {
     if (line.startsWith(QLatin1String("error: ")))
         line.remove(0, 7);
-    // The tool names its input as the command line gave it, with "/" on Windows too.
-    const QString named = QDir::fromNativeSeparators(toolInput) + QStringLiteral(": ");
-    if (line.startsWith(named) && line.size() > named.size())
-        line.remove(0, named.size());
+    // The tool names its input as the command line gave it: with "/" from a run (on
+    // Windows too), as the list shows it from a restore. The caller shows the path.
+    for (const QString &path : {QDir::fromNativeSeparators(toolInput), toolInput}) {
+        const QString named = path + QStringLiteral(": ");
+        if (line.startsWith(named) && line.size() > named.size())
+            return line.remove(0, named.size());
+    }
     return line;
 }
 

@@ -6,11 +6,16 @@
 #include "support/testfiles.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 using namespace orbivane;
 using namespace orbivane::testing;
@@ -59,6 +64,29 @@ TEST(RestoreOriginal, GivesBackEachRotationInPlaceOneAtATime)
         << outcome.reason.toStdString();
     EXPECT_EQ(readBytes(path), original);
 }
+
+#ifdef Q_OS_WIN
+// A file another program holds open is not given back; the reason, shown beside the
+// file's path, names no path again and says what the user can do.
+TEST(RestoreOriginal, AFileHeldOpenIsNamedOnceWithWhatToDo)
+{
+    QTemporaryDir folder;
+    const QString path = QDir::toNativeSeparators(folder.path() + "/Protokoll Sitzung.pdf");
+    writeBytes(path, readBytes(corpusFile("to-rotate.pdf")));
+    rotateInPlace(path, "all:90");
+    const QByteArray rotated = readBytes(path);
+    // Open as an editor keeps a document open: others may read it, nothing more.
+    const HANDLE held = ::CreateFileW(path.toStdWString().c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    const RestoreOutcome outcome = RestoreOriginal(kProgramFolder, path);
+    ::CloseHandle(held);
+    EXPECT_FALSE(outcome.restored);
+    EXPECT_EQ(outcome.reason, "cannot put the output file in place (the file is open in another "
+                              "program: close the file in the other program and try again)");
+    EXPECT_EQ(readBytes(path), rotated);
+}
+#endif
 
 // A record written by hand into a file never rotated names its first 9 bytes as the
 // original: the list's file is not offered for restoring, and is never replaced by them.
