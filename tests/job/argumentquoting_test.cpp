@@ -175,9 +175,12 @@ TEST(CommandScriptLine, TheShippedStartScriptHandsOnEveryNameItAcceptsIntact)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     ASSERT_TRUE(QFile::copy(shipped, dir.filePath(QStringLiteral("run-console.bat"))));
-    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath()
-                                + QStringLiteral("/orbivane_argv_recorder.exe"),
+    const QDir tests(QCoreApplication::applicationDirPath());
+    ASSERT_TRUE(QFile::copy(tests.filePath(QStringLiteral("orbivane_argv_recorder.exe")),
                             dir.filePath(QStringLiteral("orbivane-rotate.exe"))));
+    // The compiler's runtime libraries the recorder needs, beside it.
+    for (const QString &library : tests.entryList({QStringLiteral("lib*.dll")}, QDir::Files))
+        ASSERT_TRUE(QFile::copy(tests.filePath(library), dir.filePath(library)));
     qputenv("ORBIVANE_PROBE", "expanded");
     const ScriptExpansion here = commandScriptExpansion();
 
