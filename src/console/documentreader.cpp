@@ -181,6 +181,7 @@ TurnedDocument turnPages(const InputFile &input, const std::string &path,
             if (targets[i] && *targets[i] != tree.shown[i])
                 doc.changesNothing = false;
         }
+        doc.shown = tree.shown;
         doc.targets.reserve(pages.size());
         doc.leftAlone.reserve(pages.size());
         for (std::size_t i = 0; i < pages.size(); ++i) {

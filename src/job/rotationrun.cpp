@@ -60,7 +60,8 @@ Snapshot takeSnapshot(const RunWindow &window)
     snapshot.saveToChosenFolder = window.saveToChosenFolder();
     snapshot.saveBesideOriginal = window.saveBesideOriginal();
     snapshot.folder = window.destinationFolder();
-    snapshot.degrees = window.uprightChosen() ? text(kUprightRotation) : window.signedDegrees();
+    snapshot.degrees = window.uprightChosen() ? QString::fromLatin1(uprightWord)
+                                              : window.signedDegrees();
     snapshot.programFolder = window.programFolder();
     const int rows = window.rowCount();
     snapshot.rows.reserve(rows);
@@ -318,9 +319,9 @@ void RotationRun::Run(RunWindow &window)
         const ToolOutcome outcome = m_tool({toolInput, outputFolder, rule, outputName}, trap,
                                            [this] { return m_stopRequested; });
         const bool toolSucceeded = outcome.exitCode
-                                   && (*outcome.exitCode == ConsoleToolExit::Rotated
+                                   && (*outcome.exitCode == exitStatus(ExitCode::rotated)
                                        || *outcome.exitCode
-                                              == ConsoleToolExit::RotatedWithWarnings);
+                                              == exitStatus(ExitCode::rotatedWithWarnings));
         const FileStamp after = stampOf(outputPath);
         // A file with nothing to turn is left as it was, in place.
         const bool resultThere = after.identity && IsExistingFile(outputPath)

@@ -117,9 +117,6 @@ struct ToolOutcome
     bool unchanged = false;
 };
 
-// The word the tool takes, in place of an angle, for "Upright (automatic)".
-inline constexpr char16_t kUprightRotation[] = u"upright";
-
 // Asked while the tool runs: true once the user stopped the run, which ends the tool.
 using StopQuery = std::function<bool()>;
 
