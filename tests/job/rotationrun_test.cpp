@@ -1012,35 +1012,43 @@ TEST(RunSummaryText, CountsAndListsTheFailures)
               "\r\n\r\n1 file could not be rotated:\r\n/a.pdf: not a PDF");
 }
 
-// The tool's upright line is read for its counts, with or without the pages it names
-// after them; a line that only looks like one is the tool's reason.
-TEST(ToolOutput, UprightCountsAreReadFromTheLinesEnd)
+// The tool's result line is read for what upright did and whether the file stayed as
+// it was, wherever its prose puts it; without one, the first line is the reason, also a
+// line that only looks like a result.
+TEST(ToolOutput, TheResultLineIsReadAndProseIsTheReason)
 {
     struct Case
     {
-        const char *said;
+        std::string said;
         std::optional<std::pair<int, int>> counts;
+        bool unchanged;
         const char *reason;
     };
+    const char *const upright = "upright: /a (pages 1).pdf: 1 page turned, 3 pages could not be "
+                                "judged (pages 3-4,9)\n";
     const std::vector<Case> cases{
-        {"upright: /a.pdf: 2 pages turned, 0 pages could not be judged\n", std::pair{2, 0}, ""},
-        {"upright: /a.pdf: 1 page turned, 3 pages could not be judged (pages 3-4,9)\n",
-         std::pair{1, 3}, ""},
-        {"upright: /a (pages 1).pdf: 0 pages turned, 1 page could not be judged (page 2)\n",
-         std::pair{0, 1}, ""},
-        {"upright: C:/a.pdf: 0 pages turned, 6 pages could not be judged (pages 1-6; this build "
-         "cannot read scans)\n",
-         std::pair{0, 6}, ""},
-        {"warning: /a.pdf: damaged file recovered and rotated (1 warning)\nupright: /a.pdf: 1 "
-         "page turned, 1 page could not be judged (page 1)\n",
-         std::pair{1, 1}, "warning: /a.pdf: damaged file recovered and rotated (1 warning)"},
-        {"upright: /a.pdf: 1 page turned, 1 page could not be judged (pages x)\n", std::nullopt,
-         "upright: /a.pdf: 1 page turned, 1 page could not be judged (pages x)"},
+        {"{\"dryRun\":false,\"output\":\"/o/a.pdf\",\"unchanged\":false,\"turned\":2,"
+         "\"unjudged\":[],\"uprightTurned\":2}\n",
+         std::pair{2, 0}, false, ""},
+        {(std::string(upright)
+          + "{\"dryRun\":false,\"output\":\"/o/a (pages 1).pdf\",\"unchanged\":false,"
+            "\"turned\":1,\"unjudged\":[3,4,9],\"uprightTurned\":1}\n"),
+         std::pair{1, 3}, false, ""},
+        {"warning: /a.pdf: damaged file recovered and rotated (1 warning)\n{\"dryRun\":false,"
+         "\"output\":\"/o/a.pdf\",\"unchanged\":false,\"turned\":20,\"unjudged\":[]}\n",
+         std::nullopt, false, ""},
+        {"note: /a.pdf: no page needed turning\n{\"dryRun\":false,\"output\":\"/a.pdf\","
+         "\"unchanged\":true,\"turned\":0,\"unjudged\":[]}",
+         std::nullopt, true, ""},
+        {"error: /a.pdf: not a PDF file\n", std::nullopt, false, "error: /a.pdf: not a PDF file"},
+        {upright, std::nullopt, false,
+         "upright: /a (pages 1).pdf: 1 page turned, 3 pages could not be judged (pages 3-4,9)"},
+        {"{\"turned\":1,\"unjudged\":[]}\n", std::nullopt, false, "{\"turned\":1,\"unjudged\":[]}"},
     };
     QTemporaryDir folder;
     for (const Case &c : cases) {
         const QString path = folder.path() + "/said.txt";
-        writeBytes(path, c.said);
+        writeBytes(path, QByteArray::fromStdString(c.said));
         ToolOutcome outcome;
         ReadToolOutput(path, outcome);
         ASSERT_EQ(outcome.upright.has_value(), c.counts.has_value()) << c.said;
@@ -1048,6 +1056,7 @@ TEST(ToolOutput, UprightCountsAreReadFromTheLinesEnd)
             EXPECT_EQ(outcome.upright->turned, c.counts->first) << c.said;
             EXPECT_EQ(outcome.upright->unjudged, c.counts->second) << c.said;
         }
+        EXPECT_EQ(outcome.unchanged, c.unchanged) << c.said;
         EXPECT_EQ(outcome.reason.toStdString(), c.reason) << c.said;
     }
 }
