@@ -88,6 +88,9 @@ public:
     void showRunning(bool on) override { running.push_back({on, shown.shown.size()}); }
     Dialogs &dialogs() override { return shown; }
     std::vector<std::pair<bool, size_t>> running;
+    // Each row's outcome, in the order the run gave them.
+    std::vector<FileResult> done;
+    void fileDone(const FileResult &result) override { done.push_back(result); }
 
     // Step numbers of the error boxes shown, in order.
     std::vector<int> reportedSteps() const { return shown.reportedSteps(); }
@@ -782,6 +785,42 @@ TEST_F(RunTest, AStopLeavesTheFileWhoseTurnItIsAndAllAfterIt)
     EXPECT_TRUE(workFolderFiles() == QStringList{"orbivane-run.lock"}) << "no work copy left";
     EXPECT_FALSE(run.InProgress());
     EXPECT_FALSE(run.StopRequested());
+}
+
+// Every row gets its outcome once, as its file is done: rotated, failed with the reason
+// the summary gives, stopped, or not started; a row of a file listed before shares
+// that row's outcome.
+TEST_F(RunTest, EveryRowHearsItsOutcome)
+{
+    const QString bad = in() + "/bad.pdf";
+    writeBytes(bad, "not a PDF at all");
+    const QString a = put("minimal.pdf", "a.pdf");
+    window.rows = {a, bad, in() + "/./a.pdf", put("minimal.pdf", "c.pdf"),
+                   put("minimal.pdf", "d.pdf")};
+    window.onText = [&](const QString &text) {
+        if (text == QLatin1String("Processing: c.pdf"))
+            run.RequestStop();
+    };
+
+    start();
+
+    using enum FileOutcome;
+    const std::vector<std::pair<QString, FileOutcome>> expected{{a, Rotated},
+                                                                {bad, Failed},
+                                                                {window.rows[2], Rotated},
+                                                                {window.rows[3], NotStarted},
+                                                                {window.rows[4], NotStarted}};
+    ASSERT_EQ(window.done.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(window.done[i].row, int(i));
+        EXPECT_EQ(window.done[i].source, expected[i].first);
+        EXPECT_EQ(window.done[i].outcome, expected[i].second) << i;
+    }
+    ASSERT_EQ(run.LastFailures().size(), 1u);
+    EXPECT_EQ(window.done[1].reason, run.LastFailures()[0].reason);
+    EXPECT_FALSE(window.done[1].reason.isEmpty());
+    EXPECT_EQ(run.LastFileResults().size(), expected.size());
+    EXPECT_EQ(run.LastRotatedCount(), 1);
 }
 
 TEST_F(RunTest, WhenAStopTakesEffect)
