@@ -203,7 +203,7 @@ std::string failureMessage(std::exception_ptr error, const std::string &path,
                            const std::string &subject)
 {
     try {
-        std::rethrow_exception(error);
+        std::rethrow_exception(std::move(error));
     } catch (const Failure &failure) {
         return "error: " + oneLine(failure.subject) + ": " + oneLine(failure.text);
     } catch (const std::system_error &e) {

@@ -40,8 +40,6 @@ struct PageTurn
     std::size_t page = 0; // from 1
     int turn = 0; // clockwise degrees added: 0, 90, 180 or 270
     bool judged = true; // false for an upright page that could not be judged
-
-    friend bool operator==(const PageTurn &, const PageTurn &) = default;
 };
 
 struct ToolResult
