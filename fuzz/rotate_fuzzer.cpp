@@ -23,6 +23,7 @@
 
 namespace fs = std::filesystem;
 using namespace orbivane::console;
+using orbivane::ExitCode;
 
 namespace {
 

@@ -82,6 +82,8 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments)
                 command.action = CommandLine::Action::restore;
             else if (argument == "pages")
                 command.action = CommandLine::Action::countPages;
+        } else if (argument == "--dry-run" && !command.options.dryRun) {
+            command.options.dryRun = true;
         } else if (argument == "--check" && !command.options.checkOnly) {
             command.options.checkOnly = true;
         } else if (argument.rfind("--write-method=", 0) == 0) {
@@ -102,7 +104,10 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments)
         throw UsageError("missing -f <input file>");
     if (input->empty())
         throw UsageError("the input file name is empty");
-    if (!verb)
+    if (command.options.dryRun && command.action != CommandLine::Action::rotate)
+        throw UsageError("--dry-run goes only with rotate");
+    // A dry run writes nothing: it needs neither an output folder nor the verb.
+    if (!verb && !command.options.dryRun)
         throw UsageError(output ? "missing the command 'rotate'" : "missing -o <output folder>");
     if (command.options.checkOnly && command.action != CommandLine::Action::restore)
         throw UsageError("--check goes only with restore");
@@ -127,7 +132,7 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments)
         command.options.outputFolder = output.value_or(std::string());
         return command;
     }
-    if (!output)
+    if (!output && !command.options.dryRun)
         throw UsageError("missing -o <output folder>");
     if (!rotation)
         throw UsageError("missing -r all:<degrees>");
@@ -159,7 +164,7 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments)
     }
 
     command.options.input = *input;
-    command.options.outputFolder = *output;
+    command.options.outputFolder = output.value_or(std::string());
     command.options.outputName = name.value_or(std::string());
     return command;
 }
@@ -195,6 +200,18 @@ void printHelp(std::ostream &out)
         << "  {\"orbivane\":1,\"turned\":2,\"unjudged\":\"3-5,9\",\"output\":\"<result path>\"}\n"
         << "(\"unjudged\" is \"\" when every page was judged; \"reason\", when present, says\n"
         << "why no scan could be judged).\n"
+        << "\n"
+        << "--dry-run, with -r (-o and rotate are optional then), writes nothing and prints\n"
+        << "what the rotation would do as one line of JSON on stdout, every page with the\n"
+        << "clockwise turn it would get and whether an upright rule could judge it:\n"
+        << "  {\"dryRun\":true,\"pages\":[{\"page\":1,\"turn\":90,\"judged\":true},...],\n"
+        << "   \"output\":\"<result path, with -o>\",\"unchanged\":false,\"turned\":1,\n"
+        << "   \"unjudged\":[],\"uprightTurned\":1}\n"
+        << "\"turned\" counts the pages whose rotation changes, \"unjudged\" lists the pages\n"
+        << "that could not be judged, \"uprightTurned\" (with an upright rule only) counts\n"
+        << "the pages an upright rule turned. With the environment variable\n"
+        << "ORBIVANE_RESULT_LINE=stderr, a rotation ends its stderr with the same line for\n"
+        << "what it did, with \"dryRun\":false and without \"pages\".\n"
 #ifdef _WIN32
         // The Windows build has no OCR engine: scans are never guessed at.
         << "On Windows, pages without a text layer (scans) are not judged by how they look:\n"

@@ -6,11 +6,12 @@
 // it was before the last rotation (restorejob.h); "restore --check", without -o, only
 // says whether it could. "-n <file name>" before "rotate" names the result in the
 // output folder, in place of the input file's own name. "-f <input file> pages" counts
-// the file's pages. Also --help, --version, and
+// the file's pages. "--dry-run" with -r (and without -o, or with it) writes nothing and
+// prints what the rotation would do (rules/toolresult.h). Also --help, --version, and
 // --write-method=<auto|incremental|rewrite> for tests.
 #pragma once
 
-#include "console/pagerules.h"
+#include "rules/pagerules.h"
 
 #include <ostream>
 #include <stdexcept>
@@ -38,6 +39,7 @@ struct RotateOptions
     std::vector<PageRule> rules{}; // which pages, by how much; empty: all by `degrees`
     bool checkOnly = false; // restore --check: whether the file could be restored
     std::string outputName{}; // the result's file name; empty: the input file's own
+    bool dryRun = false; // --dry-run: say what the rules would do, write nothing
 };
 
 class UsageError : public std::runtime_error

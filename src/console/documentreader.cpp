@@ -39,7 +39,7 @@ void readingStep(bool recover, const InputFile &input, const std::string &path, 
 }
 
 // The page as the renderer sees it: its media box (inherited or its own) in points.
-ScanPage scanPageOf(QPDFObjectHandle page, std::size_t number)
+ScanPage scanPageOf(const QPDFObjectHandle &page, std::size_t number)
 {
     ScanPage scan;
     scan.number = number;
@@ -142,6 +142,7 @@ TurnedDocument turnPages(const InputFile &input, const std::string &path,
         // read without repair, where every reader counts the pages alike.
         if (!withoutText.empty() && !recover) {
             std::vector<ScanPage> scans;
+            scans.reserve(withoutText.size());
             for (std::size_t i : withoutText)
                 scans.push_back(scanPageOf(pages[i], i + 1));
             const auto turns = scanUprightTurns(input.fd(), scans);
@@ -181,6 +182,7 @@ TurnedDocument turnPages(const InputFile &input, const std::string &path,
             if (targets[i] && *targets[i] != tree.shown[i])
                 doc.changesNothing = false;
         }
+        doc.shown = tree.shown;
         doc.targets.reserve(pages.size());
         doc.leftAlone.reserve(pages.size());
         for (std::size_t i = 0; i < pages.size(); ++i) {

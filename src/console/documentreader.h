@@ -4,7 +4,7 @@
 #pragma once
 
 #include "console/inputfile.h"
-#include "console/pagerules.h"
+#include "rules/pagerules.h"
 
 #include <exception>
 #include <memory>
@@ -41,6 +41,7 @@ struct TurnedDocument
     std::shared_ptr<QPDF> pdf = std::make_shared<QPDF>();
     bool recovered = false; // read with repair allowed
     std::vector<int> targets; // every page's new rotation, in page order
+    std::vector<int> shown; // every page's rotation as read, in page order
     std::vector<bool> leftAlone; // pages no rule names, untouched
     std::size_t uprightTurned = 0; // pages an upright rule turned
     std::vector<std::size_t> uprightUnjudged; // pages (from 1) an upright rule could not

@@ -36,7 +36,7 @@ namespace {
 bool updateIsWorthIt(std::uint64_t inputSize, std::uint64_t sectionSize, bool objectStreams)
 {
     const std::uint64_t share = objectStreams ? inputSize / 4 : inputSize / 16;
-    return sectionSize <= std::max<std::uint64_t>(64u * 1024u, share);
+    return sectionSize <= std::max<std::uint64_t>(std::uint64_t{64} * 1024u, share);
 }
 
 bool isPdfSpace(char c)

@@ -69,7 +69,7 @@ PageTreeReading readPageTree(QPDF &pdf, const std::vector<QPDFObjectHandle> &pag
     std::set<QPDFObjGen> visited;
     std::vector<Visit> stack;
 
-    const auto checkParent = [&](QPDFObjectHandle node, QPDFObjectHandle parent) {
+    const auto checkParent = [&](QPDFObjectHandle node, const QPDFObjectHandle &parent) {
         if (node.isDictionary() && node.isIndirect()
             && !node.getKey("/Parent").isSameObjectAs(parent))
             reading.misplaced.push_back({node, parent});

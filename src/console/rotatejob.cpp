@@ -11,9 +11,11 @@
 #include "console/restorejob.h"
 #include "console/scanorientation.h"
 #include "console/uprightreport.h"
+#include "rules/toolresult.h"
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <exception>
 #include <functional>
 #include <future>
@@ -152,13 +154,42 @@ bool appendsUpdate(std::optional<TurnedDocument> &doc, const InputFile &input, A
     return problem.empty();
 }
 
+// The pages whose rotation the rules change.
+std::size_t pagesTurned(const TurnedDocument &doc)
+{
+    std::size_t turned = 0;
+    for (std::size_t i = 0; i < doc.targets.size(); ++i)
+        turned += !doc.leftAlone[i] && doc.targets[i] != doc.shown[i] ? 1 : 0;
+    return turned;
+}
+
+// Every page with the clockwise turn the rules give it.
+std::vector<PageTurn> pageTurns(const TurnedDocument &doc)
+{
+    std::vector<PageTurn> pages;
+    pages.reserve(doc.targets.size());
+    for (std::size_t i = 0; i < doc.targets.size(); ++i) {
+        const bool judged = !std::binary_search(doc.uprightUnjudged.begin(),
+                                                doc.uprightUnjudged.end(), i + 1);
+        pages.push_back({i + 1, ((doc.targets[i] - doc.shown[i]) % 360 + 360) % 360, judged});
+    }
+    return pages;
+}
+
+// Whoever started the tool asked for the result line on stderr.
+bool resultLineOnStderrWanted()
+{
+    const char *wanted = std::getenv(resultLineVariable); // NOLINT(concurrency-mt-unsafe)
+    return wanted != nullptr && std::string(wanted) == resultLineOnStderr;
+}
+
 } // namespace
 
 std::string failureMessage(std::exception_ptr error, const std::string &path,
                            const std::string &subject)
 {
     try {
-        std::rethrow_exception(error);
+        std::rethrow_exception(std::move(error));
     } catch (const Failure &failure) {
         return "error: " + oneLine(failure.subject) + ": " + oneLine(failure.text);
     } catch (const std::system_error &e) {
@@ -184,13 +215,24 @@ void RotateJob::replaceTarget(AtomicOutput &output, const InputFile &input)
     }
 }
 
-void RotateJob::fillUprightReport(RotateResult &result, UprightOutcome upright,
-                                  const std::string &outputPath, bool unchanged) const
+bool RotateJob::hasUprightRule() const
 {
-    const bool hasUpright = std::any_of(m_rules.begin(), m_rules.end(), [](const PageRule &rule) {
-        return rule.degrees == uprightAngle;
-    });
-    if (!hasUpright) {
+    return std::any_of(m_rules.begin(), m_rules.end(),
+                       [](const PageRule &rule) { return rule.degrees == uprightAngle; });
+}
+
+void RotateJob::fillReports(RotateResult &result, UprightOutcome upright, std::size_t turned,
+                            const std::string &outputPath, bool unchanged) const
+{
+    ToolResult line;
+    line.output = outputPath;
+    line.unchanged = unchanged;
+    line.turned = turned;
+    line.unjudged = upright.unjudged;
+    line.upright = hasUprightRule();
+    line.uprightTurned = upright.turned;
+    result.resultLine = toolResultLine(line);
+    if (!line.upright) {
         if (unchanged)
             result.report = "note: " + oneLine(m_options.input) + ": no page needed turning";
         return;
@@ -203,6 +245,38 @@ void RotateJob::fillUprightReport(RotateResult &result, UprightOutcome upright,
     result.result = uprightResultJson(outputPath, upright);
 }
 
+RotateResult RotateJob::dryRun()
+{
+    const std::string &path = m_options.input;
+    RotateResult result;
+    try {
+        const std::unique_ptr<InputFile> input = openInput(path);
+        // The document the rotation would turn: the strict read where it succeeds,
+        // else the repairing one.
+        std::optional<TurnedDocument> doc = turnPagesStrictly(*input, path, m_rules);
+        if (!doc)
+            doc = turnPages(*input, path, m_rules, true);
+        m_documents.push_back(doc->pdf);
+        ToolResult line;
+        line.dryRun = true;
+        line.pages = pageTurns(*doc);
+        if (!m_options.outputFolder.empty())
+            line.output = outputPathFor(m_options.outputFolder, path, m_options.outputName);
+        line.unchanged = doc->changesNothing && !doc->pdf->anyWarnings();
+        line.turned = pagesTurned(*doc);
+        line.unjudged = doc->uprightUnjudged;
+        line.upright = hasUprightRule();
+        line.uprightTurned = doc->uprightTurned;
+        result.resultLine = toolResultLine(line);
+        result.code = ExitCode::rotated;
+        return result;
+    } catch (...) {
+        result.message = failureMessage(std::current_exception(), path, path);
+    }
+    result.code = ExitCode::failed;
+    return result;
+}
+
 // Nothing to turn: in place the file stays as it is, untouched; elsewhere its bytes are
 // copied unchanged and checked like every output.
 RotateResult RotateJob::keepUnchanged(std::optional<TurnedDocument> &doc, const InputFile &input,
@@ -213,7 +287,7 @@ RotateResult RotateJob::keepUnchanged(std::optional<TurnedDocument> &doc, const 
     UprightOutcome upright;
     upright.turned = doc->uprightTurned;
     upright.unjudged = doc->uprightUnjudged;
-    fillUprightReport(result, upright, output.targetPath(), true);
+    fillReports(result, upright, 0, output.targetPath(), true);
     if (inPlace)
         return result;
     const std::vector<int> targets = std::move(doc->targets);
@@ -235,6 +309,8 @@ RotateResult RotateJob::keepUnchanged(std::optional<TurnedDocument> &doc, const 
 
 RotateResult RotateJob::run()
 {
+    if (m_options.dryRun)
+        return dryRun();
     const std::string &path = m_options.input;
     RotateResult result;
     std::string subject = path;
@@ -262,10 +338,12 @@ RotateResult RotateJob::run()
         std::vector<QPDFExc> warnings; // drawn by the document the rewrite wrote
         // What the upright rules did in the document read last, the one written.
         UprightOutcome upright;
+        std::size_t turned = 0;
         const auto noteUpright = [&](const std::optional<TurnedDocument> &read) {
             if (read) {
                 upright.turned = read->uprightTurned;
                 upright.unjudged = read->uprightUnjudged;
+                turned = pagesTurned(*read);
             }
         };
         bool updateTried = false;
@@ -352,7 +430,7 @@ RotateResult RotateJob::run()
         } else {
             result.code = ExitCode::rotated;
         }
-        fillUprightReport(result, upright, output.targetPath(), false);
+        fillReports(result, upright, turned, output.targetPath(), false);
         return result;
     } catch (...) {
         result.message = failureMessage(std::current_exception(), path, subject);
@@ -401,11 +479,14 @@ int runTool(const std::vector<std::string> &arguments, std::ostream &out, std::o
         err << result.message << '\n';
     if (!result.report.empty())
         err << result.report << '\n';
+    if (!result.resultLine.empty() && !command.options.dryRun && resultLineOnStderrWanted())
+        err << result.resultLine << '\n';
     err.flush();
-    if (!result.result.empty()) {
+    if (!result.result.empty())
         out << result.result << '\n';
-        out.flush();
-    }
+    if (!result.resultLine.empty() && command.options.dryRun)
+        out << result.resultLine << '\n';
+    out.flush();
     if (processEndsAfter)
         (void)job.release(); // reclaimed with the process
     return static_cast<int>(result.code);

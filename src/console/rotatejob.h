@@ -8,7 +8,7 @@
 // explicit /Rotate of 0, 90, 180 or 270. The result goes to
 // <output folder>/<input's file name>; an output folder of "" is the file system root.
 //
-// Exit codes (ExitCode): 0 rotated; 3 rotated, but the input was damaged and had to
+// Exit codes (rules/exitcodes.h): 0 rotated; 3 rotated, but the input was damaged and had to
 // be recovered; 2 not rotated and nothing written, for a usage error, an input that
 // cannot be read as a PDF, a password, no pages, or any output problem. Every run that
 // does not end in 0 writes exactly one line to stderr.
@@ -23,10 +23,14 @@
 //
 // When no page's rotation changes, nothing is rewritten: in place the file stays as
 // it is, untouched; another output folder gets its bytes unchanged.
+//
+// A dry run (--dry-run) reads the input as the rotation would and writes nothing; it
+// prints what the rotation would do, page by page, as the result line on stdout.
 #pragma once
 
 #include "console/commandline.h"
 #include "console/uprightreport.h"
+#include "rules/exitcodes.h"
 
 #include <exception>
 #include <functional>
@@ -44,18 +48,13 @@ class AtomicOutput;
 class InputFile;
 struct TurnedDocument;
 
-enum class ExitCode : int {
-    rotated = 0,
-    failed = 2,
-    rotatedWithWarnings = 3,
-};
-
 struct RotateResult
 {
     ExitCode code = ExitCode::failed;
     std::string message; // one line; empty after a clean rotation
     std::string report; // one line for upright rules: pages turned, not judged
     std::string result; // for upright rules, the same as one line of JSON for stdout
+    std::string resultLine; // what the run did (or would do), as rules/toolresult.h writes it
     WriteMethod written = WriteMethod::automatic; // incremental or fullRewrite once written
 };
 
@@ -84,9 +83,13 @@ private:
     RotateResult keepUnchanged(std::optional<TurnedDocument> &doc, const InputFile &input,
                                AtomicOutput &output, bool inPlace);
     // The upright line and its JSON (or, for other rules, the line saying nothing
-    // needed turning) into result.
-    void fillUprightReport(RotateResult &result, UprightOutcome upright,
-                           const std::string &outputPath, bool unchanged) const;
+    // needed turning), and the result line, into result; `turned` counts the pages
+    // whose rotation changed.
+    void fillReports(RotateResult &result, UprightOutcome upright, std::size_t turned,
+                     const std::string &outputPath, bool unchanged) const;
+    bool hasUprightRule() const;
+    // --dry-run: reads and turns the document in memory only, for the result line.
+    RotateResult dryRun();
 
     RotateOptions m_options;
     std::function<void()> m_beforeReplacing;

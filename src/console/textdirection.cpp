@@ -61,7 +61,7 @@ std::size_t glyphsIn(QPDFObjectHandle operand)
 class DirectionReader final : public QPDFObjectHandle::ParserCallbacks
 {
 public:
-    DirectionReader(std::array<std::size_t, 5> &tally, Linear ctm, QPDFObjectHandle resources,
+    DirectionReader(std::array<std::size_t, 5> &tally, Linear ctm, const QPDFObjectHandle &resources,
                     int depth, std::set<QPDFObjGen> &forms)
         : m_tally(tally)
         , m_ctm(ctm)
@@ -169,7 +169,7 @@ private:
 
 } // namespace
 
-TextReading readTextDirection(QPDFObjectHandle page)
+TextReading readTextDirection(const QPDFObjectHandle &page)
 {
     // Glyphs by the direction their baseline runs, counterclockwise in default user
     // space: 0, 90, 180, 270 degrees, and skewed.

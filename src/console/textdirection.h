@@ -28,6 +28,6 @@ struct TextReading
 
 // Reads `page` (a page dictionary). Damage in its content ends the reading early; what
 // was read until then still counts.
-TextReading readTextDirection(QPDFObjectHandle page);
+TextReading readTextDirection(const QPDFObjectHandle &page);
 
 } // namespace orbivane::console

@@ -1,6 +1,7 @@
 #include "console/uprightreport.h"
 
 #include "console/rotatejob.h"
+#include "rules/toolresult.h"
 
 namespace orbivane::console {
 namespace {
@@ -8,27 +9,6 @@ namespace {
 std::string pagesCount(std::size_t count)
 {
     return std::to_string(count) + (count == 1 ? " page" : " pages");
-}
-
-// A JSON string: quotes, backslashes and control characters escaped; bytes of a name
-// that is not UTF-8 pass unchanged, as the file system holds them.
-std::string jsonString(const std::string &text)
-{
-    static const char digits[] = "0123456789abcdef";
-    std::string quoted = "\"";
-    for (unsigned char c : text) {
-        if (c == '"' || c == '\\') {
-            quoted += '\\';
-            quoted += static_cast<char>(c);
-        } else if (c < 0x20 || c == 0x7f) {
-            quoted += "\\u00";
-            quoted += digits[c >> 4];
-            quoted += digits[c & 15];
-        } else {
-            quoted += static_cast<char>(c);
-        }
-    }
-    return quoted + '"';
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/errortrap.h"
+#include "rules/exitcodes.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -33,13 +34,6 @@ inline constexpr char16_t kUprightJudgeProgram[] = u"orbivane-judge";
 inline constexpr const char16_t *kToolFiles[] = {kConsoleToolMarker, kStartScriptName,
                                                  kUprightJudgeProgram};
 #endif
-
-// The tool's exit codes.
-namespace ConsoleToolExit {
-constexpr int Rotated = 0;
-constexpr int NotRotated = 2;
-constexpr int RotatedWithWarnings = 3;
-} // namespace ConsoleToolExit
 
 // The batch line for one file:
 //   "<work folder>/java/run-console.bat" -f "<input>" -r "<rule>" -o "<output>" rotate
@@ -69,7 +63,7 @@ QString ToolArgumentProblem(const QString &path, const QString &outputFolder = {
 // runs it hidden with the work copy as working folder, waiting until it ends (RunTool). Each step
 // runs under trap, so a failure is reported with its step number and the next step goes on.
 //
-// Returns RunAndWait's result: the tool's exit code (ConsoleToolExit), 128 + signal for
+// Returns RunAndWait's result: the tool's exit code (rules/exitcodes.h), 128 + signal for
 // a tool ended by a signal, or a negative launch-failure result (-2147221451 when the
 // batch file is missing). When the batch file could not be written, a batch
 // file left from before is never run: the result is that of a missing batch file.

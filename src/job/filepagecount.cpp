@@ -22,7 +22,7 @@ std::optional<int> pageCountOf(const QString &programFolder, const QString &path
         return std::nullopt;
     const ToolAnswer answer = askConsoleTool(programFolder, {"-f", ProcessStartText(path), "pages"},
                                              false);
-    if (!answer.started || answer.exitCode != ConsoleToolExit::Rotated)
+    if (!answer.started || answer.exitCode != exitStatus(ExitCode::rotated))
         return std::nullopt;
     return pageCountInToolLine(answer.said.reason);
 }

@@ -33,7 +33,7 @@ bool CanRestoreOriginal(const QString &programFolder, const QString &path)
         return false;
     const ToolAnswer run = askConsoleTool(
         programFolder, {"-f", ProcessStartText(path), "restore", "--check"}, false);
-    return run.started && run.exitCode == ConsoleToolExit::Rotated;
+    return run.started && run.exitCode == exitStatus(ExitCode::rotated);
 }
 
 RestoreOutcome RestoreOriginal(const QString &programFolder, const QString &path)
@@ -50,7 +50,7 @@ RestoreOutcome RestoreOriginal(const QString &programFolder, const QString &path
         outcome.reason = QStringLiteral("the console tool could not be started");
         return outcome;
     }
-    outcome.restored = run.exitCode == ConsoleToolExit::Rotated;
+    outcome.restored = run.exitCode == exitStatus(ExitCode::rotated);
     if (!outcome.restored)
         outcome.reason =
             run.said.reason.isEmpty()

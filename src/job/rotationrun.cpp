@@ -9,20 +9,14 @@
 #include "core/pathfiles.h"
 #include "core/places.h"
 #include "fileidentity.h"
-#include "resultnames.h"
 #include "runreport.h"
 #include "toolfolder.h"
 #include "workfolder.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QHash>
 #include <QScopeGuard>
-#include <QStringList>
-#include <QTemporaryFile>
 #include <QThread>
 
-#include <array>
+#include <algorithm>
 #include <optional>
 
 namespace orbivane {
@@ -42,58 +36,32 @@ QString inFolder(const QString &folder, const QString &name)
     return folder + kPathSeparator + name;
 }
 
-// What the run works from, taken when it starts.
-struct Snapshot
+RunSnapshot takeSnapshot(const RunWindow &window)
 {
-    QStringList rows;
-    std::vector<RowChoice> choices; // one per row
-    bool saveToChosenFolder = false;
-    bool saveBesideOriginal = false;
-    QString folder;
-    QString degrees;
-    QString programFolder;
-};
-
-Snapshot takeSnapshot(const RunWindow &window)
-{
-    Snapshot snapshot;
-    snapshot.saveToChosenFolder = window.saveToChosenFolder();
-    snapshot.saveBesideOriginal = window.saveBesideOriginal();
-    snapshot.folder = window.destinationFolder();
-    snapshot.degrees = window.uprightChosen() ? text(kUprightRotation) : window.signedDegrees();
-    snapshot.programFolder = window.programFolder();
-    const int rows = window.rowCount();
-    snapshot.rows.reserve(rows);
-    snapshot.choices.reserve(std::size_t(rows));
-    for (int row = 1; row <= rows; ++row) {
-        snapshot.rows.append(window.rowText(row));
-        snapshot.choices.push_back(window.rowChoice(row));
-    }
-    return snapshot;
+    return {window.rows(), window.jobOptions()};
 }
 
-// Whether a file can be made in folder: asked by making one, since permission bits,
-// access lists and read-only mounts all have their say.
-bool isWritableFolder(const QString &folder)
+// Shows the one message of a run that cannot start; false when it can.
+bool refused(RunRefusal refusal, RunWindow &window, ErrorTrap &trap)
 {
-    QTemporaryFile probe(inFolder(folder, QStringLiteral(".orbivane-write-check-XXXXXX")));
-    return probe.open();
-}
-
-// The name of each row's result in the chosen folder, clashes resolved for the whole
-// list at once; rows listed twice claim nothing.
-std::vector<ResultName> plannedResultNames(const Snapshot &job, const ListedFiles &listed)
-{
-    const std::size_t count = std::size_t(job.rows.size());
-    std::vector<bool> inPlace(count);
-    std::vector<bool> skip(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        const QString &source = job.rows[qsizetype(i)];
-        const QString target = NormalizeSlashes(inFolder(job.folder, FileNameOf(source)));
-        skip[i] = listed.firstRowOf(int(i)) != int(i);
-        inPlace[i] = !skip[i] && (NormalizeSlashes(source) == target || sameFile(source, target));
+    const struct
+    {
+        RunRefusal refusal;
+        StartRotatingStep step;
+        const char16_t *message;
+    } messages[] = {
+        {RunRefusal::NoFiles, StartRotatingStep::ShowNoFiles, kNoFilesText},
+        {RunRefusal::NoFolder, StartRotatingStep::ShowNoFolder, kNoFolderText},
+        {RunRefusal::UnwritableFolder, StartRotatingStep::ShowNoFolder, kUnwritableFolderText},
+        {RunRefusal::NoAngle, StartRotatingStep::ShowNoAngle, kNoDegreeText},
+    };
+    for (const auto &shown : messages) {
+        if (shown.refusal == refusal) {
+            trap.run(shown.step, [&] { window.dialogs().show(text(shown.message)); });
+            return true;
+        }
     }
-    return resultNamesInOneFolder(job.rows, inPlace, skip);
+    return false;
 }
 
 // Takes the work folder's lock, waiting while another run holds it; false when the
@@ -115,7 +83,40 @@ bool takeWorkFolderTurn(WorkFolderLock &lock, RunWindow &window, const bool &sto
     return true;
 }
 
+// A copy of the shipped tool folder in the work folder, made when it is missing, lacks
+// the tool or is outdated.
+void refreshToolCopy(const QString &shippedTools, const QString &toolCopy, ErrorTrap &trap)
+{
+    if (trap.test(StartRotatingStep::CheckToolCopyMissing, [&] { return !PathExists(toolCopy); }))
+        trap.run(StartRotatingStep::CopyToolFolder,
+                 [&] { CopyFolderOver(shippedTools, toolCopy); });
+    else if (trap.test(StartRotatingStep::CheckToolCopyOutdated, [&] {
+                 return !PathExists(inFolder(toolCopy, text(kConsoleToolMarker)))
+                        || isOutdatedToolCopy(shippedTools, toolCopy);
+             }))
+        trap.run(StartRotatingStep::RenewToolFolder,
+                 [&] { CopyFolderOver(shippedTools, toolCopy); });
+}
+
+bool toolSucceeded(const ToolOutcome &outcome)
+{
+    return outcome.exitCode
+           && (*outcome.exitCode == exitStatus(ExitCode::rotated)
+               || *outcome.exitCode == exitStatus(ExitCode::rotatedWithWarnings));
+}
+
 } // namespace
+
+// Where the run's tool lives, once the run has its turn in the work folder.
+struct RotationRun::ToolPlace
+{
+    WorkFolderLock lock;
+    // False when stopped while waiting for the turn: no file is started.
+    bool haveTurn = false;
+    // A part of the tool's folder another account owns or others may change; every
+    // file fails with it named. Empty for a folder of the user's own.
+    QString foreignTools;
+};
 
 RotationRun::RotationRun(ConsoleToolCall tool)
     : m_tool(std::move(tool))
@@ -149,36 +150,20 @@ void RotationRun::Run(RunWindow &window)
     m_failures.clear();
     m_upright.clear();
     m_renamed.clear();
+    m_results.clear();
     m_stoppedFile.clear();
     m_rotated = 0;
     m_notStarted = 0;
-    Snapshot job;
 
-    if (!trap.test(StartRotatingStep::CheckRows, [&] {
-            job = takeSnapshot(window);
-            return !job.rows.isEmpty();
-        })) {
-        trap.run(StartRotatingStep::ShowNoFiles,
-                 [&] { window.dialogs().show(text(kNoFilesText)); });
+    RunSnapshot snapshot;
+    QString programFolder;
+    trap.run(StartRotatingStep::CheckRows, [&] {
+        snapshot = takeSnapshot(window);
+        programFolder = window.programFolder();
+    });
+    const RunPlan plan = planRun(snapshot);
+    if (refused(plan.refusal, window, trap))
         return;
-    }
-    if (!trap.test(StartRotatingStep::CheckFolder,
-                   [&] { return FolderExists(job.folder) || job.saveBesideOriginal; })) {
-        trap.run(StartRotatingStep::ShowNoFolder,
-                 [&] { window.dialogs().show(text(kNoFolderText)); });
-        return;
-    }
-    // One message for the folder, not one failure for each of its files.
-    if (job.saveToChosenFolder && !isWritableFolder(job.folder)) {
-        trap.run(StartRotatingStep::ShowNoFolder,
-                 [&] { window.dialogs().show(text(kUnwritableFolderText)); });
-        return;
-    }
-    if (!trap.test(StartRotatingStep::CheckAngle, [&] { return !job.degrees.isEmpty(); })) {
-        trap.run(StartRotatingStep::ShowNoAngle,
-                 [&] { window.dialogs().show(text(kNoDegreeText)); });
-        return;
-    }
 
     // From here the run goes, and may be stopped, until its files are done.
     window.showRunning(true);
@@ -186,172 +171,125 @@ void RotationRun::Run(RunWindow &window)
 
     // Only a folder of the user's own is used; one that another account put in its
     // place is never entered. A folder that cannot be made is met by the steps below.
+    ToolPlace tools;
     const bool privateWork = makePrivateFolder(workFolder());
     const QString foreignWork = !privateWork && FolderExists(workFolder()) ? workFolder()
                                                                            : QString();
-
-    WorkFolderLock lock;
-    const bool haveTurn = foreignWork.isEmpty() ? takeWorkFolderTurn(lock, window, m_stopRequested)
-                                                : !m_stopRequested;
-
-    const QString shippedTools = inFolder(job.programFolder, text(kToolFolderName));
+    tools.haveTurn = foreignWork.isEmpty() ? takeWorkFolderTurn(tools.lock, window, m_stopRequested)
+                                           : !m_stopRequested;
     const QString toolCopy = inFolder(workFolder(), text(kToolFolderName));
-    if (!haveTurn || !foreignWork.isEmpty()) {
-        // Stopped while waiting for its turn, or no folder of our own to prepare.
-    } else if (trap.test(StartRotatingStep::CheckToolCopyMissing,
-                         [&] { return !PathExists(toolCopy); }))
-        trap.run(StartRotatingStep::CopyToolFolder,
-                 [&] { CopyFolderOver(shippedTools, toolCopy); });
-    else if (trap.test(StartRotatingStep::CheckToolCopyOutdated, [&] {
-                 return !PathExists(inFolder(toolCopy, text(kConsoleToolMarker)))
-                        || isOutdatedToolCopy(shippedTools, toolCopy);
-             }))
-        trap.run(StartRotatingStep::RenewToolFolder,
-                 [&] { CopyFolderOver(shippedTools, toolCopy); });
-    const QString foreignTools = foreignWork.isEmpty() ? foreignToolPart(toolCopy) : foreignWork;
+    if (tools.haveTurn && foreignWork.isEmpty())
+        refreshToolCopy(inFolder(programFolder, text(kToolFolderName)), toolCopy, trap);
+    tools.foreignTools = foreignWork.isEmpty() ? foreignToolPart(toolCopy) : foreignWork;
 
-    const int count = int(job.rows.size());
-    const ListedFiles listed(job.rows);
-    const std::vector<ResultName> resultNames = job.saveToChosenFolder
-                                                    ? plannedResultNames(job, listed)
-                                                    : std::vector<ResultName>{};
-    const auto fail = [&](const QString &path, const QString &reason) {
-        m_failures.push_back({path, reason});
-    };
-
-    for (int i = 1; i <= count; ++i) {
-        if (!haveTurn || m_stopRequested) {
-            m_notStarted = count - i + 1;
-            break;
-        }
-        QString source;
-        QString fileName;
-        QString outputPath;
-        QString outputFolder;
-
-        trap.run(StartRotatingStep::TakeRow, [&] { source = job.rows[i - 1]; });
-        trap.run(StartRotatingStep::ShowProgress,
-                 [&] { window.setProgressValue(double(i) / double(count) * 100.0); });
-        trap.run(StartRotatingStep::ShowFileName,
-                 [&] { window.setProgressText(text(kProcessingText) + FileNameOf(source)); });
-        trap.run(StartRotatingStep::PumpEvents, [&] { PumpEvents(); });
-        // A stop that came with those events leaves this file not started.
-        if (m_stopRequested) {
-            m_notStarted = count - i + 1;
-            break;
-        }
-        trap.run(StartRotatingStep::ShowBusyPointer, [&] { window.setBusyPointer(true); });
-        trap.run(StartRotatingStep::TakeFileName, [&] { fileName = FileNameOf(source); });
-        if (trap.test(StartRotatingStep::CheckSaveToChosenFolder,
-                      [&] { return job.saveToChosenFolder; })) {
-            trap.run(StartRotatingStep::ChosenFolderPath, [&] {
-                outputPath = NormalizeSlashes(
-                    inFolder(job.folder, resultNames[std::size_t(i - 1)].name));
-            });
-            trap.run(StartRotatingStep::ChosenFolder, [&] { outputFolder = job.folder; });
-        } else if (trap.test(StartRotatingStep::CheckSaveBesideOriginal,
-                             [&] { return job.saveBesideOriginal; })) {
-            trap.run(StartRotatingStep::OriginalFolderPath,
-                     [&] { outputPath = NormalizeSlashes(inFolder(FolderOf(source), fileName)); });
-            trap.run(StartRotatingStep::OriginalFolder, [&] { outputFolder = FolderOf(source); });
-        }
-        if (trap.test(StartRotatingStep::CheckTrailingSeparator,
-                      [&] { return outputFolder.endsWith(kPathSeparator); }))
-            trap.run(StartRotatingStep::DropTrailingSeparator, [&] { outputFolder.chop(1); });
-        trap.run(StartRotatingStep::NormalizeOutputFolder,
-                 [&] { outputFolder = NormalizeSlashes(outputFolder); });
-
-        // A file listed twice (under any path) is rotated once, not twice.
-        if (listed.firstRowOf(i - 1) != i - 1)
-            continue;
-        if (outputPath.isEmpty()) {
-            fail(source, QStringLiteral("no destination is chosen"));
-            continue;
-        }
-        QString ruleProblem;
-        const std::optional<QString> madeRule = RotationRule(job.choices[std::size_t(i - 1)],
-                                                             job.degrees, &ruleProblem);
-        if (!madeRule) {
-            fail(source, ruleProblem);
-            continue;
-        }
-        const QString &rule = *madeRule;
-        const QString outputName = job.saveToChosenFolder && resultNames[std::size_t(i - 1)].renamed
-                                       ? resultNames[std::size_t(i - 1)].name
-                                       : QString();
-        if (const QString problem = ToolArgumentProblem(source, outputFolder, outputName);
-            !problem.isEmpty()) {
-            fail(source, problem);
-            continue;
-        }
-        if (!foreignTools.isEmpty()) {
-            fail(source, QStringLiteral("%1 belongs to another user or may be changed by others")
-                             .arg(foreignTools));
-            continue;
-        }
-
-        const bool inPlace = trap.test(StartRotatingStep::CheckInPlace, [&] {
-            return NormalizeSlashes(source) == outputPath || sameFile(source, outputPath);
-        });
-        if (!inPlace) {
-            // A result never takes the place of another file of this run.
-            const int other = listed.otherRowAt(outputPath, i - 1);
-            if (other >= 0) {
-                fail(source,
-                     QStringLiteral("its result would replace %1, which is also in the list")
-                         .arg(job.rows[other]));
-                continue;
-            }
-        }
-
-        // In place the tool reads the source itself: it puts its result in place only whole,
-        // only while the source is still the file it read (another program's save is never
-        // replaced), and gives it the source's owner, attributes and access lists. No copy
-        // of the user's file is ever made outside its own folder.
-        const QString &toolInput = source;
-        // Only a stale result is deleted: the in-place route never comes here.
-        trap.run(StartRotatingStep::DeleteStaleResult, [&] {
-            if (!inPlace)
-                DeleteFileQuietly(outputPath);
-        });
-
-        const FileStamp before = stampOf(outputPath);
-        const ToolOutcome outcome = m_tool({toolInput, outputFolder, rule, outputName}, trap,
-                                           [this] { return m_stopRequested; });
-        const bool toolSucceeded = outcome.exitCode
-                                   && (*outcome.exitCode == ConsoleToolExit::Rotated
-                                       || *outcome.exitCode
-                                              == ConsoleToolExit::RotatedWithWarnings);
-        const FileStamp after = stampOf(outputPath);
-        // A file with nothing to turn is left as it was, in place.
-        const bool resultThere = after.identity && IsExistingFile(outputPath)
-                                 && (after != before
-                                     || (inPlace && outcome.unchanged && after == before));
-
-        // Stopped in the middle: the tool puts a result in place only whole, so the file
-        // is as it was, unless the result was already in place when the tool was ended.
-        const bool stoppedHere = m_stopRequested && !toolSucceeded && !resultThere;
-        if (stoppedHere) {
-            m_stoppedFile = FileNameOf(source);
-        } else if (!toolSucceeded || !resultThere) {
-            fail(source, failureReason(outcome, toolSucceeded, toolInput, outputPath));
-        } else {
-            ++m_rotated;
-            if (job.saveToChosenFolder && resultNames[std::size_t(i - 1)].renamed)
-                m_renamed.push_back({source, resultNames[std::size_t(i - 1)].name});
-            if (outcome.upright)
-                m_upright.push_back({source, *outcome.upright});
-        }
-
-        if (stoppedHere) {
-            m_notStarted = count - i;
-            break;
-        }
-    }
-    lock.release();
+    executeFiles(plan, tools, window, trap);
+    tools.lock.release();
     runningShown.dismiss();
     window.showRunning(false);
+    showSummary(window, trap);
+}
 
+void RotationRun::executeFiles(const RunPlan &plan, const ToolPlace &tools, RunWindow &window,
+                               ErrorTrap &trap)
+{
+    const int count = int(plan.files.size());
+    for (int i = 0; i < count; ++i) {
+        const FilePlan &file = plan.files[std::size_t(i)];
+        if (!tools.haveTurn || m_stopRequested)
+            return leaveNotStarted(plan, i, window);
+        trap.run(StartRotatingStep::ShowProgress,
+                 [&] { window.setProgressValue(double(i + 1) / double(count) * 100.0); });
+        trap.run(StartRotatingStep::ShowFileName,
+                 [&] { window.setProgressText(text(kProcessingText) + FileNameOf(file.source)); });
+        trap.run(StartRotatingStep::PumpEvents, [&] { PumpEvents(); });
+        // A stop that came with those events leaves this file not started.
+        if (m_stopRequested)
+            return leaveNotStarted(plan, i, window);
+        trap.run(StartRotatingStep::ShowBusyPointer, [&] { window.setBusyPointer(true); });
+        const FileResult result = executeFile(file, i, tools, trap);
+        record(result, file, window);
+        if (result.outcome == FileOutcome::Stopped)
+            return leaveNotStarted(plan, i + 1, window);
+    }
+}
+
+FileResult RotationRun::executeFile(const FilePlan &file, int row, const ToolPlace &tools,
+                                    ErrorTrap &trap)
+{
+    FileResult result{row, file.source, FileOutcome::Failed, file.problem};
+    if (file.sameFileAs >= 0) {
+        // Its row's turn rotated it; this row shares that outcome.
+        const FileResult &first = m_results[std::size_t(file.sameFileAs)];
+        return {row, file.source, first.outcome, first.reason, first.upright};
+    }
+    if (!file.problem.isEmpty())
+        return result;
+    if (!tools.foreignTools.isEmpty()) {
+        result.reason = QStringLiteral("%1 belongs to another user or may be changed by others")
+                            .arg(tools.foreignTools);
+        return result;
+    }
+    // In place the tool reads the source itself: it puts its result in place only whole,
+    // only while the source is still the file it read (another program's save is never
+    // replaced), and gives it the source's owner, attributes and access lists. No copy
+    // of the user's file is ever made outside its own folder. Only a stale result is
+    // deleted.
+    trap.run(StartRotatingStep::DeleteStaleResult, [&] {
+        if (!file.inPlace)
+            DeleteFileQuietly(file.outputPath);
+    });
+    const FileStamp before = stampOf(file.outputPath);
+    const ToolOutcome outcome = m_tool({file.source, file.outputFolder, file.rule, file.outputName},
+                                       trap, [this] { return m_stopRequested; });
+    const bool succeeded = toolSucceeded(outcome);
+    const FileStamp after = stampOf(file.outputPath);
+    // A file with nothing to turn is left as it was, in place.
+    const bool resultThere = after.identity && IsExistingFile(file.outputPath)
+                             && (after != before || (file.inPlace && outcome.unchanged));
+    // Stopped in the middle: the tool puts a result in place only whole, so the file is
+    // as it was, unless the result was already in place when the tool was ended.
+    if (m_stopRequested && !succeeded && !resultThere)
+        result.outcome = FileOutcome::Stopped;
+    else if (!succeeded || !resultThere)
+        result.reason = failureReason(outcome, succeeded, file.source, file.outputPath);
+    else
+        result = {row, file.source, FileOutcome::Rotated, {}, outcome.upright};
+    return result;
+}
+
+void RotationRun::record(const FileResult &result, const FilePlan &file, RunWindow &window)
+{
+    m_results.push_back(result);
+    // A row of a file listed before counts once, with that row.
+    if (file.sameFileAs < 0) {
+        switch (result.outcome) {
+        case FileOutcome::Stopped: m_stoppedFile = FileNameOf(result.source); break;
+        case FileOutcome::Failed: m_failures.push_back({result.source, result.reason}); break;
+        case FileOutcome::Rotated:
+            ++m_rotated;
+            if (!file.outputName.isEmpty())
+                m_renamed.push_back({result.source, file.outputName});
+            if (result.upright)
+                m_upright.push_back({result.source, *result.upright});
+            break;
+        case FileOutcome::NotStarted: break;
+        }
+    }
+    window.fileDone(result);
+}
+
+void RotationRun::leaveNotStarted(const RunPlan &plan, int row, RunWindow &window)
+{
+    m_notStarted = int(plan.files.size()) - row;
+    for (int i = row; i < int(plan.files.size()); ++i) {
+        const FileResult result{i, plan.files[std::size_t(i)].source, FileOutcome::NotStarted, {}};
+        m_results.push_back(result);
+        window.fileDone(result);
+    }
+}
+
+void RotationRun::showSummary(RunWindow &window, ErrorTrap &trap) const
+{
     trap.run(StartRotatingStep::ShowDefaultPointer, [&] { window.setBusyPointer(false); });
     trap.run(StartRotatingStep::ResetProgress, [&] { window.setProgressValue(0); });
     trap.run(StartRotatingStep::ResetProgressText,
@@ -371,6 +309,36 @@ void RotationRun::Run(RunWindow &window)
             window.dialogs().message(RunSummaryText(m_failures, m_upright, m_renamed),
                                      MessageButtons::Ok, MessageIcon::Warning, applicationTitle());
     });
+}
+
+JobOptions RunWindow::jobOptions() const
+{
+    JobOptions options;
+    options.place = saveToChosenFolder()   ? ResultPlace::ChosenFolder
+                    : saveBesideOriginal() ? ResultPlace::BesideOriginal
+                                           : ResultPlace::Unchosen;
+    options.folder = destinationFolder();
+    const QString degrees = signedDegrees();
+    bool isNumber = false;
+    const int value = degrees.toInt(&isNumber);
+    if (isNumber) {
+        options.degrees = value < 0 ? -value : value;
+        if (degrees.startsWith(u'-'))
+            options.direction = TurnDirection::Counterclockwise;
+    }
+    if (uprightChosen())
+        options.direction = TurnDirection::Upright;
+    return options;
+}
+
+std::vector<ListRow> RunWindow::rows() const
+{
+    std::vector<ListRow> rows;
+    const int count = rowCount();
+    rows.reserve(std::size_t(std::max(count, 0)));
+    for (int row = 1; row <= count; ++row)
+        rows.push_back({rowText(row), rowChoice(row)});
+    return rows;
 }
 
 } // namespace orbivane

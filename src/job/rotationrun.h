@@ -1,11 +1,12 @@
-// The rotation run behind "Start Rotating": checks that the job can start, makes sure
-// the work folder holds a usable copy of the console tool's folder, then hands every
-// listed file to the console tool, one after the other, showing progress, and ends
-// with "Done.".
+// The rotation run behind "Start Rotating": plans the run from a snapshot of the list and
+// the options (runplan.h), which also checks that it can start, makes sure the work
+// folder holds a usable copy of the console tool's folder, then carries out the plan,
+// handing every listed file to the console tool one after the other, showing progress
+// and each file's outcome, and ends with "Done.".
 //
-// The run is a list of numbered steps (StartRotatingStep) under the error report of
-// Procedure::StartRotating: a step that fails is reported with its number and the run
-// goes on with the next one (after a failed test, as if it had passed).
+// The operations that can fail run as numbered steps (StartRotatingStep) under the
+// error report of Procedure::StartRotating: a step that fails is reported with its
+// number and the run goes on with the next one.
 //
 // What the run guarantees beyond the bare steps:
 //  - A source file is never lost or changed unless the tool replaced it with its
@@ -30,7 +31,9 @@
 //    which one was stopped and how many were not started, besides the failures.
 #pragma once
 
+#include "joboptions.h"
 #include "rowchoice.h"
+#include "runplan.h"
 
 #include <QString>
 
@@ -42,6 +45,8 @@ namespace orbivane {
 
 class Dialogs;
 class ErrorTrap;
+
+struct FileResult;
 
 // The window as the run sees it; Form1 implements it, tests fake it.
 class RunWindow
@@ -70,6 +75,10 @@ public:
     virtual bool uprightChosen() const { return false; }
     // The program's own folder, which holds the shipped java folder.
     virtual QString programFolder() const = 0;
+    // The options as one value and the rows as the run takes them; by default made of
+    // the virtuals above.
+    virtual JobOptions jobOptions() const;
+    virtual std::vector<ListRow> rows() const;
 
     // The progress bar: the exact percentage and the text shown on it.
     virtual void setProgressValue(double percent) = 0;
@@ -81,6 +90,9 @@ public:
     virtual void showRunning(bool running) { (void)running; }
     // True when the window is to close once the run has ended: no final message then.
     virtual bool closing() const { return false; }
+    // Each row's outcome, as its file is done (or, for the rows after a stop, as the run
+    // ends): every row gets exactly one.
+    virtual void fileDone(const FileResult &result) { (void)result; }
 
     virtual Dialogs &dialogs() = 0;
 };
@@ -117,9 +129,6 @@ struct ToolOutcome
     bool unchanged = false;
 };
 
-// The word the tool takes, in place of an angle, for "Upright (automatic)".
-inline constexpr char16_t kUprightRotation[] = u"upright";
-
 // Asked while the tool runs: true once the user stopped the run, which ends the tool.
 using StopQuery = std::function<bool()>;
 
@@ -143,6 +152,23 @@ using ConsoleToolCall = std::function<ToolOutcome(const ToolRequest &request, Er
 // kToolErrorFileName and read back as the reason.
 ToolOutcome CallConsoleTool(const ToolRequest &request, ErrorTrap &trap,
                             const StopQuery &stopRequested = {});
+
+// What became of one row's file in a run.
+enum class FileOutcome {
+    Rotated, // its result is in place (or nothing needed turning)
+    Failed, // not rotated; the reason says why
+    Stopped, // ended by a stop in the middle and left as it was
+    NotStarted, // the run was stopped before its turn
+};
+
+struct FileResult
+{
+    int row = 0; // 0-based, in list order
+    QString source;
+    FileOutcome outcome = FileOutcome::NotStarted;
+    QString reason; // for Failed
+    std::optional<ToolOutcome::UprightCount> upright{}; // for Rotated by an upright rule
+};
 
 // A file the last run could not rotate, with the reason the user is shown.
 struct FailedFile
@@ -211,9 +237,21 @@ public:
     // was stopped.
     int LastRotatedCount() const { return m_rotated; }
     int LastNotStartedCount() const { return m_notStarted; }
+    // Every row's outcome in the last run, in list order (empty after a refused start).
+    const std::vector<FileResult> &LastFileResults() const { return m_results; }
 
 private:
+    struct ToolPlace;
+
     void Run(RunWindow &window);
+    // Carries out the plan's files one at a time, until they are done or a stop.
+    void executeFiles(const RunPlan &plan, const ToolPlace &tools, RunWindow &window,
+                      ErrorTrap &trap);
+    FileResult executeFile(const FilePlan &file, int row, const ToolPlace &tools, ErrorTrap &trap);
+    void record(const FileResult &result, const FilePlan &file, RunWindow &window);
+    // The rows from `row` on are not started.
+    void leaveNotStarted(const RunPlan &plan, int row, RunWindow &window);
+    void showSummary(RunWindow &window, ErrorTrap &trap) const;
 
     ConsoleToolCall m_tool;
     bool m_inProgress = false;
@@ -221,6 +259,7 @@ private:
     std::vector<FailedFile> m_failures;
     std::vector<UprightFile> m_upright;
     std::vector<RenamedResult> m_renamed;
+    std::vector<FileResult> m_results;
     QString m_stoppedFile;
     int m_rotated = 0;
     int m_notStarted = 0;

@@ -1,7 +1,7 @@
 #include "rowchoice.h"
 
-#include "console/pagerules.h"
 #include "core/pagecounttext.h"
+#include "rules/pagerules.h"
 
 #include <QStringList>
 
@@ -28,17 +28,17 @@ QString withAngles(const QString &pages, const QString &angle)
 // one selection quotes it as `typed` has it (pages is typed normalized), not as the
 // rule the program made of it.
 std::optional<QString> ruleProblem(const QString &pages, const QString &typed, const QString &angle,
-                                   std::vector<console::PageRule> *rules = nullptr)
+                                   std::vector<PageRule> *rules = nullptr)
 {
     const QString rule = withAngles(pages, angle);
     if (!IsPlainRuleText(rule))
         return QStringLiteral("use only page numbers, ranges such as 1-3 or 10-, all, odd, even "
                               "and angles such as :90");
     try {
-        std::vector<console::PageRule> parsed = console::parsePageRules(rule.toStdString());
+        std::vector<PageRule> parsed = parsePageRules(rule.toStdString());
         if (rules)
             *rules = std::move(parsed);
-    } catch (const console::RuleError &e) {
+    } catch (const RuleError &e) {
         // Normalizing keeps the commas, so the n-th selection typed is the n-th made.
         const QStringList selections = pages.split(u',');
         const QStringList typedSelections = typed.split(u',');
@@ -56,12 +56,12 @@ std::optional<QString> ruleProblem(const QString &pages, const QString &typed, c
 // Why rules cannot be used on a file of pageCount pages: one that names a page beyond
 // its last would fail the file's run, and rules that name none of its pages would
 // leave it as it is.
-std::optional<QString> pageCountProblem(const std::vector<console::PageRule> &rules, int pageCount)
+std::optional<QString> pageCountProblem(const std::vector<PageRule> &rules, int pageCount)
 {
     std::vector<std::optional<int>> angles;
     try {
-        angles = console::anglesPerPage(rules, static_cast<std::size_t>(pageCount));
-    } catch (const console::RuleError &e) {
+        angles = anglesPerPage(rules, static_cast<std::size_t>(pageCount));
+    } catch (const RuleError &e) {
         return QString::fromStdString(e.what());
     }
     if (std::none_of(angles.begin(), angles.end(), [](const auto &a) { return a.has_value(); }))
@@ -132,7 +132,7 @@ std::optional<QString> PagesTextProblem(const QString &typed, std::optional<int>
     if (NormalizedPagesText(typed).isEmpty())
         return QStringLiteral("name the pages to rotate, e.g. 1-3,7,10- or odd:90,even:-90");
     // Any angle stands in for the one the row will get.
-    std::vector<console::PageRule> rules;
+    std::vector<PageRule> rules;
     if (auto problem = ruleProblem(NormalizedPagesText(typed), typed, QStringLiteral("90"), &rules))
         return problem;
     if (pageCount && *pageCount > 0)

@@ -3,6 +3,8 @@
 // and are never stored; a row without them is rotated exactly as before.
 #pragma once
 
+#include "rules/pagerules.h"
+
 #include <QString>
 
 #include <optional>
@@ -35,7 +37,7 @@ inline constexpr RowAngle kRowAngles[] = {
     {"90", "90\u00b0 clockwise", "\u21bb"},
     {"180", "180\u00b0", "180\u00b0"},
     {"-90", "90\u00b0 counterclockwise", "\u21ba"},
-    {"upright", "Upright (automatic)", "\u2191"},
+    {uprightWord, "Upright (automatic)", "\u2191"},
 };
 
 // The pages text as the rule language writes it: blanks dropped, lower case.

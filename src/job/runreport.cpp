@@ -3,10 +3,14 @@
 #include "consoletool.h"
 #include "core/pathfiles.h"
 #include "core/places.h"
+#include "rules/toolresult.h"
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
 
 #include <optional>
 
@@ -29,20 +33,24 @@ QString inFolder(const QString &folder, const QString &name)
     return folder + kPathSeparator + name;
 }
 
-// The tool's upright line, "upright: <file>: N pages turned, M pages could not be
-// judged", followed by the pages not judged, "(pages 3-5,9)", when there are any; the
-// counts are read from its end, since the file name may hold anything.
-std::optional<ToolOutcome::UprightCount> uprightCountOf(const QString &line)
+// The tool's result line (rules/toolresult.h) into outcome; false for any other line.
+bool readResultLine(const QByteArray &line, ToolOutcome &outcome)
 {
-    static const QRegularExpression counts(
-        QStringLiteral(R"(: (\d{1,9}) pages? turned, (\d{1,9}) pages? could not be judged)"
-                       R"((?: \(pages? [0-9,-]+(?:; [^()]*)?\))?$)"));
-    if (!line.startsWith(QLatin1String("upright: ")))
-        return std::nullopt;
-    const QRegularExpressionMatch match = counts.match(line);
-    if (!match.hasMatch())
-        return std::nullopt;
-    return ToolOutcome::UprightCount{match.captured(1).toInt(), match.captured(2).toInt()};
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(line, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return false;
+    const QJsonObject result = document.object();
+    const QJsonValue unchanged = result.value(QLatin1StringView(resultKey::unchanged));
+    if (!result.value(QLatin1StringView(resultKey::dryRun)).isBool() || !unchanged.isBool())
+        return false;
+    outcome.unchanged = unchanged.toBool();
+    const QJsonValue uprightTurned = result.value(QLatin1StringView(resultKey::uprightTurned));
+    if (uprightTurned.isDouble()) {
+        const QJsonArray unjudged = result.value(QLatin1StringView(resultKey::unjudged)).toArray();
+        outcome.upright = ToolOutcome::UprightCount{uprightTurned.toInt(), int(unjudged.size())};
+    }
+    return true;
 }
 
 QString filesCount(int count)
@@ -66,39 +74,28 @@ QString ToolReasonText(QString line, const QString &toolInput)
     return line;
 }
 
-// What the tool wrote on its error output: its reason (the first line that is not its
-// upright report) and its upright report.
 void ReadToolOutput(const QString &path, ToolOutcome &outcome)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return;
-    // Enough for both lines even with a long file name; the rest is not read.
+    // Enough for the tool's lines even with a long file name; the rest is not read.
     constexpr qint64 kReadLimit = qint64(64) * 1024;
     const QByteArray head = file.read(kReadLimit);
+    QString firstLine;
+    bool resultRead = false;
     for (const QByteArray &raw : head.split('\n')) {
-        const QString line = QString::fromUtf8(raw.trimmed());
-        if (line.isEmpty())
-            continue;
-        // The tool says so when no page needed turning (and then leaves a file in place
-        // as it was): "upright: <file>: no page needed turning: ..." or "note: <file>: no
-        // page needed turning".
-        if ((line.startsWith(QLatin1String("note: "))
-             && line.endsWith(QLatin1String(": no page needed turning")))
-            || (line.startsWith(QLatin1String("upright: "))
-                && (line.contains(QLatin1String(": no page needed turning: "))
-                    || line.contains(QLatin1String(": no judged page needed turning: "))))) {
-            outcome.unchanged = true;
-        }
-        if (const auto upright = uprightCountOf(line)) {
-            outcome.upright = upright;
+        const QByteArray line = raw.trimmed();
+        if (line.startsWith('{') && readResultLine(line, outcome)) {
+            resultRead = true;
             continue;
         }
-        if (outcome.unchanged)
-            continue;
-        if (outcome.reason.isEmpty())
-            outcome.reason = line.left(kReasonLimit);
+        if (firstLine.isEmpty())
+            firstLine = QString::fromUtf8(line).left(kReasonLimit);
     }
+    // The result line comes only with a result; without one, the first line says why.
+    if (!resultRead)
+        outcome.reason = firstLine;
 }
 
 QString failureReason(const ToolOutcome &outcome, bool toolSucceeded, const QString &toolInput,
@@ -122,6 +119,8 @@ ToolOutcome CallConsoleTool(const ToolRequest &request, ErrorTrap &trap,
                                        text(kToolErrorFileName));
     // An earlier file's reason must never be read as this one's.
     QFile::remove(errorFile);
+    // The tool ends its error output with its result line, read below.
+    qputenv(resultLineVariable, resultLineOnStderr);
     ToolOutcome outcome;
     outcome.exitCode = InvokeConsoleTool(request.input, request.outputFolder, request.rule, trap,
                                          errorFile, stopRequested, request.outputName);

@@ -13,8 +13,9 @@ namespace orbivane {
 // label and the path it was given, which the message names anyway.
 QString ToolReasonText(QString line, const QString &toolInput);
 
-// What the tool wrote on its error output, read from path: its reason (the first line
-// that is not its upright report) and its upright report, into outcome.
+// What the tool wrote on its error output, read from path, into outcome: its result line
+// (rules/toolresult.h), which says what an upright rule did and whether the file was
+// left as it was; without one, its reason (the first line).
 void ReadToolOutput(const QString &path, ToolOutcome &outcome);
 
 // The reason shown for a file whose rotation failed: the tool's own line without what

@@ -4,7 +4,7 @@
 
 #include "support/testfiles.h"
 
-#include "console/pagerules.h"
+#include "rules/pagerules.h"
 #include "console/rotatejob.h"
 
 #include <gtest/gtest.h>

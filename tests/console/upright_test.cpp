@@ -3,7 +3,7 @@
 #include "consoletest.h"
 
 #include "console/greypicture.h"
-#include "console/pagerules.h"
+#include "rules/pagerules.h"
 #include "console/rotatejob.h"
 #include "console/scanorientation.h"
 #include "console/uprightreport.h"

@@ -88,6 +88,9 @@ public:
     void showRunning(bool on) override { running.push_back({on, shown.shown.size()}); }
     Dialogs &dialogs() override { return shown; }
     std::vector<std::pair<bool, size_t>> running;
+    // Each row's outcome, in the order the run gave them.
+    std::vector<FileResult> done;
+    void fileDone(const FileResult &result) override { done.push_back(result); }
 
     // Step numbers of the error boxes shown, in order.
     std::vector<int> reportedSteps() const { return shown.reportedSteps(); }
@@ -784,6 +787,42 @@ TEST_F(RunTest, AStopLeavesTheFileWhoseTurnItIsAndAllAfterIt)
     EXPECT_FALSE(run.StopRequested());
 }
 
+// Every row gets its outcome once, as its file is done: rotated, failed with the reason
+// the summary gives, stopped, or not started; a row of a file listed before shares
+// that row's outcome.
+TEST_F(RunTest, EveryRowHearsItsOutcome)
+{
+    const QString bad = in() + "/bad.pdf";
+    writeBytes(bad, "not a PDF at all");
+    const QString a = put("minimal.pdf", "a.pdf");
+    window.rows = {a, bad, in() + "/./a.pdf", put("minimal.pdf", "c.pdf"),
+                   put("minimal.pdf", "d.pdf")};
+    window.onText = [&](const QString &text) {
+        if (text == QLatin1String("Processing: c.pdf"))
+            run.RequestStop();
+    };
+
+    start();
+
+    using enum FileOutcome;
+    const std::vector<std::pair<QString, FileOutcome>> expected{{a, Rotated},
+                                                                {bad, Failed},
+                                                                {window.rows[2], Rotated},
+                                                                {window.rows[3], NotStarted},
+                                                                {window.rows[4], NotStarted}};
+    ASSERT_EQ(window.done.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(window.done[i].row, int(i));
+        EXPECT_EQ(window.done[i].source, expected[i].first);
+        EXPECT_EQ(window.done[i].outcome, expected[i].second) << i;
+    }
+    ASSERT_EQ(run.LastFailures().size(), 1u);
+    EXPECT_EQ(window.done[1].reason, run.LastFailures()[0].reason);
+    EXPECT_FALSE(window.done[1].reason.isEmpty());
+    EXPECT_EQ(run.LastFileResults().size(), expected.size());
+    EXPECT_EQ(run.LastRotatedCount(), 1);
+}
+
 TEST_F(RunTest, WhenAStopTakesEffect)
 {
     const struct
@@ -1012,35 +1051,43 @@ TEST(RunSummaryText, CountsAndListsTheFailures)
               "\r\n\r\n1 file could not be rotated:\r\n/a.pdf: not a PDF");
 }
 
-// The tool's upright line is read for its counts, with or without the pages it names
-// after them; a line that only looks like one is the tool's reason.
-TEST(ToolOutput, UprightCountsAreReadFromTheLinesEnd)
+// The tool's result line is read for what upright did and whether the file stayed as
+// it was, wherever its prose puts it; without one, the first line is the reason, also a
+// line that only looks like a result.
+TEST(ToolOutput, TheResultLineIsReadAndProseIsTheReason)
 {
     struct Case
     {
-        const char *said;
+        std::string said;
         std::optional<std::pair<int, int>> counts;
+        bool unchanged;
         const char *reason;
     };
+    const char *const upright = "upright: /a (pages 1).pdf: 1 page turned, 3 pages could not be "
+                                "judged (pages 3-4,9)\n";
     const std::vector<Case> cases{
-        {"upright: /a.pdf: 2 pages turned, 0 pages could not be judged\n", std::pair{2, 0}, ""},
-        {"upright: /a.pdf: 1 page turned, 3 pages could not be judged (pages 3-4,9)\n",
-         std::pair{1, 3}, ""},
-        {"upright: /a (pages 1).pdf: 0 pages turned, 1 page could not be judged (page 2)\n",
-         std::pair{0, 1}, ""},
-        {"upright: C:/a.pdf: 0 pages turned, 6 pages could not be judged (pages 1-6; this build "
-         "cannot read scans)\n",
-         std::pair{0, 6}, ""},
-        {"warning: /a.pdf: damaged file recovered and rotated (1 warning)\nupright: /a.pdf: 1 "
-         "page turned, 1 page could not be judged (page 1)\n",
-         std::pair{1, 1}, "warning: /a.pdf: damaged file recovered and rotated (1 warning)"},
-        {"upright: /a.pdf: 1 page turned, 1 page could not be judged (pages x)\n", std::nullopt,
-         "upright: /a.pdf: 1 page turned, 1 page could not be judged (pages x)"},
+        {"{\"dryRun\":false,\"output\":\"/o/a.pdf\",\"unchanged\":false,\"turned\":2,"
+         "\"unjudged\":[],\"uprightTurned\":2}\n",
+         std::pair{2, 0}, false, ""},
+        {(std::string(upright)
+          + "{\"dryRun\":false,\"output\":\"/o/a (pages 1).pdf\",\"unchanged\":false,"
+            "\"turned\":1,\"unjudged\":[3,4,9],\"uprightTurned\":1}\n"),
+         std::pair{1, 3}, false, ""},
+        {"warning: /a.pdf: damaged file recovered and rotated (1 warning)\n{\"dryRun\":false,"
+         "\"output\":\"/o/a.pdf\",\"unchanged\":false,\"turned\":20,\"unjudged\":[]}\n",
+         std::nullopt, false, ""},
+        {"note: /a.pdf: no page needed turning\n{\"dryRun\":false,\"output\":\"/a.pdf\","
+         "\"unchanged\":true,\"turned\":0,\"unjudged\":[]}",
+         std::nullopt, true, ""},
+        {"error: /a.pdf: not a PDF file\n", std::nullopt, false, "error: /a.pdf: not a PDF file"},
+        {upright, std::nullopt, false,
+         "upright: /a (pages 1).pdf: 1 page turned, 3 pages could not be judged (pages 3-4,9)"},
+        {"{\"turned\":1,\"unjudged\":[]}\n", std::nullopt, false, "{\"turned\":1,\"unjudged\":[]}"},
     };
     QTemporaryDir folder;
     for (const Case &c : cases) {
         const QString path = folder.path() + "/said.txt";
-        writeBytes(path, c.said);
+        writeBytes(path, QByteArray::fromStdString(c.said));
         ToolOutcome outcome;
         ReadToolOutput(path, outcome);
         ASSERT_EQ(outcome.upright.has_value(), c.counts.has_value()) << c.said;
@@ -1048,6 +1095,7 @@ TEST(ToolOutput, UprightCountsAreReadFromTheLinesEnd)
             EXPECT_EQ(outcome.upright->turned, c.counts->first) << c.said;
             EXPECT_EQ(outcome.upright->unjudged, c.counts->second) << c.said;
         }
+        EXPECT_EQ(outcome.unchanged, c.unchanged) << c.said;
         EXPECT_EQ(outcome.reason.toStdString(), c.reason) << c.said;
     }
 }

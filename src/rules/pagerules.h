@@ -1,4 +1,6 @@
-// Which pages a rotation turns, and by how much: the rule list of -r,
+// Which pages a rotation turns, and by how much: the rule list of the console tool's -r,
+// shared by the tool, which carries it out, and the window, which checks a typed rule
+// before it writes one into a batch line,
 //     SELECTION:ANGLE[,SELECTION:ANGLE...]
 // where SELECTION is all, odd, even, a page N, a range N-M or an open range N- (pages
 // count from 1), and ANGLE is 0, 90, 180 or 270, optionally preceded by "-", or
@@ -12,10 +14,12 @@
 #include <string>
 #include <vector>
 
-namespace orbivane::console {
+namespace orbivane {
 
 // The angle of an "upright" rule: no right angle, so never mistaken for one.
 inline constexpr int uprightAngle = 1;
+// The word a rule writes for that angle, in place of degrees.
+inline constexpr char uprightWord[] = "upright";
 
 struct PageRule
 {
@@ -63,4 +67,4 @@ std::string pageRulesText(const std::vector<PageRule> &rules);
 std::vector<std::optional<int>> anglesPerPage(const std::vector<PageRule> &rules,
                                               std::size_t pageCount);
 
-} // namespace orbivane::console
+} // namespace orbivane

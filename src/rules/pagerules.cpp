@@ -1,8 +1,8 @@
-#include "console/pagerules.h"
+#include "rules/pagerules.h"
 
 #include <cstddef>
 
-namespace orbivane::console {
+namespace orbivane {
 namespace {
 
 // A page number: decimal digits only, from 1, at most a million pages beyond any
@@ -20,7 +20,7 @@ int pageNumber(const std::string &text, const std::string &rule)
 
 int angle(const std::string &text, const std::string &rule)
 {
-    if (text == "upright")
+    if (text == uprightWord)
         return uprightAngle;
     for (const int degrees : {0, 90, 180, 270}) {
         if (text == std::to_string(degrees))
@@ -102,7 +102,7 @@ std::string pageRulesText(const std::vector<PageRule> &rules)
     std::string text;
     for (const auto &rule : rules)
         text += (text.empty() ? "" : ",") + selectionText(rule) + ":"
-                + (rule.degrees == uprightAngle ? std::string("upright")
+                + (rule.degrees == uprightAngle ? std::string(uprightWord)
                                                 : std::to_string(rule.degrees));
     return text;
 }
@@ -133,4 +133,4 @@ std::vector<std::optional<int>> anglesPerPage(const std::vector<PageRule> &rules
     return angles;
 }
 
-} // namespace orbivane::console
+} // namespace orbivane
