@@ -5,6 +5,7 @@
 #include "app/handedoveritems.h"
 #include "app/instancechannel.h"
 #include "app/stylesheetskin.h"
+#include "app/taskbarprogress.h"
 #include "core/places.h"
 #include "core/settings.h"
 #include "qtdialogs.h"
@@ -47,6 +48,11 @@ int main(int argc, char **argv)
     auto *handedOver = new orbivane::HandedOverItems(form);
     QObject::connect(&channel, &orbivane::InstanceChannel::itemsArrived, handedOver,
                      &orbivane::HandedOverItems::take);
+    const std::unique_ptr<orbivane::TaskbarProgress> taskbar = orbivane::desktopTaskbarProgress(
+        &form);
+    QObject::connect(
+        &form, &orbivane::Form1::runProgressChanged, &form,
+        [&taskbar](const orbivane::RunProgress &progress) { taskbar->show(progress); });
 
     // Added once the window is up, so a large folder fills a list the user can see.
     if (!items.isEmpty())
