@@ -21,8 +21,9 @@ namespace orbivane {
 namespace {
 
 constexpr wchar_t kPipePrefix[] = L"\\\\.\\pipe\\app.orbivane.Orbivane.window-";
-// How long a start waits for the window's pipe to be free, and how often it retries.
-constexpr int kAnswerMilliseconds = 5000;
+// How long a start waits for the window's pipe while the window serves other starts
+// (Explorer starts one per selected file, all at once).
+constexpr int kBusyMilliseconds = 30000;
 constexpr int kBufferBytes = 65536;
 
 struct HandleCloser
@@ -104,7 +105,7 @@ enum class Delivery { Taken, NoWindow, Failed };
 
 Delivery deliver(const std::wstring &name, const QList<QUrl> &items)
 {
-    const QDeadlineTimer deadline(kAnswerMilliseconds);
+    const QDeadlineTimer deadline(kBusyMilliseconds);
     Handle pipe;
     for (;;) {
         // Identification only: the window may learn who sends, never act as them.
@@ -147,7 +148,7 @@ Handle createPipe(const std::wstring &name)
     if (sid.isEmpty())
         return {};
     // Protected: no access inherited; the user alone, full access.
-    const std::wstring sddl = (QStringLiteral("D:P(A;;GA;;;") + sid + u')').toStdWString();
+    const std::wstring sddl = QString(QStringLiteral("D:P(A;;GA;;;") + sid + u')').toStdWString();
     PSECURITY_DESCRIPTOR descriptor = nullptr;
     if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(sddl.c_str(), SDDL_REVISION_1,
                                                               &descriptor, nullptr))
