@@ -42,14 +42,24 @@ public:
     // listening. Never loses items: HandedOver only once the window said it took them.
     Outcome handOverOrListen(const QList<QUrl> &items);
 
+    // Hand-overs are taken as soon as this process listens, before its window is there
+    // to add them: they are held until this is called, then announced in their order,
+    // and later ones at once.
+    void startDelivering();
+
 signals:
     // Items another start handed over, in its order, on this object's thread.
     void itemsArrived(const QList<QUrl> &items);
 
 private:
+    // Where the platform's side puts what a start handed over (on this object's thread).
+    void arrive(const QList<QUrl> &items);
+
     struct Listener;
     QString m_channel;
     std::unique_ptr<Listener> m_listener;
+    bool m_delivering = false;
+    QList<QList<QUrl>> m_held;
 };
 
 } // namespace orbivane

@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -152,17 +153,18 @@ bool takeLock(const QByteArray &lockPath, Descriptor &lock)
 class Connection final : public QObject
 {
 public:
-    Connection(int fd, InstanceChannel *channel)
+    Connection(int fd, InstanceChannel *channel, std::function<void(const QList<QUrl> &)> arrive)
         : QObject(channel)
         , m_fd(fd)
         , m_notifier(fd, QSocketNotifier::Read)
     {
-        connect(&m_notifier, &QSocketNotifier::activated, this, [this, channel] { read(channel); });
+        connect(&m_notifier, &QSocketNotifier::activated, this,
+                [this, arrive = std::move(arrive)] { read(arrive); });
         QTimer::singleShot(kAnswerMilliseconds, this, [this] { finish(); });
     }
 
 private:
-    void read(InstanceChannel *channel)
+    void read(const std::function<void(const QList<QUrl> &)> &arrive)
     {
         char buffer[65536];
         const ssize_t n = ::recv(m_fd.get(), buffer, sizeof buffer, MSG_DONTWAIT);
@@ -179,7 +181,7 @@ private:
         const std::optional<QList<QUrl>> items = decodeInstanceMessage(m_received);
         if (!items)
             return finish();
-        emit channel->itemsArrived(*items);
+        arrive(*items);
         ::send(m_fd.get(), &kInstanceMessageTaken, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
         finish();
     }
@@ -298,7 +300,7 @@ InstanceChannel::Outcome InstanceChannel::handOverOrListen(const QList<QUrl> &it
             ::close(fd);
             return;
         }
-        new Connection(fd, this);
+        new Connection(fd, this, [this](const QList<QUrl> &items) { arrive(items); });
     });
     m_listener = std::move(listener);
     return Outcome::Listening;

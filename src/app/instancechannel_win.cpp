@@ -213,8 +213,7 @@ struct InstanceChannel::Listener
             return;
         InstanceChannel *target = channel;
         QMetaObject::invokeMethod(
-            target, [target, list = *items] { emit target->itemsArrived(list); },
-            Qt::QueuedConnection);
+            target, [target, list = *items] { target->arrive(list); }, Qt::QueuedConnection);
         DWORD written = 0;
         WriteFile(pipe.get(), &kInstanceMessageTaken, 1, &written, nullptr);
     }

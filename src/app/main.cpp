@@ -48,6 +48,7 @@ int main(int argc, char **argv)
     auto *handedOver = new orbivane::HandedOverItems(form);
     QObject::connect(&channel, &orbivane::InstanceChannel::itemsArrived, handedOver,
                      &orbivane::HandedOverItems::take);
+    channel.startDelivering();
     const std::unique_ptr<orbivane::TaskbarProgress> taskbar = orbivane::desktopTaskbarProgress(
         &form);
     QObject::connect(

@@ -77,6 +77,7 @@ TEST(ChannelPeer, Run)
         std::fflush(stdout);
     });
     const InstanceChannel::Outcome outcome = peer.handOverOrListen(items);
+    peer.startDelivering();
     std::printf("outcome %s\n", outcomeName(outcome));
     std::fflush(stdout);
     if (mode == QLatin1String("die"))
@@ -193,10 +194,13 @@ TEST(InstanceChannel, ASecondStartHandsItsItemsToTheWindowAndEnds)
                      [&](const QList<QUrl> &items) { arrived.append(items); });
     ASSERT_EQ(window.handOverOrListen({}), InstanceChannel::Outcome::Listening);
 
+    // Taken while the window is still being made: held until it can add them.
     std::unique_ptr<QProcess> second = startPeer(channel.name, "hand-over", kItems);
     const PeerReport report = finish(*second);
     EXPECT_EQ(report.exitCode, 0);
     EXPECT_EQ(report.outcome, "handed-over");
+    EXPECT_TRUE(arrived.isEmpty());
+    window.startDelivering();
     ASSERT_EQ(arrived.size(), 1);
     EXPECT_EQ(arrived[0], kItems);
 
@@ -219,6 +223,7 @@ TEST(InstanceChannel, AKilledWindowLeavesNothingInTheWay)
     QObject::connect(&window, &InstanceChannel::itemsArrived,
                      [&](const QList<QUrl> &items) { arrived += items; });
     ASSERT_EQ(window.handOverOrListen({}), InstanceChannel::Outcome::Listening);
+    window.startDelivering();
     std::unique_ptr<QProcess> later = startPeer(channel.name, "hand-over", kItems);
     EXPECT_EQ(finish(*later).outcome, "handed-over");
     EXPECT_EQ(arrived, kItems);
@@ -281,6 +286,7 @@ TEST(InstanceChannel, TheWindowIgnoresMalformedMessagesAndGoesOn)
     int arrivals = 0;
     QObject::connect(&window, &InstanceChannel::itemsArrived, [&] { ++arrivals; });
     ASSERT_EQ(window.handOverOrListen({}), InstanceChannel::Outcome::Listening);
+    window.startDelivering();
     const QByteArray message = encodeInstanceMessage(kItems);
     sendRaw(channel.name, "GET / HTTP/1.0\r\n\r\n");
     sendRaw(channel.name, message.left(message.size() - 1));
