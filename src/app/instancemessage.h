@@ -14,7 +14,7 @@
 namespace orbivane {
 
 // The largest message, header included.
-inline constexpr qsizetype kInstanceMessageLimit = 8 * 1024 * 1024;
+inline constexpr qsizetype kInstanceMessageLimit = qsizetype(8) * 1024 * 1024;
 // What the window answers once it has taken the items.
 inline constexpr char kInstanceMessageTaken = 'K';
 
