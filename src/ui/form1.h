@@ -9,6 +9,7 @@
 
 #include "desktopshell.h"
 #include "job/rowchoice.h"
+#include "runprogress.h"
 
 #include <QCursor>
 #include <QPersistentModelIndex>
@@ -195,6 +196,8 @@ public:
     void StopRotating();
     // True once the user chose to quit during a run: the window closes when it ends.
     bool QuitsAfterRun() const { return m_quitAfterRun; }
+    // Tells runProgressChanged how the run stands now.
+    void reportRunProgress();
     // Sample files.
     void PushButton3_Click();
     // Help.
@@ -224,6 +227,9 @@ public:
     void Option8_Click();
     void Text1_Change();
     void PushButton7_Click();
+
+signals:
+    void runProgressChanged(const orbivane::RunProgress &progress);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -34,7 +34,11 @@ public:
     QString signedDegrees() const override { return m_form.SignedDegrees(); }
     bool uprightChosen() const override { return m_form.UprightChosen(); }
     QString programFolder() const override { return m_form.programFolder(); }
-    void setProgressValue(double percent) override { m_form.progressBar()->SetValue(percent); }
+    void setProgressValue(double percent) override
+    {
+        m_form.progressBar()->SetValue(percent);
+        m_form.reportRunProgress();
+    }
     void setProgressText(const QString &text) override { m_form.progressBar()->SetText(text); }
     void setBusyPointer(bool busy) override
     {
@@ -82,6 +86,7 @@ void Form1::StopRotating()
     // Taken: the button says so, greyed, until the run is over.
     m_startButton->setText(QString::fromUtf16(kStoppingText));
     m_startButton->setEnabled(false);
+    reportRunProgress();
 }
 
 void Form1::ShowRunState(bool running)
@@ -91,6 +96,17 @@ void Form1::ShowRunState(bool running)
         QString::fromUtf16(running ? kStopRotatingDescription : kStartRotatingDescription));
     m_startButton->setEnabled(true);
     m_stopShortcut->setEnabled(running);
+    reportRunProgress();
+}
+
+void Form1::reportRunProgress()
+{
+    // Running from the moment the run passed its checks until its files are done, as
+    // the button offers to stop it (its final message is no longer part of the run).
+    const bool running = IsRotating() && m_stopShortcut->isEnabled();
+    emit runProgressChanged({running, m_progressBar->Value(),
+                             running && !m_rotationRun->LastFailures().empty(),
+                             running && m_rotationRun->StopRequested()});
 }
 
 } // namespace orbivane
