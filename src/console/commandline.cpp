@@ -28,6 +28,65 @@ bool isBareFileName(const std::string &name)
            && name.find('\0') == std::string::npos;
 }
 
+CommandLine::Action actionOf(const std::string &verb)
+{
+    if (verb == "restore")
+        return CommandLine::Action::restore;
+    if (verb == "pages")
+        return CommandLine::Action::countPages;
+    return CommandLine::Action::rotate;
+}
+
+WriteMethod writeMethodOf(const std::string &method)
+{
+    if (method == "auto")
+        return WriteMethod::automatic;
+    if (method == "incremental")
+        return WriteMethod::incremental;
+    if (method == "rewrite")
+        return WriteMethod::fullRewrite;
+    throw UsageError("unknown write method '" + method + "'");
+}
+
+// -r's value into options: the degrees of the one rule that turns every page, which
+// keeps its own plain path, or else the rules.
+void readRotation(const std::string &rotation, RotateOptions &options)
+{
+    static const std::array<std::pair<const char *, int>, 8> angles{{
+        {"all:0", 0},
+        {"all:90", 90},
+        {"all:180", 180},
+        {"all:270", 270},
+        {"all:-0", 0},
+        {"all:-90", -90},
+        {"all:-180", -180},
+        {"all:-270", -270},
+    }};
+    for (const auto &[text, degrees] : angles) {
+        if (rotation == text) {
+            options.degrees = degrees;
+            return;
+        }
+    }
+    try {
+        options.rules = parsePageRules(rotation);
+    } catch (const RuleError &e) {
+        throw UsageError(std::string("-r: ") + e.what());
+    }
+}
+
+void checkRestoreArguments(bool checkOnly, bool rotation, bool output, bool name)
+{
+    if (name)
+        throw UsageError("restore gives the file back under its own name: it takes no -n");
+    if (rotation)
+        throw UsageError("restore takes no -r: it gives back the file as it was");
+    if (checkOnly && output)
+        throw UsageError("restore --check writes nothing: it takes no -o");
+    if (!checkOnly && !output)
+        throw UsageError("missing -o <output folder>");
+}
+
 } // namespace
 
 std::string outputPathFor(const std::string &outputFolder, const std::string &input,
@@ -78,24 +137,13 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments)
             valueOf(i, name);
         else if ((argument == "rotate" || argument == "restore" || argument == "pages") && !verb) {
             verb = true;
-            if (argument == "restore")
-                command.action = CommandLine::Action::restore;
-            else if (argument == "pages")
-                command.action = CommandLine::Action::countPages;
+            command.action = actionOf(argument);
         } else if (argument == "--dry-run" && !command.options.dryRun) {
             command.options.dryRun = true;
         } else if (argument == "--check" && !command.options.checkOnly) {
             command.options.checkOnly = true;
         } else if (argument.rfind("--write-method=", 0) == 0) {
-            const std::string method = argument.substr(std::strlen("--write-method="));
-            if (method == "auto")
-                command.options.method = WriteMethod::automatic;
-            else if (method == "incremental")
-                command.options.method = WriteMethod::incremental;
-            else if (method == "rewrite")
-                command.options.method = WriteMethod::fullRewrite;
-            else
-                throw UsageError("unknown write method '" + method + "'");
+            command.options.method = writeMethodOf(argument.substr(std::strlen("--write-method=")));
         } else
             throw UsageError("unexpected argument '" + argument + "'");
     }
@@ -120,14 +168,8 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments)
         return command;
     }
     if (command.action == CommandLine::Action::restore) {
-        if (name)
-            throw UsageError("restore gives the file back under its own name: it takes no -n");
-        if (rotation)
-            throw UsageError("restore takes no -r: it gives back the file as it was");
-        if (command.options.checkOnly && output)
-            throw UsageError("restore --check writes nothing: it takes no -o");
-        if (!command.options.checkOnly && !output)
-            throw UsageError("missing -o <output folder>");
+        checkRestoreArguments(command.options.checkOnly, rotation.has_value(), output.has_value(),
+                              name.has_value());
         command.options.input = *input;
         command.options.outputFolder = output.value_or(std::string());
         return command;
@@ -137,31 +179,7 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments)
     if (!rotation)
         throw UsageError("missing -r all:<degrees>");
 
-    // The one rule that turns every page keeps its own plain path.
-    static const std::array<std::pair<const char *, int>, 8> angles{{
-        {"all:0", 0},
-        {"all:90", 90},
-        {"all:180", 180},
-        {"all:270", 270},
-        {"all:-0", 0},
-        {"all:-90", -90},
-        {"all:-180", -180},
-        {"all:-270", -270},
-    }};
-    bool known = false;
-    for (const auto &[text, degrees] : angles) {
-        if (*rotation == text) {
-            command.options.degrees = degrees;
-            known = true;
-        }
-    }
-    if (!known) {
-        try {
-            command.options.rules = parsePageRules(*rotation);
-        } catch (const RuleError &e) {
-            throw UsageError(std::string("-r: ") + e.what());
-        }
-    }
+    readRotation(*rotation, command.options);
 
     command.options.input = *input;
     command.options.outputFolder = output.value_or(std::string());

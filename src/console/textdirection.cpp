@@ -61,8 +61,8 @@ std::size_t glyphsIn(QPDFObjectHandle operand)
 class DirectionReader final : public QPDFObjectHandle::ParserCallbacks
 {
 public:
-    DirectionReader(std::array<std::size_t, 5> &tally, Linear ctm, const QPDFObjectHandle &resources,
-                    int depth, std::set<QPDFObjGen> &forms)
+    DirectionReader(std::array<std::size_t, 5> &tally, Linear ctm,
+                    const QPDFObjectHandle &resources, int depth, std::set<QPDFObjGen> &forms)
         : m_tally(tally)
         , m_ctm(ctm)
         , m_resources(resources)

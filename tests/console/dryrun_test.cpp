@@ -155,7 +155,7 @@ TEST(ResultLine, EndsStderrWhenAskedFor)
     qunsetenv(resultLineVariable);
     const auto [plainCode, plainOut, plainErr] = run();
     ASSERT_EQ(plainCode, 0) << plainErr;
-    EXPECT_EQ(plainErr.find("{"), std::string::npos) << plainErr;
+    EXPECT_EQ(plainErr.find('{'), std::string::npos) << plainErr;
 
     qputenv(resultLineVariable, resultLineOnStderr);
     const auto [code, out, err] = run();

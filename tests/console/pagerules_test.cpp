@@ -4,8 +4,8 @@
 
 #include "support/testfiles.h"
 
-#include "rules/pagerules.h"
 #include "console/rotatejob.h"
+#include "rules/pagerules.h"
 
 #include <gtest/gtest.h>
 

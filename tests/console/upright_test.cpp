@@ -3,10 +3,10 @@
 #include "consoletest.h"
 
 #include "console/greypicture.h"
-#include "rules/pagerules.h"
 #include "console/rotatejob.h"
 #include "console/scanorientation.h"
 #include "console/uprightreport.h"
+#include "rules/pagerules.h"
 
 #include <gtest/gtest.h>
 
