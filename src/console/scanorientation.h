@@ -9,9 +9,8 @@
 // group of their own under an address-space limit, die with the tool, and are ended
 // when rendering or reading the page takes more processor time than its limit (5
 // seconds each, up to 10 for the largest pictures; waiting ends at four times that in
-// any case); the picture is rendered at 200 dpi,
-// or less where that would give more than maximumPicturePixels. A page over a limit is
-// not judged.
+// any case); the resolution is chosen as scanresolution.h says, never giving more than
+// maximumPicturePixels. A page over a limit is not judged.
 //
 // This is the tool's rendering seam; scanorientation_posix.cpp implements it.
 #pragma once
@@ -29,6 +28,9 @@ struct ScanPage
     // The page's media box in points, as rendered; 0 when unknown.
     double width = 0;
     double height = 0;
+    // Where the page is one image filling it: the image's resolution in dots per
+    // inch; 0 otherwise.
+    double imageResolution = 0;
 };
 
 struct ScanOptions

@@ -2,6 +2,7 @@
 
 #include "console/greypicture.h"
 #include "console/limitedchild.h"
+#include "console/scanresolution.h"
 
 #include <algorithm>
 #include <atomic>
@@ -26,8 +27,6 @@ using Clock = std::chrono::steady_clock;
 // read at once.
 constexpr const char *renderer = "/usr/bin/pdftocairo";
 constexpr const char *judgeName = "orbivane-judge";
-constexpr double resolution = 200;
-constexpr double pointsPerInch = 72;
 // Address space for each renderer and each helper. Rendering a letter page at 200 dpi
 // maps about 100 MB and the helper about 200 MB; a page that needs ten times that
 // is no page to judge.
@@ -47,26 +46,12 @@ constexpr std::chrono::milliseconds baseTime{5000};
 constexpr std::chrono::milliseconds timeForMostPixels{5000};
 constexpr int wallTimeFactor = 4;
 
-// The resolution that renders `page` at 200 dpi, or lower where that would give more
-// than maximumPicturePixels (with a margin for the renderer's rounding up).
-double resolutionFor(const ScanPage &page)
-{
-    if (!(page.width > 0 && page.height > 0))
-        return resolution;
-    const double area = (page.width / pointsPerInch) * (page.height / pointsPerInch);
-    const double highest = std::sqrt(0.98 * static_cast<double>(maximumPicturePixels) / area);
-    return std::max(1.0, std::min(resolution, std::floor(highest)));
-}
-
 std::chrono::milliseconds timeLimitFor(const ScanPage &page, double dpi)
 {
-    double pixels = static_cast<double>(maximumPicturePixels);
-    if (page.width > 0 && page.height > 0)
-        pixels = std::min(pixels,
-                          page.width / pointsPerInch * dpi * page.height / pointsPerInch * dpi);
     return baseTime
            + std::chrono::duration_cast<std::chrono::milliseconds>(
-               timeForMostPixels * (pixels / static_cast<double>(maximumPicturePixels)));
+               timeForMostPixels
+               * (scanPicturePixels(page, dpi) / static_cast<double>(maximumPicturePixels)));
 }
 
 std::vector<std::string> currentEnvironment()
@@ -120,6 +105,13 @@ std::string rendered(int fd, const ScanPage &page, double dpi, std::chrono::mill
     return greyPictureFromTiff(tiff);
 }
 
+// What the OCR helper says of a picture.
+struct Verdict
+{
+    std::optional<int> turn; // the clockwise turn that sets it upright, when sure
+    bool tooFewCharacters = false; // too little text of a readable size to judge
+};
+
 // One worker's OCR helper, started with its first picture and kept for the next.
 class Judge
 {
@@ -136,7 +128,7 @@ public:
             m_helper->finishedCleanly(Clock::now() + std::chrono::seconds(1));
     }
 
-    std::optional<int> turn(const std::string &picture, std::chrono::milliseconds limit)
+    Verdict judged(const std::string &picture, std::chrono::milliseconds limit)
     {
         const Deadline deadline = Clock::now() + limit * wallTimeFactor;
         if (!m_helper) {
@@ -151,7 +143,7 @@ public:
             environment.emplace_back("OMP_THREAD_LIMIT=1");
             m_helper = LimitedChild::start({{m_path}, environment, -1, judgeAddressSpace});
             if (!m_helper)
-                return std::nullopt;
+                return {};
         }
         m_helper->allowProcessorTime(limit);
         std::string answer;
@@ -159,14 +151,16 @@ public:
             || !m_helper->readLine(answer, 16, deadline)) {
             // Over the limits, or ended: the next page gets a fresh helper.
             m_helper.reset();
-            return std::nullopt;
+            return {};
         }
         for (int turn : {0, 90, 180, 270})
             if (answer == std::to_string(turn))
-                return turn;
+                return {turn};
+        if (answer == "few")
+            return {std::nullopt, true};
         if (answer != "-")
             m_helper.reset();
-        return std::nullopt;
+        return {};
     }
 
 private:
@@ -200,11 +194,20 @@ std::vector<std::optional<int>> scanUprightTurns(int fd, const std::vector<ScanP
     const auto work = [&] {
         Judge judge(judgePath);
         for (std::size_t i = next++; i < pages.size(); i = next++) {
-            const double dpi = resolutionFor(pages[i]);
-            const std::chrono::milliseconds limit = timeLimitFor(pages[i], dpi);
-            const std::string picture = rendered(fd, pages[i], dpi, limit);
-            if (!picture.empty())
-                turns[i] = judge.turn(picture, limit);
+            const ScanPage &page = pages[i];
+            const auto judgedAt = [&](double dpi) -> Verdict {
+                const std::chrono::milliseconds limit = timeLimitFor(page, dpi);
+                const std::string picture = rendered(fd, page, dpi, limit);
+                return picture.empty() ? Verdict{} : judge.judged(picture, limit);
+            };
+            const double first = firstScanResolution(page);
+            Verdict verdict = judgedAt(first);
+            // One sharper picture at most: where that has too few letters, so has the page.
+            if (verdict.tooFewCharacters) {
+                if (const std::optional<double> closer = closerScanResolution(page, first))
+                    verdict = judgedAt(*closer);
+            }
+            turns[i] = verdict.turn;
         }
     };
     std::vector<std::thread> helpers;

@@ -1,8 +1,9 @@
 // orbivane-judge: the console tool's OCR helper. It reads grey page pictures (see
 // greypicture.h) from stdin, one after another, and answers each with one line on
-// stdout: the clockwise turn (0, 90, 180 or 270) that sets the picture upright, or "-"
-// when Tesseract's orientation detection is not sure. It ends at the end of its input,
-// or with exit status 2 at a picture it cannot read.
+// stdout: the clockwise turn (0, 90, 180 or 270) that sets the picture upright, "-"
+// when Tesseract's orientation detection is not sure, or "few" when it finds too few
+// characters of a readable size to try (a sharper picture may show more). It ends at
+// the end of its input, or with exit status 2 at a picture it cannot read.
 //
 // It is a program of its own so that the tool loads Tesseract and Leptonica only when
 // a page needs them, and so that their time and memory can be limited from outside.
@@ -46,21 +47,14 @@ public:
 
     bool ready() const { return m_ready; }
 
-    std::optional<int> turn(Pix *pix)
+    // The answer line for `pix`.
+    std::string answer(Pix *pix)
     {
         const std::optional<Reading> first = read(pix);
-        if (first && first->confidence >= minimumConfidence)
-            return first->turn;
-        if (!first || first->confidence < secondOpinionConfidence)
-            return std::nullopt;
-        // pixRotateOrth turns clockwise by quarter turns, as the answer is given.
-        Pix *turned = pixRotateOrth(pix, first->turn / 90);
-        const std::optional<Reading> second = turned ? read(turned) : std::nullopt;
-        if (turned)
-            pixDestroy(&turned);
-        if (second && second->turn == 0 && second->confidence >= secondOpinionConfidence)
-            return first->turn;
-        return std::nullopt;
+        if (!first)
+            return "few";
+        const std::optional<int> turn = upright(pix, *first);
+        return turn ? std::to_string(*turn) : "-";
     }
 
 private:
@@ -70,6 +64,23 @@ private:
         float confidence = 0;
     };
 
+    std::optional<int> upright(Pix *pix, const Reading &first)
+    {
+        if (first.confidence >= minimumConfidence)
+            return first.turn;
+        if (first.confidence < secondOpinionConfidence)
+            return std::nullopt;
+        // pixRotateOrth turns clockwise by quarter turns, as the answer is given.
+        Pix *turned = pixRotateOrth(pix, first.turn / 90);
+        const std::optional<Reading> second = turned ? read(turned) : std::nullopt;
+        if (turned)
+            pixDestroy(&turned);
+        if (second && second->turn == 0 && second->confidence >= secondOpinionConfidence)
+            return first.turn;
+        return std::nullopt;
+    }
+
+    // Tesseract's reading of `pix`, or nullopt where it found too few characters.
     std::optional<Reading> read(Pix *pix)
     {
         m_api.SetImage(pix);
@@ -127,15 +138,15 @@ int main()
             return 0;
         if (next == Next::damaged)
             return 2;
-        std::optional<int> turn;
+        std::string answer = "-";
         if (reader.ready()) {
             Pix *pix = pixReadMem(reinterpret_cast<const l_uint8 *>(bytes.data()), bytes.size());
             if (pix) {
-                turn = reader.turn(pix);
+                answer = reader.answer(pix);
                 pixDestroy(&pix);
             }
         }
-        std::printf("%s\n", turn ? std::to_string(*turn).c_str() : "-");
+        std::printf("%s\n", answer.c_str());
         std::fflush(stdout);
     }
 }
