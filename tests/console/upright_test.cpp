@@ -289,6 +289,44 @@ TEST(Upright, ScansJudgedInParallelAnswerAsOneByOne)
 #endif
 
 #ifndef _WIN32
+// A stamp-sized page scanned at 1200 dpi, upside down: at the usual 200 dpi its letters
+// are a few pixels high, at the image's own resolution they are read.
+TEST(Upright, ASmallPageIsReadAtItsImagesResolution)
+{
+    TempDir work;
+    std::string text;
+    for (int line = 0; line < 7; ++line)
+        text += "invoice total amount\npayment received order\n";
+    const fs::path jpeg = work / "stamp.jpg";
+    const auto drawn = runProgram(
+        {"sh", "-c",
+         "convert -size 1440x1920 xc:white -font Liberation-Sans -pointsize 100 -fill black "
+         "-annotate +120+240 \"$1\" -rotate 180 -colorspace Gray -quality 70 \"$0\"",
+         jpeg.string(), text});
+    ASSERT_EQ(drawn.exitCode, 0) << drawn.err;
+    const std::string image = readBytes(jpeg);
+    const std::string drawing = "q 86.4 0 0 115.2 0 0 cm /Im1 Do Q\n";
+    writeBytes(
+        work / "stamp.pdf",
+        pdfOfObjects(
+            {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+             "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 86.4 115.2] /Resources << "
+             "/XObject << /Im1 5 0 R >> >> /Contents 4 0 R >>",
+             "<< /Length " + std::to_string(drawing.size()) + " >>\nstream\n" + drawing
+                 + "endstream",
+             "<< /Type /XObject /Subtype /Image /Width 1440 /Height 1920 /ColorSpace "
+             "/DeviceGray /BitsPerComponent 8 /Filter /DCTDecode /Length "
+                 + std::to_string(image.size()) + " >>\nstream\n" + image + "\nendstream"}));
+    fs::create_directory(work / "out");
+    const auto run = runProgram({startScript(), "-f", (work / "stamp.pdf").string(), "-r",
+                                 "all:upright", "-o", (work / "out").string(), "rotate"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(pageRotations(work / "out" / "stamp.pdf", true), std::vector<int>{180}) << run.err;
+}
+
+#endif
+
+#ifndef _WIN32
 // The renderer's uncompressed TIFF gives exactly the pixels of its PNG, the picture
 // pages were judged from before; anything but an uncompressed grey TIFF is refused.
 TEST(Upright, TheRenderersTiffHoldsThePixelsOfItsPng)
