@@ -1,6 +1,6 @@
 // Which way up a page without a text layer is, judged from how it looks: the page is
-// rendered in grey by poppler's pdftocairo (a separate process, handed the open input
-// file, never a path to interpret, writing the picture to a pipe) and the tool's OCR
+// rendered in grey by poppler's pdftoppm (a separate process, handed the open input
+// file, never a path to interpret, writing the picture into memory) and the tool's OCR
 // helper, orbivane-judge beside the tool, reads the picture with Tesseract's
 // orientation detection. A page is judged only when Tesseract is confident; blank
 // pages, photographs and anything that cannot be rendered are not judged.

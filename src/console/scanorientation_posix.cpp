@@ -23,9 +23,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // poppler's renderer, by its full path: nothing in the environment picks another. Its
-// cairo backend, as an uncompressed TIFF: no time spent compressing a picture that is
-// read at once.
-constexpr const char *renderer = "/usr/bin/pdftocairo";
+// Splash backend writes the grey picture as a binary PGM, the form the OCR helper
+// reads: nothing is compressed, encoded or converted on the way.
+constexpr const char *renderer = "/usr/bin/pdftoppm";
 constexpr const char *judgeName = "orbivane-judge";
 // Address space for each renderer and each helper. Rendering a letter page at 200 dpi
 // maps about 100 MB and the helper about 200 MB; a page that needs ten times that
@@ -70,10 +70,9 @@ std::string rendered(int fd, const ScanPage &page, double dpi, std::chrono::mill
     char dpiText[16];
     std::snprintf(dpiText, sizeof dpiText, "%g", dpi);
     const std::string number = std::to_string(page.number);
-    // The pixels, and room for the TIFF's directory and strip tables.
-    const std::size_t mostBytes = maximumPicturePixels + (std::size_t(1) << 20);
-    // The TIFF writer seeks back to finish its file, so it writes into a file in
-    // memory rather than a pipe; the file may grow no larger than a picture may be.
+    // The picture is written into a file in memory that may grow no larger than a
+    // picture may be.
+    const std::size_t mostBytes = maximumPicturePixels + maximumHeaderBytes;
     const int file = ::memfd_create("orbivane-page", MFD_CLOEXEC);
     if (file < 0)
         return {};
@@ -83,8 +82,7 @@ std::string rendered(int fd, const ScanPage &page, double dpi, std::chrono::mill
         ~ClosesFile() { ::close(fd); }
     } closesFile{file};
     std::optional<LimitedChild> child = LimitedChild::start(
-        {{renderer, "-tiff", "-tiffcompression", "none", "-gray", "-r", dpiText, "-f", number, "-l",
-          number, "-singlefile", "/dev/fd/3", "-"},
+        {{renderer, "-gray", "-r", dpiText, "-f", number, "-l", number, "-singlefile", "/dev/fd/3"},
          currentEnvironment(),
          fd,
          rendererAddressSpace,
@@ -99,10 +97,14 @@ std::string rendered(int fd, const ScanPage &page, double dpi, std::chrono::mill
     if (::fstat(file, &status) != 0 || status.st_size <= 0
         || static_cast<std::uint64_t>(status.st_size) > mostBytes)
         return {};
-    std::string tiff(static_cast<std::size_t>(status.st_size), '\0');
-    if (::pread(file, tiff.data(), tiff.size(), 0) != static_cast<ssize_t>(tiff.size()))
+    std::string picture(static_cast<std::size_t>(status.st_size), '\0');
+    if (::pread(file, picture.data(), picture.size(), 0) != static_cast<ssize_t>(picture.size()))
         return {};
-    return greyPictureFromTiff(tiff);
+    GreyPictureHeader header;
+    if (readGreyPictureHeader(picture, header) != HeaderState::complete
+        || header.headerBytes + header.pixels() != picture.size())
+        return {};
+    return picture;
 }
 
 // What the OCR helper says of a picture.
