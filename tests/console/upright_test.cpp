@@ -312,13 +312,14 @@ TEST(Upright, SmallPagesAreReadAtTheirImagesResolution)
     TempDir work;
     std::vector<std::string> objects{"<< /Type /Catalog /Pages 2 0 R >>", ""};
     std::string kids;
+    // 6-point letters at 1200 dpi: 100 pixels.
+    const std::string convert =
+        "convert -size 1440x1920 xc:white -font Liberation-Sans -pointsize 100 -fill black "
+        "-annotate +120+240 \"$1\" $2 -colorspace Gray -quality 70 \"$0\"";
     for (const auto &stamp : stamps) {
         const fs::path jpeg = work / "stamp.jpg";
         const auto drawn = runProgram(
-            {"sh", "-c",
-             "convert -size 1440x1920 xc:white -font Liberation-Sans -pointsize 100 -fill black "
-             "-annotate +120+240 \"$1\" $2 -colorspace Gray -quality 70 \"$0\"",
-             jpeg.string(), stamp.text, stamp.finish});
+            {"sh", "-c", convert, jpeg.string(), stamp.text, stamp.finish});
         ASSERT_EQ(drawn.exitCode, 0) << drawn.err;
         const std::string image = readBytes(jpeg);
         const bool wide = stamp.expected % 180 != 0;
