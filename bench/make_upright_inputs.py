@@ -17,6 +17,17 @@ Classes:
   scanned-300    the same at 300 dpi
   scanned-scripts  150 dpi scans of Cyrillic and Greek text (DejaVu Serif)
   blank-photo    blank pages and photograph-like pictures (noise, gradients)
+  old-print-72   book pages in old-style faces scanned at 72 and 75 dpi: grainy, ink
+                 spread, a yellowed page
+  stamp-2400     tiny pages (stamps, labels, 1.2 x 1.6 in) scanned at 1200 and 2400 dpi
+  title-page     a title page: a few lines of large lettering on a 300 dpi scan
+  photo-sideways photographs of pages: perspective, blur, light falling off to one side
+  numbers-table  columns of figures scanned at 200 dpi
+  text-curves    born-digital pages whose glyphs were turned into paths (Ghostscript)
+  world-scripts  200 dpi scans of Arabic, Hebrew, Devanagari, Chinese and Japanese
+                 (Noto, IPA and AR PL fonts, shaped by Pango)
+
+Every scanned page comes in all four turns.
 """
 import os
 import random
@@ -174,6 +185,157 @@ def blank_photo(rng, book, truth, name, work):
         truth.append((name, len(book.pages), "-"))
 
 
+
+def scan_page(book, truth, name, picture, dpi, turn, page_inches=None):
+    """Adds `picture` (a grey JPEG file, drawn upright, then turned `turn` degrees
+    clockwise) as a page of its own at `dpi`."""
+    jpeg = open(picture, "rb").read()
+    w, h = (int(v) for v in subprocess.run(["identify", "-format", "%w %h", picture], check=True,
+                                             capture_output=True, text=True).stdout.split())
+    pw, ph = round(w * 72 / dpi), round(h * 72 / dpi)
+    book.add(b"q %d 0 0 %d 0 0 cm /Im1 Do Q\n" % (pw, ph), b"/MediaBox [0 0 %d %d]" % (pw, ph), (jpeg, w, h))
+    truth.append((name, len(book.pages), str((360 - turn) % 360)))
+
+
+def text_lines(rng, words, count, per_line, joiner=" "):
+    return "\n".join(joiner.join(rng.choice(words) for _ in range(per_line)) for _ in range(count))
+
+
+def convert_page(path, size, drawing, after, turn, quality=60):
+    """ImageMagick: a white page of `size`, `drawing` on it, `after` applied, turned."""
+    subprocess.run(["convert", "-size", size, "xc:white"] + drawing + after +
+                   ["-rotate", str(turn), "-colorspace", "Gray", "-quality", str(quality), path], check=True)
+
+
+def annotate(font, point, x, y, text):
+    return ["-font", font, "-pointsize", str(point), "-fill", "black", "-annotate", "+%d+%d" % (x, y), text]
+
+
+OLD_WORDS = ("whereof thereupon hath doth divers sundry honourable majesty parliament kingdom "
+             "church lord gentlemen county shire year of our lord the and of to in that which "
+             "with his their upon shall be by for as this said being unto from whom "
+             "treatise history natural philosophy observations chapter").split()
+
+
+def old_print(rng, book, truth, name, work):
+    faces = (("C059-Roman", 72), ("P052-Roman", 75), ("URW-Bookman-Light", 72))
+    for n in range(12):
+        font, dpi = faces[n % 3]
+        turn = (n * 90) % 360
+        w, h = int(6 * dpi), int(9 * dpi)
+        text = text_lines(rng, OLD_WORDS, 30, 7)
+        path = os.path.join(work, "old.jpg")
+        convert_page(path, "%dx%d" % (w * 4, h * 4), annotate(font, 11 * 4 * dpi // 72, dpi * 2, dpi * 3, text),
+                     ["-blur", "0x3", "-resize", "%dx%d!" % (w, h), "-rotate", str(rng.uniform(-1, 1)),
+                      "-gravity", "center", "-extent", "%dx%d" % (w, h), "-fill", "#e8dcc0", "-opaque", "white",
+                      "+noise", "Gaussian", "-attenuate", "0.6"], turn)
+        scan_page(book, truth, name, path, dpi, turn)
+
+
+def stamps(rng, book, truth, name, work):
+    for n in range(8):
+        dpi = (1200, 2400)[n // 4]
+        turn = (n * 90) % 360
+        w, h = int(1.2 * dpi), int(1.6 * dpi)
+        point = 6 * dpi // 72
+        text = text_lines(rng, WORDS, 9, 3)
+        path = os.path.join(work, "stamp.jpg")
+        convert_page(path, "%dx%d" % (w, h), annotate("Liberation-Sans", point, dpi // 10, dpi // 5, text),
+                     ["+noise", "Gaussian", "-attenuate", "0.3"], turn)
+        scan_page(book, truth, name, path, dpi, turn)
+
+
+TITLES = (("A TREATISE", "ON THE", "RIVERS OF", "THE NORTH"), ("ANNUAL", "REPORT", "2025"),
+          ("Collected", "Poems"), ("THE HISTORY", "OF A", "COUNTY TOWN"))
+
+
+def title_pages(rng, book, truth, name, work):
+    for n in range(8):
+        dpi = 300
+        turn = (n * 90) % 360
+        lines = TITLES[n % len(TITLES)]
+        drawing = []
+        for i, line in enumerate(lines):
+            drawing += annotate(("Liberation-Serif-Bold", "DejaVu-Sans")[n % 2], (40, 54)[n // 4] * dpi // 72,
+                                dpi, int(2.5 * dpi) + i * int(1.1 * dpi), line)
+        path = os.path.join(work, "title.jpg")
+        convert_page(path, "%dx%d" % (int(8.5 * dpi), 11 * dpi), drawing, ["+noise", "Gaussian", "-attenuate", "0.3"],
+                     turn)
+        scan_page(book, truth, name, path, dpi, turn)
+
+
+def photographs(rng, book, truth, name, work):
+    for n in range(8):
+        turn = (n * 90) % 360
+        w, h = 1275, 1650  # the page fills a 150 dpi picture, seen at an angle
+        text = text_lines(rng, WORDS, 28, 8)
+        skew = 60 + 40 * (n % 2)
+        path = os.path.join(work, "photo-page.jpg")
+        convert_page(path, "%dx%d" % (w, h), annotate("Liberation-Serif", 18, 110, 150, text),
+                     ["-virtual-pixel", "gray", "-distort", "Perspective",
+                      "0,0 %d,%d  %d,0 %d,%d  0,%d 0,%d  %d,%d %d,%d" % (skew, skew, w, w - skew, skew // 2,
+                                                                         h, h, w, h, w, h - skew),
+                      "-blur", "0x%.1f" % (0.8 + 0.4 * (n % 3)),
+                      "(", "-size", "%dx%d" % (w, h), "gradient:gray95-gray45", "-rotate", str(90 * (n % 2)),
+                      "-resize", "%dx%d!" % (w, h), ")", "-compose", "multiply", "-composite",
+                      "+noise", "Gaussian", "-attenuate", "0.5"], turn, 70)
+        scan_page(book, truth, name, path, 150, turn)
+
+
+def numbers_table(rng, book, truth, name, work):
+    for n in range(8):
+        dpi = 200
+        turn = (n * 90) % 360
+        rows = []
+        for _ in range(32):
+            rows.append("%04d   " % rng.randrange(10000) + "   ".join(
+                "%9s" % ("{:,.2f}".format(rng.uniform(0, 99999))) for _ in range(5)))
+        path = os.path.join(work, "table.jpg")
+        convert_page(path, "%dx%d" % (int(8.5 * dpi), 11 * dpi),
+                     annotate(("Liberation-Mono", "DejaVu-Sans-Mono")[n % 2], 10 * dpi // 72, dpi // 2, dpi, "\n".join(rows)),
+                     ["+noise", "Gaussian", "-attenuate", "0.3"], turn)
+        scan_page(book, truth, name, path, dpi, turn)
+
+
+SCRIPTS = (
+    ("Noto Naskh Arabic", " ", "في من على إلى عن مع هذا التي الذي كان قد بين كل بعد عند الحساب المبلغ الدفع "
+     "الطلب العميل التقرير التاريخ الرقم القسم الخدمة المشروع الميزانية الاجتماع الجدول الصفحة المجموع"),
+    ("Noto Serif Hebrew", " ", "של את על עם זה היה לא כל אבל גם חשבון סכום תשלום הזמנה לקוח דוח תאריך מספר "
+     "מחלקה שירות פרויקט תקציב פגישה טבלה עמוד סך הכול הוצאות הכנסות"),
+    ("Noto Sans Devanagari", " ", "और के में है की को से यह एक पर भी नहीं लेकिन खाता राशि भुगतान आदेश ग्राहक "
+     "रिपोर्ट तारीख संख्या विभाग सेवा परियोजना बजट बैठक तालिका पृष्ठ कुल खर्च आय"),
+    ("AR PL UMing TW", "", "的 一 是 在 不 了 有 和 人 这 中 大 为 上 个 国 我 以 要 他 时 来 用 们 生 到 作 地 "
+     "于 出 就 分 对 成 会 可 主 发 年 动 同 工 也 能 下 过 子 说 产 种 面 而 方 后 多 定 行 学 法 所 民 得 经"),
+    ("IPAGothic", "", "これは 日本語の 文章 です。 請求書の 合計 金額を お支払い ください。 会議の 予定と "
+     "報告書を 確認して ください。 東京 大阪 部門 番号 日付 顧客 注文 サービス 予算"),
+)
+
+
+def world_scripts(rng, book, truth, name, work):
+    for n in range(20):
+        dpi = 200
+        font, joiner, words = SCRIPTS[n // 4]
+        turn = (n * 90) % 360
+        per_line = 9 if joiner else 24
+        text = text_lines(rng, words.split(), 24, per_line, joiner)
+        markup = '<span font="%s 12">%s</span>' % (font, text)
+        path = os.path.join(work, "script.jpg")
+        size = "%dx%d" % (int(8.5 * dpi), 11 * dpi)
+        subprocess.run(["convert", "-background", "white", "-density", str(dpi), "pango:" + markup,
+                        "-gravity", "northwest", "-splice", "%dx%d" % (dpi, dpi), "-extent", size,
+                        "+noise", "Gaussian", "-attenuate", "0.3", "-rotate", str(turn),
+                        "-colorspace", "Gray", "-quality", "60", path], check=True)
+        scan_page(book, truth, name, path, dpi, turn)
+
+
+def text_curves(rng, book, truth, name, work):
+    """Born-digital pages through Ghostscript with no fonts in its output: every
+    glyph becomes a filled path, and no text is left to read."""
+    born_digital(rng, book, truth, name)
+    del book.pages[16:]
+    del truth[len(truth) - 48 + 16:]
+
+
 def main():
     args = sys.argv[1:]
     folder = args.pop(0)
@@ -183,6 +345,12 @@ def main():
         args = args[2:]
     os.makedirs(folder, exist_ok=True)
     rng = random.Random(20261213)
+
+    def own_rng(name):
+        # The later classes each draw from their own sequence: one made alone comes out
+        # as it does among all the others.
+        return random.Random("20261213 " + name)
+
     truth = []
     for name, make in (("born-digital", lambda b, t: born_digital(rng, b, t, "born-digital")),
                        ("little-text", lambda b, t: born_digital(rng, b, t, "little-text", little=True)),
@@ -190,12 +358,33 @@ def main():
                        ("scanned-300", lambda b, t: scanned(rng, b, t, "scanned-300", 300, folder, scanned_pages)),
                        ("scanned-scripts", lambda b, t: scanned(rng, b, t, "scanned-scripts", 150, folder,
                                                                 scanned_pages, (RUSSIAN, GREEK), "DejaVu-Serif")),
-                       ("blank-photo", lambda b, t: blank_photo(rng, b, t, "blank-photo", folder))):
+                       ("blank-photo", lambda b, t: blank_photo(rng, b, t, "blank-photo", folder)),
+                       ("old-print-72", lambda b, t: old_print(own_rng("old-print-72"), b, t, "old-print-72", folder)),
+                       ("stamp-2400", lambda b, t: stamps(own_rng("stamp-2400"), b, t, "stamp-2400", folder)),
+                       ("title-page", lambda b, t: title_pages(own_rng("title-page"), b, t, "title-page", folder)),
+                       ("photo-sideways", lambda b, t: photographs(own_rng("photo-sideways"), b, t, "photo-sideways", folder)),
+                       ("numbers-table", lambda b, t: numbers_table(own_rng("numbers-table"), b, t, "numbers-table", folder)),
+                       ("text-curves", lambda b, t: text_curves(own_rng("text-curves"), b, t, "text-curves", folder)),
+                       ("world-scripts", lambda b, t: world_scripts(own_rng("world-scripts"), b, t, "world-scripts", folder))):
         if args and name not in args:
             continue
         book = Book()
         make(book, truth)
-        open(os.path.join(folder, name + ".pdf"), "wb").write(book.bytes())
+        target = os.path.join(folder, name + ".pdf")
+        open(target, "wb").write(book.bytes())
+        if name == "text-curves":
+            outlined = os.path.join(folder, "curves.pdf")
+            shown = subprocess.run(["pdfinfo", "-f", "1", "-l", "100000", target], check=True,
+                                   capture_output=True, text=True).stdout
+            shown = [int(line.split()[-1]) for line in shown.splitlines() if " rot:" in line]
+            subprocess.run(["gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=pdfwrite", "-dNoOutputFonts",
+                            "-dAutoRotatePages=/None", "-o", outlined, target], check=True)
+            os.replace(outlined, target)
+            # Ghostscript draws each page as it was shown, with no /Rotate of its own.
+            first = len(truth) - len(shown)
+            for i, rotation in enumerate(shown):
+                file, page, upright = truth[first + i]
+                truth[first + i] = (file, page, str((int(upright) - rotation) % 360))
     with open(os.path.join(folder, "truth.tsv"), "w") as out:
         for name, page, upright in truth:
             out.write("%s\t%d\t%s\n" % (name, page, upright))

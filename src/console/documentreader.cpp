@@ -38,6 +38,41 @@ void readingStep(bool recover, const InputFile &input, const std::string &path, 
     }
 }
 
+// The resolution of the one image that fills `page` (width x height points), as a
+// scanner puts it there; 0 where the page holds anything else or the image does not
+// fill it, whichever way it lies.
+double imageResolutionOf(QPDFObjectHandle page, double width, double height)
+{
+    try {
+        // Read only: a helper that looks up inherited resources may copy them into
+        // the page, which would change the document.
+        QPDFObjectHandle xobjects = page.getKey("/Resources").getKey("/XObject");
+        if (!xobjects.isDictionary() || xobjects.getKeys().size() != 1)
+            return 0;
+        QPDFObjectHandle image = xobjects.getKey(*xobjects.getKeys().begin());
+        if (!image.isStream() || !image.getDict().getKey("/Subtype").isNameAndEquals("/Image"))
+            return 0;
+        QPDFObjectHandle pixelsWide = image.getDict().getKey("/Width");
+        QPDFObjectHandle pixelsHigh = image.getDict().getKey("/Height");
+        if (!pixelsWide.isInteger() || !pixelsHigh.isInteger() || pixelsWide.getIntValue() <= 0
+            || pixelsHigh.getIntValue() <= 0)
+            return 0;
+        const double across = static_cast<double>(pixelsWide.getIntValue());
+        const double down = static_cast<double>(pixelsHigh.getIntValue());
+        const auto close = [](double a, double b) { return std::fabs(a - b) <= 0.05 * b; };
+        const double inchesWide = width / 72, inchesHigh = height / 72;
+        if (close(across / inchesWide, down / inchesHigh))
+            return across / inchesWide;
+        if (close(across / inchesHigh, down / inchesWide)) // drawn turned a quarter
+            return across / inchesHigh;
+    } catch (const std::bad_alloc &) {
+        throw;
+    } catch (const std::exception &) {
+        // An image that cannot be looked at is rendered as any other page is.
+    }
+    return 0;
+}
+
 // The page as the renderer sees it: its media box (inherited or its own) in points.
 ScanPage scanPageOf(const QPDFObjectHandle &page, std::size_t number)
 {
@@ -48,6 +83,8 @@ ScanPage scanPageOf(const QPDFObjectHandle &page, std::size_t number)
         const QPDFObjectHandle::Rectangle corners = box.getArrayAsRectangle();
         scan.width = std::fabs(corners.urx - corners.llx);
         scan.height = std::fabs(corners.ury - corners.lly);
+        if (scan.width > 0 && scan.height > 0)
+            scan.imageResolution = imageResolutionOf(page, scan.width, scan.height);
     }
     return scan;
 }

@@ -1,7 +1,6 @@
 // A grey page picture as it travels from the tool to the OCR helper: a binary PGM
 // ("P5", width, height, 255, then one byte per pixel, rows top down). Pictures follow
-// one another on a pipe with nothing between them. The renderer hands the tool an
-// uncompressed grey TIFF, which becomes such a picture by copying its pixels.
+// one another on a pipe with nothing between them. The renderer writes the same form.
 #pragma once
 
 #include <cstddef>
@@ -31,10 +30,5 @@ enum class HeaderState { complete, incomplete, invalid };
 // with no pixels or more than maximumPicturePixels.
 HeaderState readGreyPictureHeader(std::string_view bytes, GreyPictureHeader &header);
 constexpr std::size_t maximumHeaderBytes = 64;
-
-// The picture in `tiff`, an uncompressed 8-bit grey TIFF (as `pdftocairo -tiff
-// -tiffcompression none -gray` writes it: its directory after the pixels, in strips);
-// "" for anything else, or for more than maximumPicturePixels.
-std::string greyPictureFromTiff(std::string_view tiff);
 
 } // namespace orbivane::console

@@ -1,6 +1,6 @@
 // Which way up a page without a text layer is, judged from how it looks: the page is
-// rendered in grey by poppler's pdftocairo (a separate process, handed the open input
-// file, never a path to interpret, writing the picture to a pipe) and the tool's OCR
+// rendered in grey by poppler's pdftoppm (a separate process, handed the open input
+// file, never a path to interpret, writing the picture into memory) and the tool's OCR
 // helper, orbivane-judge beside the tool, reads the picture with Tesseract's
 // orientation detection. A page is judged only when Tesseract is confident; blank
 // pages, photographs and anything that cannot be rendered are not judged.
@@ -9,9 +9,8 @@
 // group of their own under an address-space limit, die with the tool, and are ended
 // when rendering or reading the page takes more processor time than its limit (5
 // seconds each, up to 10 for the largest pictures; waiting ends at four times that in
-// any case); the picture is rendered at 200 dpi,
-// or less where that would give more than maximumPicturePixels. A page over a limit is
-// not judged.
+// any case); the resolution is chosen as scanresolution.h says, never giving more than
+// maximumPicturePixels. A page over a limit is not judged.
 //
 // This is the tool's rendering seam: scanorientation_posix.cpp and
 // scanorientation_win.cpp implement it.
@@ -30,6 +29,9 @@ struct ScanPage
     // The page's media box in points, as rendered; 0 when unknown.
     double width = 0;
     double height = 0;
+    // Where the page is one image filling it: the image's resolution in dots per
+    // inch; 0 otherwise.
+    double imageResolution = 0;
 };
 
 struct ScanOptions

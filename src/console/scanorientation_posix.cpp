@@ -2,6 +2,7 @@
 
 #include "console/greypicture.h"
 #include "console/limitedchild.h"
+#include "console/scanresolution.h"
 
 #include <algorithm>
 #include <atomic>
@@ -22,12 +23,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // poppler's renderer, by its full path: nothing in the environment picks another. Its
-// cairo backend, as an uncompressed TIFF: no time spent compressing a picture that is
-// read at once.
-constexpr const char *renderer = "/usr/bin/pdftocairo";
+// Splash backend writes the grey picture as a binary PGM, the form the OCR helper
+// reads: nothing is compressed, encoded or converted on the way.
+constexpr const char *renderer = "/usr/bin/pdftoppm";
 constexpr const char *judgeName = "orbivane-judge";
-constexpr double resolution = 200;
-constexpr double pointsPerInch = 72;
 // Address space for each renderer and each helper. Rendering a letter page at 200 dpi
 // maps about 100 MB and the helper about 200 MB; a page that needs ten times that
 // is no page to judge.
@@ -47,26 +46,12 @@ constexpr std::chrono::milliseconds baseTime{5000};
 constexpr std::chrono::milliseconds timeForMostPixels{5000};
 constexpr int wallTimeFactor = 4;
 
-// The resolution that renders `page` at 200 dpi, or lower where that would give more
-// than maximumPicturePixels (with a margin for the renderer's rounding up).
-double resolutionFor(const ScanPage &page)
-{
-    if (!(page.width > 0 && page.height > 0))
-        return resolution;
-    const double area = (page.width / pointsPerInch) * (page.height / pointsPerInch);
-    const double highest = std::sqrt(0.98 * static_cast<double>(maximumPicturePixels) / area);
-    return std::max(1.0, std::min(resolution, std::floor(highest)));
-}
-
 std::chrono::milliseconds timeLimitFor(const ScanPage &page, double dpi)
 {
-    double pixels = static_cast<double>(maximumPicturePixels);
-    if (page.width > 0 && page.height > 0)
-        pixels = std::min(pixels,
-                          page.width / pointsPerInch * dpi * page.height / pointsPerInch * dpi);
     return baseTime
            + std::chrono::duration_cast<std::chrono::milliseconds>(
-               timeForMostPixels * (pixels / static_cast<double>(maximumPicturePixels)));
+               timeForMostPixels
+               * (scanPicturePixels(page, dpi) / static_cast<double>(maximumPicturePixels)));
 }
 
 std::vector<std::string> currentEnvironment()
@@ -85,10 +70,9 @@ std::string rendered(int fd, const ScanPage &page, double dpi, std::chrono::mill
     char dpiText[16];
     std::snprintf(dpiText, sizeof dpiText, "%g", dpi);
     const std::string number = std::to_string(page.number);
-    // The pixels, and room for the TIFF's directory and strip tables.
-    const std::size_t mostBytes = maximumPicturePixels + (std::size_t(1) << 20);
-    // The TIFF writer seeks back to finish its file, so it writes into a file in
-    // memory rather than a pipe; the file may grow no larger than a picture may be.
+    // The picture is written into a file in memory that may grow no larger than a
+    // picture may be.
+    const std::size_t mostBytes = maximumPicturePixels + maximumHeaderBytes;
     const int file = ::memfd_create("orbivane-page", MFD_CLOEXEC);
     if (file < 0)
         return {};
@@ -98,8 +82,7 @@ std::string rendered(int fd, const ScanPage &page, double dpi, std::chrono::mill
         ~ClosesFile() { ::close(fd); }
     } closesFile{file};
     std::optional<LimitedChild> child = LimitedChild::start(
-        {{renderer, "-tiff", "-tiffcompression", "none", "-gray", "-r", dpiText, "-f", number, "-l",
-          number, "-singlefile", "/dev/fd/3", "-"},
+        {{renderer, "-gray", "-r", dpiText, "-f", number, "-l", number, "-singlefile", "/dev/fd/3"},
          currentEnvironment(),
          fd,
          rendererAddressSpace,
@@ -114,11 +97,22 @@ std::string rendered(int fd, const ScanPage &page, double dpi, std::chrono::mill
     if (::fstat(file, &status) != 0 || status.st_size <= 0
         || static_cast<std::uint64_t>(status.st_size) > mostBytes)
         return {};
-    std::string tiff(static_cast<std::size_t>(status.st_size), '\0');
-    if (::pread(file, tiff.data(), tiff.size(), 0) != static_cast<ssize_t>(tiff.size()))
+    std::string picture(static_cast<std::size_t>(status.st_size), '\0');
+    if (::pread(file, picture.data(), picture.size(), 0) != static_cast<ssize_t>(picture.size()))
         return {};
-    return greyPictureFromTiff(tiff);
+    GreyPictureHeader header;
+    if (readGreyPictureHeader(picture, header) != HeaderState::complete
+        || header.headerBytes + header.pixels() != picture.size())
+        return {};
+    return picture;
 }
+
+// What the OCR helper says of a picture.
+struct Verdict
+{
+    std::optional<int> turn; // the clockwise turn that sets it upright, when sure
+    bool tooFewCharacters = false; // too little text of a readable size to judge
+};
 
 // One worker's OCR helper, started with its first picture and kept for the next.
 class Judge
@@ -136,7 +130,7 @@ public:
             m_helper->finishedCleanly(Clock::now() + std::chrono::seconds(1));
     }
 
-    std::optional<int> turn(const std::string &picture, std::chrono::milliseconds limit)
+    Verdict judged(const std::string &picture, std::chrono::milliseconds limit)
     {
         const Deadline deadline = Clock::now() + limit * wallTimeFactor;
         if (!m_helper) {
@@ -151,7 +145,7 @@ public:
             environment.emplace_back("OMP_THREAD_LIMIT=1");
             m_helper = LimitedChild::start({{m_path}, environment, -1, judgeAddressSpace});
             if (!m_helper)
-                return std::nullopt;
+                return {};
         }
         m_helper->allowProcessorTime(limit);
         std::string answer;
@@ -159,14 +153,16 @@ public:
             || !m_helper->readLine(answer, 16, deadline)) {
             // Over the limits, or ended: the next page gets a fresh helper.
             m_helper.reset();
-            return std::nullopt;
+            return {};
         }
         for (int turn : {0, 90, 180, 270})
             if (answer == std::to_string(turn))
-                return turn;
+                return {turn};
+        if (answer == "few")
+            return {std::nullopt, true};
         if (answer != "-")
             m_helper.reset();
-        return std::nullopt;
+        return {};
     }
 
 private:
@@ -200,11 +196,20 @@ std::vector<std::optional<int>> scanUprightTurns(int fd, const std::vector<ScanP
     const auto work = [&] {
         Judge judge(judgePath);
         for (std::size_t i = next++; i < pages.size(); i = next++) {
-            const double dpi = resolutionFor(pages[i]);
-            const std::chrono::milliseconds limit = timeLimitFor(pages[i], dpi);
-            const std::string picture = rendered(fd, pages[i], dpi, limit);
-            if (!picture.empty())
-                turns[i] = judge.turn(picture, limit);
+            const ScanPage &page = pages[i];
+            const auto judgedAt = [&](double dpi) -> Verdict {
+                const std::chrono::milliseconds limit = timeLimitFor(page, dpi);
+                const std::string picture = rendered(fd, page, dpi, limit);
+                return picture.empty() ? Verdict{} : judge.judged(picture, limit);
+            };
+            const double first = firstScanResolution(page);
+            Verdict verdict = judgedAt(first);
+            // One sharper picture at most: where that has too few letters, so has the page.
+            if (verdict.tooFewCharacters) {
+                if (const std::optional<double> closer = closerScanResolution(page, first))
+                    verdict = judgedAt(*closer);
+            }
+            turns[i] = verdict.turn;
         }
     };
     std::vector<std::thread> helpers;

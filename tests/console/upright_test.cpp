@@ -289,47 +289,67 @@ TEST(Upright, ScansJudgedInParallelAnswerAsOneByOne)
 #endif
 
 #ifndef _WIN32
-// The renderer's uncompressed TIFF gives exactly the pixels of its PNG, the picture
-// pages were judged from before; anything but an uncompressed grey TIFF is refused.
-TEST(Upright, TheRenderersTiffHoldsThePixelsOfItsPng)
+// Stamp-sized pages (1.2 x 1.6 inches) scanned at 1200 dpi: at the usual 200 dpi their
+// letters are a few pixels high, at the images' own resolution they are read. The
+// sideways page, with fewer letters on a noisy ground, reads with a confidence of only
+// 6 to 7, taken because the picture at 70 % of its size reads the same way.
+TEST(Upright, SmallPagesAreReadAtTheirImagesResolution)
 {
+    struct Stamp
+    {
+        std::string text;
+        std::string finish; // ImageMagick options after the text is drawn
+        int expected; // the page's rotation afterwards
+    };
+    std::string clean, sparse;
+    for (int line = 0; line < 7; ++line)
+        clean += "invoice total amount\npayment received order\n";
+    for (int line = 0; line < 3; ++line)
+        sparse += "the report of\nmeeting budget date\nschedule for delivery\n";
+    sparse += "the report of";
+    const std::vector<Stamp> stamps{{clean, "-rotate 180", 180},
+                                    {sparse, "+noise Gaussian -attenuate 0.3 -rotate 90", 270}};
     TempDir work;
-    const fs::path pdf = scansPdf(work.path(), {scanKinds()[1]});
-    const auto render = [&](const std::string &format, const std::string &extra) {
-        const auto run = runProgram(
-            {"sh", "-c",
-             "pdftocairo -" + format + " " + extra + " -gray -r 50 -singlefile \"$0\" -",
-             pdf.string()});
-        EXPECT_EQ(run.exitCode, 0) << run.err;
-        return run.out;
-    };
-    // Written to a pipe the TIFF writer cannot finish its file: through a file here.
-    const auto tiffOf = [&](const std::string &compression) {
-        const fs::path tiff = work / ("page-" + compression + ".tif");
-        const auto run = runProgram({"sh", "-c",
-                                     "pdftocairo -tiff -tiffcompression " + compression
-                                         + " -gray -r 50 -singlefile \"$0\" - > \"$1\"",
-                                     pdf.string(), tiff.string()});
-        EXPECT_EQ(run.exitCode, 0) << run.err;
-        return readBytes(tiff);
-    };
-    const std::string png = render("png", "");
-    writeBytes(work / "page.png", png);
-    const auto grey = runProgram(
-        {"convert", (work / "page.png").string(), "-depth", "8", "gray:-"});
-    ASSERT_EQ(grey.exitCode, 0) << grey.err;
-
-    const std::string tiff = tiffOf("none");
-    const std::string picture = greyPictureFromTiff(tiff);
-    GreyPictureHeader header;
-    ASSERT_EQ(readGreyPictureHeader(picture, header), HeaderState::complete);
-    EXPECT_EQ(header.width, 550u); // 11 inches at 50 dpi
-    EXPECT_EQ(picture.substr(header.headerBytes), grey.out) << "the same pixels";
-
-    EXPECT_EQ(greyPictureFromTiff(tiffOf("lzw")), "");
-    EXPECT_EQ(greyPictureFromTiff(tiff.substr(0, tiff.size() / 2)), "");
-    EXPECT_EQ(greyPictureFromTiff(png), "");
+    std::vector<std::string> objects{"<< /Type /Catalog /Pages 2 0 R >>", ""};
+    std::string kids;
+    // 6-point letters at 1200 dpi: 100 pixels.
+    const std::string convert =
+        "convert -size 1440x1920 xc:white -font Liberation-Sans -pointsize 100 -fill black "
+        "-annotate +120+240 \"$1\" $2 -colorspace Gray -quality 70 \"$0\"";
+    for (const auto &stamp : stamps) {
+        const fs::path jpeg = work / "stamp.jpg";
+        const auto drawn = runProgram(
+            {"sh", "-c", convert, jpeg.string(), stamp.text, stamp.finish});
+        ASSERT_EQ(drawn.exitCode, 0) << drawn.err;
+        const std::string image = readBytes(jpeg);
+        const bool wide = stamp.expected % 180 != 0;
+        const std::string size = wide ? "115.2 86.4" : "86.4 115.2";
+        const std::string drawing = "q " + std::string(wide ? "115.2 0 0 86.4" : "86.4 0 0 115.2")
+                                    + " 0 0 cm /Im1 Do Q\n";
+        const std::size_t page = objects.size() + 1;
+        kids += std::to_string(page) + " 0 R ";
+        objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + size
+                          + "] /Resources << /XObject << /Im1 " + std::to_string(page + 2)
+                          + " 0 R >> >> /Contents " + std::to_string(page + 1) + " 0 R >>");
+        objects.push_back("<< /Length " + std::to_string(drawing.size()) + " >>\nstream\n" + drawing
+                          + "endstream");
+        objects.push_back(std::string("<< /Type /XObject /Subtype /Image ")
+                          + (wide ? "/Width 1920 /Height 1440" : "/Width 1440 /Height 1920")
+                          + " /ColorSpace /DeviceGray /BitsPerComponent 8 /Filter /DCTDecode"
+                            " /Length "
+                          + std::to_string(image.size()) + " >>\nstream\n" + image + "\nendstream");
+    }
+    objects[1] = "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(stamps.size())
+                 + " >>";
+    writeBytes(work / "stamps.pdf", pdfOfObjects(objects));
+    fs::create_directory(work / "out");
+    const auto run = runProgram({startScript(), "-f", (work / "stamps.pdf").string(), "-r",
+                                 "all:upright", "-o", (work / "out").string(), "rotate"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(pageRotations(work / "out" / "stamps.pdf", true), (std::vector<int>{180, 270}))
+        << run.err;
 }
+
 #endif
 
 // The pages not judged, as the report names them, and the report's two lines.
