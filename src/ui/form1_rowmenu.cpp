@@ -201,6 +201,11 @@ std::unique_ptr<QMenu> Form1::RowMenu(QTreeWidgetItem *row)
     }
 
     menu->addSeparator();
+    if (previewsAvailable()) {
+        QAction *preview = menu->addAction(QStringLiteral("Preview\u2026\tSpace"));
+        preview->setObjectName(QStringLiteral("PreviewPages"));
+        connect(preview, &QAction::triggered, this, [this] { showPreview(); });
+    }
     const QString path = row->text(kPathColumn);
     QAction *open = menu->addAction(QStringLiteral("Open"));
     open->setObjectName(QStringLiteral("OpenFile"));
@@ -240,6 +245,11 @@ std::unique_ptr<QMenu> Form1::RowMenu(QTreeWidgetItem *row)
         if (QTreeWidgetItem *target = rowThen())
             RestoreRowOriginal(target);
     });
+
+    menu->addSeparator();
+    QAction *about = menu->addAction(QStringLiteral("About Orbivane\tF1"));
+    about->setObjectName(QStringLiteral("AboutOrbivane"));
+    connect(about, &QAction::triggered, this, [this] { showAbout(); });
     return menu;
 }
 
