@@ -17,25 +17,31 @@ namespace orbivane {
 
 namespace {
 
-// One page's cell: the thumbnail, its number and its mark below it.
+// One page's cell: the thumbnail, its number and its mark below it (up to two lines).
 constexpr int kCellWidth = kThumbnailSize + 40;
-constexpr int kCellHeight = kThumbnailSize + 56;
+constexpr int kCellMargin = 4;
+
+int cellHeight(const QFontMetrics &metrics)
+{
+    return kThumbnailSize + 3 * metrics.height() + 4 * kCellMargin;
+}
 
 class PageDelegate final : public QStyledItemDelegate
 {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const override
     {
-        return {kCellWidth, kCellHeight};
+        return {kCellWidth, cellHeight(option.fontMetrics)};
     }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override
     {
         painter->save();
-        const QRect cell = option.rect.adjusted(4, 4, -4, -4);
+        const QRect cell = option.rect.adjusted(kCellMargin, kCellMargin, -kCellMargin,
+                                                -kCellMargin);
         if (option.state & QStyle::State_Selected)
             painter->fillRect(option.rect, option.palette.highlight().color().lighter(170));
         const QRect picture(cell.left() + (cell.width() - kThumbnailSize) / 2, cell.top(),
@@ -58,20 +64,19 @@ public:
             painter->drawRect(target.adjusted(0, 0, -1, -1));
         }
         const QFontMetrics metrics(option.font);
-        QRect line(cell.left(), picture.bottom() + 4, cell.width(), metrics.height());
+        QRect line(cell.left(), picture.bottom() + kCellMargin, cell.width(), metrics.height());
         painter->setPen(option.palette.text().color());
         painter->drawText(line, Qt::AlignHCenter | Qt::AlignTop,
                           index.data(Qt::DisplayRole).toString());
         const QString mark = index.data(ThumbnailModel::MarkRole).toString();
         if (!mark.isEmpty()) {
-            line.translate(0, metrics.height());
+            const QRect below(line.left(), line.bottom() + 1, line.width(), 2 * metrics.height());
             const bool unjudged = index.data(ThumbnailModel::UnjudgedRole).toBool();
             const bool turned = index.data(ThumbnailModel::TurnRole).toInt() > 0;
             painter->setPen(unjudged ? QColor(0xb0, 0x30, 0x20)
                             : turned ? QColor(0x1f, 0x5f, 0xb0)
                                      : option.palette.placeholderText().color());
-            painter->drawText(line, Qt::AlignHCenter | Qt::AlignTop,
-                              metrics.elidedText(mark, Qt::ElideRight, line.width()));
+            painter->drawText(below, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, mark);
         }
         painter->restore();
     }
@@ -88,7 +93,8 @@ PreviewWindow::PreviewWindow(const QString &toolProgram, QWidget *parent,
 {
     setObjectName(QStringLiteral("PreviewWindow"));
     setWindowTitle(QStringLiteral("Preview"));
-    resize(kCellWidth * 3 + 60, kCellHeight * 2 + 80);
+    const int rowHeight = cellHeight(fontMetrics());
+    resize(kCellWidth * 3 + 60, rowHeight * 2 + 80);
 
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("PreviewStatus"));
@@ -101,7 +107,7 @@ PreviewWindow::PreviewWindow(const QString &toolProgram, QWidget *parent,
     m_pageList->setMovement(QListView::Static);
     m_pageList->setResizeMode(QListView::Adjust);
     m_pageList->setUniformItemSizes(true);
-    m_pageList->setGridSize({kCellWidth, kCellHeight});
+    m_pageList->setGridSize({kCellWidth, rowHeight});
     // Long files are laid out a batch at a time, between the window's other events.
     m_pageList->setLayoutMode(QListView::Batched);
     m_pageList->setBatchSize(200);

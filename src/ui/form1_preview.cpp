@@ -13,6 +13,7 @@
 #endif
 
 #include <QRadioButton>
+#include <QScreen>
 
 namespace orbivane {
 
@@ -55,6 +56,10 @@ void Form1::showPreview()
         for (QRadioButton *option : {m_clockwiseOption, m_counterClockwiseOption, m_uprightOption,
                                      m_angle180Option, m_angle90Option, m_angle270Option})
             connect(option, &QRadioButton::toggled, preview, follow);
+        // Beside the window, where the screen has room, so the list stays in view.
+        const QRect beside(frameGeometry().topRight() + QPoint(8, 0), preview->size());
+        if (screen() && screen()->availableGeometry().contains(beside))
+            preview->move(beside.topLeft());
     }
     auto *preview = static_cast<PreviewWindow *>(m_preview.data());
     preview->show();
