@@ -3,12 +3,12 @@
 // small script stands in for the tool and records the arguments it was given.
 #include "preview/dryrunquery.h"
 
+#include "realtool.h"
 #include "support/testfiles.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -134,23 +134,9 @@ TEST_F(DryRun, AQuestionNoLongerWantedNeverAnswers)
     EXPECT_TRUE(failed.isEmpty());
 }
 
-// The tool that asks: ORBIVANE_DRY_RUN_TOOL, or the build's own; nothing when it does
-// not know --dry-run yet.
-QString realToolWithDryRun()
-{
-    QString tool = qEnvironmentVariable("ORBIVANE_DRY_RUN_TOOL");
-    if (tool.isEmpty())
-        tool = consoleToolProgram(QStringLiteral(ORBIVANE_PROGRAM_DIR));
-    QProcess help;
-    help.start(tool, {QStringLiteral("--help")});
-    if (!help.waitForFinished(10000))
-        return {};
-    return help.readAllStandardOutput().contains("--dry-run") ? tool : QString();
-}
-
 TEST_F(DryRun, TheRealToolSaysWhatTheRunWouldDoAndWritesNothing)
 {
-    const QString tool = realToolWithDryRun();
+    const QString tool = testing::realToolWithDryRun();
     if (tool.isEmpty())
         GTEST_SKIP() << "this build's console tool has no --dry-run";
     // 16 pages with odd /Rotate values of their own (-90, 540, 990 ...).
