@@ -11,7 +11,7 @@ namespace orbivane {
 namespace {
 
 // A dry run prints a few dozen bytes a page; far more than that is not its answer.
-constexpr qint64 kMaxOutputBytes = 8 * 1024 * 1024;
+constexpr qint64 kMaxOutputBytes = qint64(8) * 1024 * 1024;
 
 // The tool's one-line reason, the last line it wrote on its error output.
 QString lastLine(const QByteArray &text)

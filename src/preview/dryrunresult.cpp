@@ -58,7 +58,7 @@ DryRunReading readDryRunOutput(const QByteArray &standardOutput)
         return problem(QStringLiteral("the tool's result has no list of pages"));
 
     DryRunResult result;
-    for (const QJsonValue &entry : pages.toArray()) {
+    for (const auto &entry : pages.toArray()) {
         const QJsonObject page = entry.toObject();
         const std::optional<int> number = wholeNumber(page.value(QLatin1String("page")));
         const std::optional<int> turn = wholeNumber(page.value(QLatin1String("turn")));

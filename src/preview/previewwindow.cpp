@@ -10,6 +10,7 @@
 #include <QListView>
 #include <QPainter>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
@@ -115,11 +116,17 @@ PreviewWindow::PreviewWindow(const QString &toolProgram, QWidget *parent,
     m_pageList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_pageList->setItemDelegate(new PageDelegate(m_pageList));
     m_pageList->setModel(m_model.get());
+    // Esc closes it, as it closes a dialog.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &QWidget::close);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_status);
     layout->addWidget(m_pageList, 1);
 
+    // Scrolled, or laid out further (a long file is laid out in batches).
     connect(m_pageList->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this] { tellPagesInSight(); });
+    connect(m_pageList->verticalScrollBar(), &QScrollBar::rangeChanged, this,
             [this] { tellPagesInSight(); });
     connect(m_model.get(), &ThumbnailModel::fileOpened, this, [this] {
         showStatus();
@@ -210,13 +217,15 @@ void PreviewWindow::tellPagesInSight()
     if (pages == 0)
         return;
     const QRect sight = m_pageList->viewport()->rect();
-    QModelIndex first = m_pageList->indexAt(sight.topLeft() + QPoint(1, 1));
+    const QModelIndex first = m_pageList->indexAt(sight.topLeft() + QPoint(1, 1));
+    if (!first.isValid())
+        return; // not laid out yet: the model draws the first pages meanwhile
     // The bottom row may end short of the right edge: look leftwards along it, and
     // below the last page everything in sight runs to the end.
     QModelIndex last;
     for (int x = sight.right() - 1; x > 0 && !last.isValid(); x -= kCellWidth / 2)
         last = m_pageList->indexAt(QPoint(x, sight.bottom() - 1));
-    const int firstPage = first.isValid() ? first.row() : 0;
+    const int firstPage = first.row();
     const int lastPage = last.isValid() ? last.row() : pages - 1;
     m_model->setPagesInSight(firstPage, std::max(firstPage, lastPage));
 }

@@ -13,6 +13,19 @@ namespace {
 // Pages drawn as soon as a file is open, before the view says what is in sight.
 constexpr int kFirstPages = 12;
 
+// The pages kept drawn: those in sight and some on each side, never more than the limit.
+std::pair<int, int> keptPages(int first, int last, int pageCount, int limit)
+{
+    int low = std::max(0, first - kPagesAroundSight);
+    int high = std::min(pageCount - 1, last + kPagesAroundSight);
+    if (high - low + 1 > limit) {
+        const int spare = std::max(0, limit - (last - first + 1));
+        low = std::max(0, first - spare / 2);
+        high = std::min(pageCount - 1, low + limit - 1);
+    }
+    return {low, high};
+}
+
 } // namespace
 
 QString turnMark(int turn, bool judged)
@@ -114,19 +127,6 @@ void ThumbnailModel::setPagesInSight(int first, int last)
     askForMissing();
 }
 
-// The pages kept drawn: those in sight and some on each side, never more than the limit.
-static std::pair<int, int> keptPages(int first, int last, int pageCount, int limit)
-{
-    int low = std::max(0, first - kPagesAroundSight);
-    int high = std::min(pageCount - 1, last + kPagesAroundSight);
-    if (high - low + 1 > limit) {
-        const int spare = std::max(0, limit - (last - first + 1));
-        low = std::max(0, first - spare / 2);
-        high = std::min(pageCount - 1, low + limit - 1);
-    }
-    return {low, high};
-}
-
 void ThumbnailModel::keepWindow()
 {
     const auto [low, high] = keptPages(m_firstInSight, m_lastInSight, std::max(0, m_pageCount),
@@ -146,8 +146,9 @@ void ThumbnailModel::askForMissing()
 {
     if (m_pageCount <= 0)
         return;
-    const auto [low, high] = keptPages(m_firstInSight, m_lastInSight, m_pageCount,
-                                       m_thumbnailLimit);
+    const auto kept = keptPages(m_firstInSight, m_lastInSight, m_pageCount, m_thumbnailLimit);
+    const int low = kept.first;
+    const int high = kept.second;
     // In sight first, then the pages below them (where scrolling usually goes), then
     // those above.
     std::vector<int> wanted;
