@@ -27,7 +27,7 @@ protected:
     // A tool that records its arguments, one a line, then runs body.
     QString fakeTool(const QByteArray &body)
     {
-        const QString path = m_dir.filePath(QStringLiteral("tool"));
+        QString path = m_dir.filePath(QStringLiteral("tool"));
         writeBytes(path, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '"
                              + recordFile().toUtf8() + "'\n" + body + "\n");
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

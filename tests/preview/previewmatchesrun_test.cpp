@@ -78,9 +78,9 @@ TEST(PreviewAndRun, EveryPageOfTheResultLooksAsItsThumbnailSaid)
     };
     ASSERT_TRUE(QTest::qWaitFor([&] { return !thumbnail(pages - 1).isNull(); }, 20000));
     // Pages 2 and 4 lie on their side and are turned; the others stay.
-    std::vector<int> turns;
+    std::vector<int> turns(std::size_t(pages), 0);
     for (int page = 0; page < pages; ++page)
-        turns.push_back(model.data(model.index(page), ThumbnailModel::TurnRole).toInt());
+        turns[std::size_t(page)] = model.data(model.index(page), ThumbnailModel::TurnRole).toInt();
     EXPECT_NE(turns[1], 0);
     EXPECT_NE(turns[3], 0);
     EXPECT_EQ(turns[0], 0);
