@@ -237,6 +237,13 @@ std::unique_ptr<QMenu> Form1::RowMenu(QTreeWidgetItem *row)
     putBack->setEnabled(canPutBackRemovedRows());
     connect(putBack, &QAction::triggered, this, [this] { putBackRemovedRows(); });
 
+    // Above "Restore original", which stays last: Up in a menu opened from the keyboard
+    // reaches it at once.
+    menu->addSeparator();
+    QAction *about = menu->addAction(QStringLiteral("About Orbivane\tF1"));
+    about->setObjectName(QStringLiteral("AboutOrbivane"));
+    connect(about, &QAction::triggered, this, [this] { showAbout(); });
+
     menu->addSeparator();
     QAction *restore = menu->addAction(QStringLiteral("Restore original"));
     restore->setObjectName(QStringLiteral("RestoreOriginal"));
@@ -245,11 +252,6 @@ std::unique_ptr<QMenu> Form1::RowMenu(QTreeWidgetItem *row)
         if (QTreeWidgetItem *target = rowThen())
             RestoreRowOriginal(target);
     });
-
-    menu->addSeparator();
-    QAction *about = menu->addAction(QStringLiteral("About Orbivane\tF1"));
-    about->setObjectName(QStringLiteral("AboutOrbivane"));
-    connect(about, &QAction::triggered, this, [this] { showAbout(); });
     return menu;
 }
 

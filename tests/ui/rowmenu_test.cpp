@@ -246,9 +246,9 @@ TEST_F(RowMenu, OpensFromTheKeyboardOnTheSelectedRow)
                              "Remove from list\tDouble-click",
                              "Undo Remove",
                              "",
-                             "Restore original",
+                             "About Orbivane\tF1",
                              "",
-                             "About Orbivane\tF1"};
+                             "Restore original"};
         if (Form1::previewsAvailable())
             expected.insert(3, "Preview\u2026\tSpace");
         EXPECT_EQ(seen, expected) << key;
