@@ -105,7 +105,10 @@ Form1::Form1(Form1Context context, QWidget *parent)
     ShowPointer();
 }
 
-Form1::~Form1() = default;
+Form1::~Form1()
+{
+    delete m_preview;
+}
 
 void Form1::BuildControls()
 {

@@ -14,6 +14,7 @@
 #include <QCursor>
 #include <QPersistentModelIndex>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -43,6 +44,7 @@ class FileListView;
 class FloatProgressBar;
 class RemovedRows;
 class SettingsStore;
+struct PreviewSubject;
 
 // What the window works with; it owns none of it.
 struct Form1Context
@@ -162,6 +164,14 @@ public:
     // The list's context menu for row, as the right click, the Menu key and Shift+F10
     // show it; each action acts on row.
     std::unique_ptr<QMenu> RowMenu(QTreeWidgetItem *row);
+
+    // ---- Preview and About (form1_preview.cpp, form1_about.cpp) ----------------------
+    // True where the program is built with page previews.
+    static bool previewsAvailable();
+    // Opens the preview of the selected row's pages, which follows the row while open.
+    void showPreview();
+    // "About Orbivane": version, licence, libraries, where the settings are (F1).
+    void showAbout();
 
     // ---- Job options ---------------------------------------------------------------
     // The signed angle: "90", "180", "270", "-90", "-180", "-270"; empty until an
@@ -297,6 +307,8 @@ private:
     void SetUpKeyboard();
     bool HandleKeyboard(QObject *watched, QKeyEvent *event);
     void MoveSelectedRow(int by);
+    // The selected row's file and the rule the run would use on it.
+    PreviewSubject previewSubjectNow() const;
 
     Form1Context m_context;
     // The rotation run behind "Start Rotating", kept so a second click while it runs
@@ -316,6 +328,8 @@ private:
     QCursor m_listDragPointer;
     // The rows removed from the list, for Ctrl+Z.
     std::unique_ptr<RemovedRows> m_removedRows;
+    // The preview window once opened; it goes before the controls it follows.
+    QPointer<QWidget> m_preview;
 
     QPushButton *m_addFilesButton = nullptr;
     QPushButton *m_startButton = nullptr;

@@ -1,7 +1,8 @@
 // What a screen reader announces for each control, and the keyboard's ways to what
 // the mouse does: Enter on a focused button clicks it, Ctrl+O adds files, Alt+Up and
-// Alt+Down move the selected row as dragging it does, Esc stops a run. The list's
-// Delete key, Tab and Space are the controls' own.
+// Alt+Down move the selected row as dragging it does, Esc stops a run, Space on a row
+// opens its preview (where previews are built in), F1 shows About Orbivane. The list's
+// Delete key and Tab are the controls' own.
 #include "form1.h"
 
 #include "filelistview.h"
@@ -87,6 +88,9 @@ void Form1::SetUpKeyboard()
     auto *undo = new QShortcut(QKeySequence::Undo, this);
     connect(undo, &QShortcut::activated, this, [this] { putBackRemovedRows(); });
 
+    auto *about = new QShortcut(QKeySequence::HelpContents, this);
+    connect(about, &QShortcut::activated, this, [this] { showAbout(); });
+
     // The buttons already report their mouse moves to the window; the list's keys
     // come the same way.
     m_fileList->installEventFilter(this);
@@ -99,6 +103,12 @@ bool Form1::HandleKeyboard(QObject *watched, QKeyEvent *event)
     if (watched == m_fileList) {
         if (modifiers == Qt::AltModifier && (key == Qt::Key_Up || key == Qt::Key_Down)) {
             MoveSelectedRow(key == Qt::Key_Up ? -1 : 1);
+            return true;
+        }
+        // Space shows a row's pages, as file managers do.
+        if (key == Qt::Key_Space && modifiers == Qt::NoModifier && previewsAvailable()
+            && !m_fileList->selectedItems().isEmpty()) {
+            showPreview();
             return true;
         }
         return false;

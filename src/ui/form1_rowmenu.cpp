@@ -201,6 +201,11 @@ std::unique_ptr<QMenu> Form1::RowMenu(QTreeWidgetItem *row)
     }
 
     menu->addSeparator();
+    if (previewsAvailable()) {
+        QAction *preview = menu->addAction(QStringLiteral("Preview\u2026\tSpace"));
+        preview->setObjectName(QStringLiteral("PreviewPages"));
+        connect(preview, &QAction::triggered, this, [this] { showPreview(); });
+    }
     const QString path = row->text(kPathColumn);
     QAction *open = menu->addAction(QStringLiteral("Open"));
     open->setObjectName(QStringLiteral("OpenFile"));
@@ -231,6 +236,13 @@ std::unique_ptr<QMenu> Form1::RowMenu(QTreeWidgetItem *row)
     putBack->setShortcutContext(Qt::WidgetShortcut);
     putBack->setEnabled(canPutBackRemovedRows());
     connect(putBack, &QAction::triggered, this, [this] { putBackRemovedRows(); });
+
+    // Above "Restore original", which stays last: Up in a menu opened from the keyboard
+    // reaches it at once.
+    menu->addSeparator();
+    QAction *about = menu->addAction(QStringLiteral("About Orbivane\tF1"));
+    about->setObjectName(QStringLiteral("AboutOrbivane"));
+    connect(about, &QAction::triggered, this, [this] { showAbout(); });
 
     menu->addSeparator();
     QAction *restore = menu->addAction(QStringLiteral("Restore original"));

@@ -238,10 +238,20 @@ TEST_F(RowMenu, OpensFromTheKeyboardOnTheSelectedRow)
             }
         });
         QTest::keyClick(form().fileList(), key, modifiers);
-        EXPECT_EQ(seen, (QStringList{"Pages to rotate", "Angle for this file", "", "Open",
-                                     "Show in folder", "Remove from list\tDouble-click",
-                                     "Undo Remove", "", "Restore original"}))
-            << key;
+        QStringList expected{"Pages to rotate",
+                             "Angle for this file",
+                             "",
+                             "Open",
+                             "Show in folder",
+                             "Remove from list\tDouble-click",
+                             "Undo Remove",
+                             "",
+                             "About Orbivane\tF1",
+                             "",
+                             "Restore original"};
+        if (Form1::previewsAvailable())
+            expected.insert(3, "Preview\u2026\tSpace");
+        EXPECT_EQ(seen, expected) << key;
     }
 }
 
