@@ -33,10 +33,10 @@ int main(int argc, char **argv)
     context.skin = &skin;
     orbivane::Form1 form(std::move(context));
     dialogs.setOwner(&form);
-    form.Form_Load();
+    form.startUp();
     form.show();
     // Added once the window is up, so a large folder fills a list the user can see.
     if (!items.isEmpty())
-        QTimer::singleShot(0, &form, [&form, &items] { form.AddItemsAsDropped(items); });
+        QTimer::singleShot(0, &form, [&form, &items] { form.addItemsAsDropped(items); });
     return app.exec();
 }

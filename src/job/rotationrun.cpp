@@ -234,6 +234,16 @@ void RotationRun::Run(RunWindow &window)
                  [&] { window.setProgressValue(double(i) / double(count) * 100.0); });
         trap.run(StartRotatingStep::ShowFileName,
                  [&] { window.setProgressText(text(kProcessingText) + FileNameOf(source)); });
+        window.fileStarted(i, count, source);
+        const auto reportOutcome = qScopeGuard([&, failed = m_failures.size(), rotated = m_rotated,
+                                                noneStopped = m_stoppedFile.isEmpty()] {
+            if (m_failures.size() > failed)
+                window.fileFinished(i, FileOutcome::Failed, m_failures.back().reason);
+            else if (m_rotated > rotated)
+                window.fileFinished(i, FileOutcome::Rotated, {});
+            else if (noneStopped && !m_stoppedFile.isEmpty())
+                window.fileFinished(i, FileOutcome::Stopped, {});
+        });
         trap.run(StartRotatingStep::PumpEvents, [&] { PumpEvents(); });
         // A stop that came with those events leaves this file not started.
         if (m_stopRequested) {
@@ -347,6 +357,8 @@ void RotationRun::Run(RunWindow &window)
             break;
         }
     }
+    for (int i = count - m_notStarted + 1; i <= count; ++i)
+        window.fileFinished(i, FileOutcome::NotStarted, {});
     lock.release();
     runningShown.dismiss();
     window.showRunning(false);

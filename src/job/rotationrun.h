@@ -43,6 +43,9 @@ namespace orbivane {
 class Dialogs;
 class ErrorTrap;
 
+// What became of one listed file in a run.
+enum class FileOutcome { Rotated, Failed, Stopped, NotStarted };
+
 // The window as the run sees it; Form1 implements it, tests fake it.
 class RunWindow
 {
@@ -81,6 +84,16 @@ public:
     virtual void showRunning(bool running) { (void)running; }
     // True when the window is to close once the run has ended: no final message then.
     virtual bool closing() const { return false; }
+    // The run has come to file index (1-based) of count, the source path.
+    virtual void fileStarted(int index, int count, const QString &path)
+    {
+        (void)index, (void)count, (void)path;
+    }
+    // What became of file index; reason says why it failed.
+    virtual void fileFinished(int index, FileOutcome outcome, const QString &reason)
+    {
+        (void)index, (void)outcome, (void)reason;
+    }
 
     virtual Dialogs &dialogs() = 0;
 };
