@@ -188,6 +188,9 @@ void Form1::buildControls()
     m_clockwiseOption->setChecked(true);
     m_angle90Option->setChecked(true);
     m_saveToFolderOption->setChecked(true);
+    // Selected before their handlers are wired: the options value starts out agreeing.
+    m_options.direction = TurnDirection::Clockwise;
+    m_options.place = ResultPlace::ChosenFolder;
 }
 
 void Form1::setReadingTabOrder()

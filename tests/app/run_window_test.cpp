@@ -204,6 +204,19 @@ TEST_F(RunWindowTest, ClosingTheWindowDuringARunAsksFirst)
     }
 }
 
+// The options the window starts with are the run's, untouched: into the folder typed.
+TEST_F(RunWindowTest, TheOptionsAsStartedWithReachTheRun)
+{
+    const QString source = addFile("a.pdf");
+    QTemporaryDir out;
+    form().folderBox()->setText(QDir::toNativeSeparators(out.path() + "/"));
+    QTest::mouseClick(form().startButton(), Qt::LeftButton);
+
+    EXPECT_EQ(dialogs.messageTexts(), QStringList{"Done."});
+    EXPECT_EQ(firstPageRotation(out.filePath("a.pdf")), 90);
+    EXPECT_EQ(readBytes(source), readBytes(corpusFile("minimal.pdf")));
+}
+
 // While a run goes the progress text says where it is; each row then shows what became
 // of its file until the list changes.
 TEST_F(RunWindowTest, RowsShowTheirOutcomeAndTheProgressTextTheirPlace)
