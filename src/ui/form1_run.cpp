@@ -4,6 +4,7 @@
 #include "filelistview.h"
 #include "job/rotationrun.h"
 #include "progressbar.h"
+#include "rundialogs.h"
 #include "runprogresstext.h"
 
 #include <QLineEdit>
@@ -21,6 +22,7 @@ public:
     Form1RunWindow(Form1 &form, std::function<void(bool)> showRunning)
         : m_form(form)
         , m_running(std::move(showRunning))
+        , m_dialogs(form.dialogs())
     {
     }
 
@@ -45,7 +47,12 @@ public:
     {
         m_form.setMousePointer(busy ? Pointer::Hourglass : Pointer::Default);
     }
-    void showRunning(bool running) override { m_running(running); }
+    void showRunning(bool running) override
+    {
+        m_running(running);
+        if (!running)
+            m_dialogs.filesDone(m_rotated);
+    }
     bool closing() const override { return m_form.quitsAfterRun(); }
     void fileStarted(int index, int count, const QString &path) override
     {
@@ -54,12 +61,16 @@ public:
     void fileFinished(int index, FileOutcome outcome, const QString &reason) override
     {
         m_form.showFileOutcome(index, outcome, reason);
+        if (outcome == FileOutcome::Rotated)
+            ++m_rotated;
     }
-    Dialogs &dialogs() override { return m_form.dialogs(); }
+    Dialogs &dialogs() override { return m_dialogs; }
 
 private:
     Form1 &m_form;
     std::function<void(bool)> m_running;
+    RunDialogs m_dialogs;
+    int m_rotated = 0;
 };
 
 } // namespace

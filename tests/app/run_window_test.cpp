@@ -213,6 +213,7 @@ TEST_F(RunWindowTest, TheOptionsAsStartedWithReachTheRun)
     QTest::mouseClick(form().startButton(), Qt::LeftButton);
 
     EXPECT_EQ(dialogs.messageTexts(), QStringList{"Done."});
+    EXPECT_EQ(dialogs.notes, QStringList{"1 file rotated."}) << "below the \"Done.\"";
     EXPECT_EQ(firstPageRotation(out.filePath("a.pdf")), 90);
     EXPECT_EQ(readBytes(source), readBytes(corpusFile("minimal.pdf")));
 }
@@ -238,6 +239,7 @@ TEST_F(RunWindowTest, RowsShowTheirOutcomeAndTheProgressTextTheirPlace)
     EXPECT_TRUE(texts[1].startsWith("Rotating 2 of 2: broken.pdf (in ")) << texts[1].toStdString();
     EXPECT_TRUE(texts[1].contains(folder + ")")) << "the folder's own name stays";
     EXPECT_EQ(form().progressBar()->Text(), "Progress Bar");
+    EXPECT_EQ(dialogs.notes, QStringList{"1 file rotated."});
 
     FileListModel &rows = form().rows();
     EXPECT_EQ(rows.row(0).outcome, RowOutcome::Rotated);
@@ -270,6 +272,7 @@ TEST_F(RunWindowTest, AStoppedRunMarksStoppedAndNotStartedRows)
     EXPECT_EQ(rows.row(0).outcome, RowOutcome::Rotated);
     EXPECT_EQ(rows.row(1).outcome, RowOutcome::NotStarted);
     EXPECT_EQ(rows.row(2).outcome, RowOutcome::NotStarted);
+    EXPECT_TRUE(dialogs.notes.isEmpty()) << "a stopped run counts in its own message";
     EXPECT_EQ(rows.index(2, kPathColumn).data(Qt::ToolTipRole).toString(),
               "Not started: the run was stopped");
 }

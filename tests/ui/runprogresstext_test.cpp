@@ -1,5 +1,6 @@
 // The progress text of a run: its numbers in the user's locale, the folder giving way
 // from its start to fit, and the time left once the run has a pace.
+#include "ui/rundialogs.h"
 #include "ui/runprogresstext.h"
 
 #include <QApplication>
@@ -76,6 +77,16 @@ TEST(RunProgressText, TimeLeftComesOnceTheRunHasAPace)
     progress.fileStarted(1, 100, "/a/1.pdf", start, metrics(), 10000);
     EXPECT_EQ(progress.fileStarted(11, 100, "/a/11.pdf", start + 20s, metrics(), 10000),
               "Rotating 11 of 100: 11.pdf (in /a) \u2013 about 3 minutes left");
+}
+
+TEST(RunProgressText, TheCountAfterDoneInTheUsersNumbers)
+{
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    EXPECT_EQ(rotatedCountText(0, english), "0 files rotated.");
+    EXPECT_EQ(rotatedCountText(1, english), "1 file rotated.");
+    EXPECT_EQ(rotatedCountText(5000, english), "5,000 files rotated.");
+    EXPECT_EQ(rotatedCountText(5000, QLocale(QLocale::German, QLocale::Germany)),
+              "5.000 files rotated.");
 }
 
 } // namespace
