@@ -1,6 +1,7 @@
 // The main window, Form1: every control of the layout, built in code, with its
-// layout name as objectName; the file list operations; the window's single pointer
-// value (which doubles as the busy flag); the job options and the signed angle.
+// layout name as objectName; a view of the file list's rows (FileListModel) and of
+// the job options (JobOptions, stored through JobSettings); the window's single
+// pointer value (which doubles as the busy flag).
 //
 // Each button works through a QAction named for what it does (startRotatingAction ...),
 // so a menu or a shortcut can offer the same work. Each feature defines its work in

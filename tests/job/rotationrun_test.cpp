@@ -88,6 +88,12 @@ public:
     void showRunning(bool on) override { running.push_back({on, shown.shown.size()}); }
     Dialogs &dialogs() override { return shown; }
     std::vector<std::pair<bool, size_t>> running;
+    // What became of each file, as the run told it, in order.
+    void fileFinished(int index, FileOutcome outcome, const QString &) override
+    {
+        outcomes.push_back({index, outcome});
+    }
+    std::vector<std::pair<int, FileOutcome>> outcomes;
 
     // Step numbers of the error boxes shown, in order.
     std::vector<int> reportedSteps() const { return shown.reportedSteps(); }
@@ -768,6 +774,12 @@ TEST_F(RunTest, AStopLeavesTheFileWhoseTurnItIsAndAllAfterIt)
 
     EXPECT_EQ(run.LastRotatedCount(), 1);
     EXPECT_EQ(run.LastNotStartedCount(), 3);
+    EXPECT_EQ(window.outcomes,
+              (std::vector<std::pair<int, FileOutcome>>{{1, FileOutcome::Rotated},
+                                                        {2, FileOutcome::Failed},
+                                                        {3, FileOutcome::NotStarted},
+                                                        {4, FileOutcome::NotStarted},
+                                                        {5, FileOutcome::NotStarted}}));
     ASSERT_EQ(run.LastFailures().size(), 1u);
     ASSERT_EQ(window.messages().size(), 1);
     EXPECT_TRUE(window.messages()[0].startsWith(
@@ -896,6 +908,10 @@ TEST_F(RunTest, AStopEndsTheToolInTheMiddleOfAFile)
     EXPECT_EQ(window.messages(),
               QStringList{"Stopped. 1 file was rotated; \"long scan.pdf\" was stopped and left as "
                           "it was; 1 was not started."});
+    EXPECT_EQ(window.outcomes,
+              (std::vector<std::pair<int, FileOutcome>>{{1, FileOutcome::Rotated},
+                                                        {2, FileOutcome::Stopped},
+                                                        {3, FileOutcome::NotStarted}}));
     EXPECT_TRUE(workFolderFiles() == QStringList{"orbivane-run.lock"}) << "no work copy left";
 }
 #endif

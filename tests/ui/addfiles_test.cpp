@@ -430,9 +430,9 @@ TEST_F(AddFiles, DroppedFoldersAddTheirTreesInTurnAndFilesAsTheyAre)
 #endif
 
     form.addRow(QStringLiteral("/already/there.pdf"));
-    std::unique_ptr<QMimeData> data(
-        fileList(localUrls({tree.path(QStringLiteral("loose/readme.txt")), top, second + u'/',
-                            tree.path(QStringLiteral("loose/~$draft.pdf")), odd})));
+    const QStringList items{tree.path(QStringLiteral("loose/readme.txt")), top, second + u'/',
+                            tree.path(QStringLiteral("loose/~$draft.pdf")), odd};
+    std::unique_ptr<QMimeData> data(fileList(localUrls(items)));
     drop(form, data.get());
 
     EXPECT_EQ(rows(),
@@ -443,6 +443,13 @@ TEST_F(AddFiles, DroppedFoldersAddTheirTreesInTurnAndFilesAsTheyAre)
                            tree.path(QStringLiteral("loose/~$draft.pdf")), odd}));
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_EQ(form.mousePointer(), Pointer::Default);
+
+    // Paths another start of the program hands over arrive as the same drop does.
+    const QStringList dropped = rows();
+    form.clearButton()->click();
+    form.addRow(QStringLiteral("/already/there.pdf"));
+    form.addPathsAsDropped(items);
+    EXPECT_EQ(rows(), dropped);
 }
 
 #ifndef Q_OS_WIN // a name that is not text exists only on POSIX
