@@ -73,6 +73,6 @@ int main(int argc, char **argv)
                           .programFolder = QCoreApplication::applicationDirPath()});
     form.show();
     form.addAllButton()->click();
-    std::printf("%d\n", form.RowCount());
+    std::printf("%d\n", form.rowCount());
     return 0;
 }

@@ -42,7 +42,7 @@ int main(int argc, char **argv)
     context.skin = &skin;
     orbivane::Form1 form(std::move(context));
     dialogs.setOwner(&form);
-    form.Form_Load();
+    form.startUp();
     form.show();
 
     auto *handedOver = new orbivane::HandedOverItems(form);
@@ -57,6 +57,6 @@ int main(int argc, char **argv)
 
     // Added once the window is up, so a large folder fills a list the user can see.
     if (!items.isEmpty())
-        QTimer::singleShot(0, &form, [&form, &items] { form.AddItemsAsDropped(items); });
+        QTimer::singleShot(0, &form, [&form, &items] { form.addItemsAsDropped(items); });
     return app.exec();
 }

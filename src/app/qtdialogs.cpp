@@ -28,10 +28,18 @@ QtDialogs::QtDialogs(QWidget *owner)
 MessageAnswer QtDialogs::message(const QString &text, MessageButtons buttons, MessageIcon icon,
                                  const QString &caption)
 {
+    return messageWithNote(text, QString(), buttons, icon, caption);
+}
+
+MessageAnswer QtDialogs::messageWithNote(const QString &text, const QString &note,
+                                         MessageButtons buttons, MessageIcon icon,
+                                         const QString &caption)
+{
     QMessageBox box(m_owner);
     box.setWindowTitle(caption);
     box.setTextFormat(Qt::PlainText);
     box.setText(displayText(text));
+    box.setInformativeText(displayText(note));
     switch (icon) {
     case MessageIcon::None: box.setIcon(QMessageBox::NoIcon); break;
     case MessageIcon::Critical: box.setIcon(QMessageBox::Critical); break;

@@ -16,6 +16,9 @@ public:
 
     MessageAnswer message(const QString &text, MessageButtons buttons, MessageIcon icon,
                           const QString &caption) override;
+    // The note as the box's informative text, under the text.
+    MessageAnswer messageWithNote(const QString &text, const QString &note, MessageButtons buttons,
+                                  MessageIcon icon, const QString &caption) override;
     QString inputBox(const QString &prompt, const QString &caption,
                      const QString &defaultText) override;
     bool confirmAction(const QString &text, const QString &actionText) override;

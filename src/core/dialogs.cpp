@@ -10,6 +10,13 @@ void Dialogs::show(const QString &text)
     message(text, MessageButtons::Ok, MessageIcon::None, applicationTitle());
 }
 
+MessageAnswer Dialogs::messageWithNote(const QString &text, const QString &note,
+                                       MessageButtons buttons, MessageIcon icon,
+                                       const QString &caption)
+{
+    return message(text + QStringLiteral("\r\n\r\n") + note, buttons, icon, caption);
+}
+
 bool Dialogs::askYesNo(const QString &text)
 {
     return message(text, MessageButtons::YesNo, MessageIcon::None, applicationTitle())

@@ -47,6 +47,12 @@ public:
                                                  const QString &current,
                                                  const PagesProblem &problemOf);
 
+    // A message box with a note set apart below its text (a count after a result). By
+    // default the note follows the text after a blank line.
+    virtual MessageAnswer messageWithNote(const QString &text, const QString &note,
+                                          MessageButtons buttons, MessageIcon icon,
+                                          const QString &caption);
+
     // Plain message: OK only, no icon, the application title as caption.
     void show(const QString &text);
     // Yes/No question without icon, captioned with the application title.

@@ -201,6 +201,7 @@ void RotationRun::executeFiles(const RunPlan &plan, const ToolPlace &tools, RunW
                  [&] { window.setProgressValue(double(i + 1) / double(count) * 100.0); });
         trap.run(StartRotatingStep::ShowFileName,
                  [&] { window.setProgressText(text(kProcessingText) + FileNameOf(file.source)); });
+        window.fileStarted(i + 1, count, file.source);
         trap.run(StartRotatingStep::PumpEvents, [&] { PumpEvents(); });
         // A stop that came with those events leaves this file not started.
         if (m_stopRequested)
@@ -220,7 +221,7 @@ FileResult RotationRun::executeFile(const FilePlan &file, int row, const ToolPla
     if (file.sameFileAs >= 0) {
         // Its row's turn rotated it; this row shares that outcome.
         const FileResult &first = m_results[std::size_t(file.sameFileAs)];
-        return {row, file.source, first.outcome, first.reason, first.upright};
+        return {row, file.source, first.outcome, first.reason, first.upright, true};
     }
     if (!file.problem.isEmpty())
         return result;

@@ -93,6 +93,11 @@ public:
     // Each row's outcome, as its file is done (or, for the rows after a stop, as the run
     // ends): every row gets exactly one.
     virtual void fileDone(const FileResult &result) { (void)result; }
+    // The run has come to file index (1-based) of count, the source path.
+    virtual void fileStarted(int index, int count, const QString &path)
+    {
+        (void)index, (void)count, (void)path;
+    }
 
     virtual Dialogs &dialogs() = 0;
 };
@@ -168,6 +173,9 @@ struct FileResult
     FileOutcome outcome = FileOutcome::NotStarted;
     QString reason; // for Failed
     std::optional<ToolOutcome::UprightCount> upright{}; // for Rotated by an upright rule
+    // The row lists a file an earlier row already lists, and shares that row's outcome:
+    // counted once, with the earlier row.
+    bool repeatsEarlierRow = false;
 };
 
 // A file the last run could not rotate, with the reason the user is shown.

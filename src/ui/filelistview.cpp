@@ -10,9 +10,10 @@
 namespace orbivane {
 
 FileListView::FileListView(QWidget *parent)
-    : QTreeWidget(parent)
+    : QTreeView(parent)
+    , m_rows(new FileListModel(this))
 {
-    setColumnCount(2);
+    setModel(m_rows);
     setColumnHidden(kChoiceColumn, true);
     setRootIsDecorated(false);
     setItemsExpandable(false);
@@ -32,6 +33,23 @@ FileListView::FileListView(QWidget *parent)
     header()->setSectionsMovable(false);
 }
 
+int FileListView::currentRow() const
+{
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+int FileListView::selectedRow() const
+{
+    const QModelIndexList selected = selectionModel()->selectedRows();
+    return selected.isEmpty() ? -1 : selected.first().row();
+}
+
+void FileListView::setCurrentRow(int row)
+{
+    setCurrentIndex(rowIndex(row));
+}
+
 void FileListView::keyPressEvent(QKeyEvent *event)
 {
     // The Menu key and Shift+F10 ask for the menu of the current row; taken here, so
@@ -43,30 +61,30 @@ void FileListView::keyPressEvent(QKeyEvent *event)
         return;
     }
     emit keyDown(event->key(), event->modifiers());
-    QTreeWidget::keyPressEvent(event);
+    QTreeView::keyPressEvent(event);
 }
 
 void FileListView::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    QTreeWidget::mouseDoubleClickEvent(event);
+    QTreeView::mouseDoubleClickEvent(event);
     emit doubleClick();
 }
 
 void FileListView::mousePressEvent(QMouseEvent *event)
 {
     emit mouseDown(event->button(), event->modifiers(), event->position().toPoint());
-    QTreeWidget::mousePressEvent(event);
+    QTreeView::mousePressEvent(event);
 }
 
 void FileListView::mouseMoveEvent(QMouseEvent *event)
 {
     emit mouseMove(event->buttons(), event->modifiers(), event->position().toPoint());
-    QTreeWidget::mouseMoveEvent(event);
+    QTreeView::mouseMoveEvent(event);
 }
 
 void FileListView::mouseReleaseEvent(QMouseEvent *event)
 {
-    QTreeWidget::mouseReleaseEvent(event);
+    QTreeView::mouseReleaseEvent(event);
     emit mouseUp(event->button(), event->modifiers(), event->position().toPoint());
 }
 
@@ -90,7 +108,7 @@ void FileListView::contextMenuEvent(QContextMenuEvent *event)
 
 QPoint FileListView::keyboardMenuPosition() const
 {
-    const QRect row = visualItemRect(currentItem());
+    const QRect row = visualRect(currentIndex());
     const QPoint at = row.isValid() ? QPoint(row.left() + 16, row.bottom()) : QPoint(16, 16);
     return viewport()->mapToGlobal(at);
 }

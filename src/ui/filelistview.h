@@ -1,4 +1,4 @@
-// The file list control: a QTreeWidget in report style that hands the window every
+// The file list control: a QTreeView of a FileListModel in report style that hands the window every
 // event the list's handlers need (keys, double-clicks anywhere, mouse down/move/up,
 // drag-over and drop, the context menu) as signals, and leaves drop handling and row
 // reordering to those handlers instead of doing its own. Its first column holds the
@@ -6,19 +6,35 @@
 // has some.
 #pragma once
 
+#include "filelistmodel.h"
+
 #include <QPoint>
-#include <QTreeWidget>
+#include <QTreeView>
 
 class QDragMoveEvent;
 class QDropEvent;
 
 namespace orbivane {
 
-class FileListView final : public QTreeWidget
+class FileListView final : public QTreeView
 {
     Q_OBJECT
 public:
     explicit FileListView(QWidget *parent = nullptr);
+
+    FileListModel *rows() const { return m_rows; }
+    int rowCount() const { return m_rows->rowCount(); }
+    // The index of a row's path, 0-based; invalid for no such row.
+    QModelIndex rowIndex(int row) const { return m_rows->index(row, kPathColumn); }
+    // The current row and the selected one (-1: none); the current row becomes the
+    // selected one, as a click makes it.
+    int currentRow() const;
+    int selectedRow() const;
+    void setCurrentRow(int row);
+    // Where row is drawn in the viewport; empty for no such row.
+    QRect rowRect(int row) const { return visualRect(rowIndex(row)); }
+    // The row at pos in the viewport; -1 for none.
+    int rowAt(QPoint pos) const { return indexAt(pos).row(); }
 
 signals:
     void keyDown(int key, Qt::KeyboardModifiers shift);
@@ -48,10 +64,8 @@ protected:
 
 private:
     QPoint keyboardMenuPosition() const;
-};
 
-// The columns.
-inline constexpr int kPathColumn = 0;
-inline constexpr int kChoiceColumn = 1;
+    FileListModel *m_rows;
+};
 
 } // namespace orbivane

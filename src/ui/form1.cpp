@@ -4,11 +4,15 @@
 
 #include "core/dialogs.h"
 
+#include "controlmap.h"
+
 #include "filelistview.h"
 #include "framebox.h"
 #include "progressbar.h"
 #include "removedrows.h"
+#include "runprogresstext.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -96,13 +100,13 @@ Form1::Form1(Form1Context context, QWidget *parent)
     setPalette(white);
     setAutoFillBackground(true);
 
-    BuildControls();
-    SetTabOrder();
-    WireHandlers();
-    SetUpAccessibility();
-    SetUpKeyboard();
-    SetUpListColumn();
-    ShowPointer();
+    buildControls();
+    setReadingTabOrder();
+    wireHandlers();
+    setUpAccessibility();
+    setUpKeyboard();
+    setUpListColumn();
+    showPointer();
 }
 
 Form1::~Form1()
@@ -110,7 +114,7 @@ Form1::~Form1()
     delete m_preview;
 }
 
-void Form1::BuildControls()
+void Form1::buildControls()
 {
     m_helpButton = place(pushButton(this, QStringLiteral("Help")), "PushButton16", 12, 120, 120,
                          7800, 405);
@@ -187,9 +191,12 @@ void Form1::BuildControls()
     m_clockwiseOption->setChecked(true);
     m_angle90Option->setChecked(true);
     m_saveToFolderOption->setChecked(true);
+    // Selected before their handlers are wired: the options value starts out agreeing.
+    m_options.direction = TurnDirection::Clockwise;
+    m_options.place = ResultPlace::ChosenFolder;
 }
 
-void Form1::SetTabOrder()
+void Form1::setReadingTabOrder()
 {
     // Keyboard focus goes in reading order: top to bottom, left to right within a row,
     // each frame's controls together, "Start Rotating" last; after it, Tab comes round
@@ -217,27 +224,31 @@ void Form1::SetTabOrder()
         QWidget::setTabOrder(readingOrder[i - 1], readingOrder[i]);
 }
 
-void Form1::WireHandlers()
+void Form1::wireHandlers()
 {
-    connect(m_addFilesButton, &QPushButton::clicked, this, [this] { PushButton1_Click(); });
-    connect(m_startButton, &QPushButton::clicked, this, [this] { PushButton2_Click(); });
-    connect(m_samplesButton, &QPushButton::clicked, this, [this] { PushButton3_Click(); });
-    connect(m_addAllButton, &QPushButton::clicked, this, [this] { PushButton4_Click(); });
-    connect(m_clearButton, &QPushButton::clicked, this, [this] { PushButton5_Click(); });
-    connect(m_pickFolderButton, &QPushButton::clicked, this, [this] { PushButton7_Click(); });
-    connect(m_helpButton, &QPushButton::clicked, this, [this] { PushButton16_Click(); });
+    m_addFilesAction = buttonAction("addFilesAction", m_addFilesButton, &Form1::addFiles);
+    m_startRotatingAction = buttonAction("startRotatingAction", m_startButton,
+                                         &Form1::startOrStopRotating);
+    m_loadSampleFilesAction = buttonAction("loadSampleFilesAction", m_samplesButton,
+                                           &Form1::loadSampleFiles);
+    m_addAllFilesInFolderAction = buttonAction("addAllFilesInFolderAction", m_addAllButton,
+                                               &Form1::addAllFilesInFolder);
+    m_clearListAction = buttonAction("clearListAction", m_clearButton, &Form1::clearList);
+    m_pickResultFolderAction = buttonAction("pickResultFolderAction", m_pickFolderButton,
+                                            &Form1::pickResultFolder);
+    m_showHelpAction = buttonAction("showHelpAction", m_helpButton, &Form1::showHelp);
 
     // An option's click handler runs whenever it becomes selected, by the user or
     // by the program, as the option buttons' click event does.
     const std::pair<QRadioButton *, void (Form1::*)()> options[] = {
-        {m_clockwiseOption, &Form1::Option1_Click},
-        {m_counterClockwiseOption, &Form1::Option2_Click},
-        {m_uprightOption, &Form1::Option8_Click},
-        {m_angle180Option, &Form1::Option3_Click},
-        {m_angle90Option, &Form1::Option4_Click},
-        {m_angle270Option, &Form1::Option5_Click},
-        {m_saveToFolderOption, &Form1::Option6_Click},
-        {m_saveBesideOriginalOption, &Form1::Option7_Click},
+        {m_clockwiseOption, &Form1::chooseClockwise},
+        {m_counterClockwiseOption, &Form1::chooseCounterclockwise},
+        {m_uprightOption, &Form1::chooseUpright},
+        {m_angle180Option, &Form1::choose180Degrees},
+        {m_angle90Option, &Form1::choose90Degrees},
+        {m_angle270Option, &Form1::choose270Degrees},
+        {m_saveToFolderOption, &Form1::chooseResultPlace},
+        {m_saveBesideOriginalOption, &Form1::chooseResultPlace},
     };
     for (const auto &[option, handler] : options) {
         connect(option, &QRadioButton::toggled, this, [this, handler = handler](bool selected) {
@@ -253,19 +264,19 @@ void Form1::WireHandlers()
         if (option->isChecked())
             makeTabStopOfGroup(option);
     }
-    connect(m_folderBox, &QLineEdit::textChanged, this, [this] { Text1_Change(); });
+    connect(m_folderBox, &QLineEdit::textChanged, this, [this] { storeFolderText(); });
 
-    connect(m_fileList, &FileListView::keyDown, this, &Form1::ListView1_KeyDown);
-    connect(m_fileList, &FileListView::doubleClick, this, &Form1::ListView1_DblClick);
-    connect(m_fileList, &FileListView::mouseDown, this, &Form1::ListView1_MouseDown);
-    connect(m_fileList, &FileListView::mouseMove, this, &Form1::ListView1_MouseMove);
-    connect(m_fileList, &FileListView::mouseUp, this, &Form1::ListView1_MouseUp);
-    connect(m_fileList, &FileListView::itemPressed, this,
-            [this](QTreeWidgetItem *item) { ListView1_ItemClick(item); });
-    connect(m_fileList, &FileListView::dragOver, this, &Form1::ListView1_OLEDragOver);
-    connect(m_fileList, &FileListView::drop, this, &Form1::ListView1_OLEDragDrop);
-    connect(m_fileList, &FileListView::contextMenuAsked, this, &Form1::ShowRowMenu);
-    SetUpRowReordering();
+    connect(m_fileList, &FileListView::keyDown, this, &Form1::removeRowByKey);
+    connect(m_fileList, &FileListView::doubleClick, this, &Form1::removeRowByDoubleClick);
+    connect(m_fileList, &FileListView::mouseDown, this, &Form1::armRowDrag);
+    connect(m_fileList, &FileListView::mouseMove, this, &Form1::dragRowTo);
+    connect(m_fileList, &FileListView::mouseUp, this, &Form1::endRowDrag);
+    connect(m_fileList, &FileListView::pressed, this,
+            [this](const QModelIndex &index) { takeDraggedRow(index.row()); });
+    connect(m_fileList, &FileListView::dragOver, this, &Form1::acceptFilesDraggedOver);
+    connect(m_fileList, &FileListView::drop, this, &Form1::addDroppedFiles);
+    connect(m_fileList, &FileListView::contextMenuAsked, this, &Form1::showRowMenu);
+    setUpRowReordering();
     followCurrentRow();
 
     // Mouse moves over the buttons, the frames and the window surface feed the
@@ -290,54 +301,69 @@ void Form1::WireHandlers()
     }
 }
 
+QAction *Form1::buttonAction(const char *name, QPushButton *button, void (Form1::*work)())
+{
+    auto *action = new QAction(button->text(), this);
+    action->setObjectName(QLatin1String(name));
+    connect(action, &QAction::triggered, this, [this, work] { (this->*work)(); });
+    connect(button, &QPushButton::clicked, action, &QAction::trigger);
+    return action;
+}
+
 bool Form1::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress
-        && HandleKeyboard(watched, static_cast<QKeyEvent *>(event)))
+        && handleKeyboard(watched, static_cast<QKeyEvent *>(event)))
         return true;
     if (event->type() == QEvent::MouseMove)
-        ShowPointerFeedback(watched);
+        showPointerFeedback(watched);
     return QWidget::eventFilter(watched, event);
 }
 
 void Form1::mouseMoveEvent(QMouseEvent *event)
 {
-    ShowPointerFeedback(this);
+    showPointerFeedback(this);
     QWidget::mouseMoveEvent(event);
 }
 
 void Form1::closeEvent(QCloseEvent *event)
 {
     // The run lives inside the click that started it: the window closes once it has
-    // ended (PushButton2_Click), never under it.
-    if (IsRotating()) {
+    // ended (startOrStopRotating), never under it.
+    if (isRotating()) {
         event->ignore();
         if (!m_quitAfterRun
             && dialogs().confirmAction(QString::fromUtf16(kQuitDuringRunText),
                                        QString::fromUtf16(kStopAndQuitText))) {
             m_quitAfterRun = true;
-            StopRotating();
+            stopRotating();
         }
         return;
     }
-    Form_Unload();
+    quitProgram();
     event->accept();
 }
 
-void Form1::SetMousePointer(int pointer)
+void Form1::showEvent(QShowEvent *event)
 {
-    m_mousePointer = pointer;
-    ShowPointer();
+    QWidget::showEvent(event);
+    writeControlMapIfAsked(this);
 }
 
-void Form1::SetMouseIcon(const QCursor &icon)
+void Form1::setMousePointer(int pointer)
+{
+    m_mousePointer = pointer;
+    showPointer();
+}
+
+void Form1::setMouseIcon(const QCursor &icon)
 {
     m_mouseIcon = icon;
     m_hasMouseIcon = true;
-    ShowPointer();
+    showPointer();
 }
 
-void Form1::ShowPointer()
+void Form1::showPointer()
 {
     switch (m_mousePointer) {
     case Pointer::Hourglass: setCursor(Qt::WaitCursor); break;
@@ -349,7 +375,7 @@ void Form1::ShowPointer()
         break;
     default: setCursor(Qt::ArrowCursor); break;
     }
-    ShowPointerOverControls();
+    showPointerOverControls();
 }
 
 } // namespace orbivane

@@ -1,13 +1,15 @@
 // The main window, Form1: every control of the layout, built in code, with its
-// layout name as objectName; the file list operations; the window's single pointer
-// value (which doubles as the busy flag); the job options and the signed angle.
+// layout name as objectName; a view of the file list's rows (FileListModel) and of
+// the job options (JobOptions, stored through JobSettings); the window's single
+// pointer value (which doubles as the busy flag).
 //
-// Handlers keep the names of the control and event they answer (PushButton2_Click,
-// ListView1_KeyDown ...). Each feature defines its handlers in its own
-// form1_<feature>.cpp; the constructor wires every signal to them.
+// Each button works through a QAction named for what it does (startRotatingAction ...),
+// so a menu or a shortcut can offer the same work. Each feature defines its work in
+// its own form1_<feature>.cpp; the constructor wires every signal to it.
 #pragma once
 
 #include "desktopshell.h"
+#include "job/joboptions.h"
 #include "job/rowchoice.h"
 #include "runprogress.h"
 
@@ -16,12 +18,15 @@
 #include <QPoint>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
 
+class QAction;
 class QCloseEvent;
+class QShowEvent;
 class QDragMoveEvent;
 class QDropEvent;
 class QKeyEvent;
@@ -31,7 +36,6 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 class QShortcut;
-class QTreeWidgetItem;
 class QUrl;
 
 namespace orbivane {
@@ -39,8 +43,12 @@ namespace orbivane {
 class Dialogs;
 class ErrorTrap;
 class RotationRun;
+class RunProgressText;
+enum class FileOutcome;
 class SkinEngine;
+class FileListModel;
 class FileListView;
+class JobSettings;
 class FloatProgressBar;
 class RemovedRows;
 class SettingsStore;
@@ -113,6 +121,8 @@ public:
     QPushButton *pickFolderButton() const { return m_pickFolderButton; }
     QPushButton *helpButton() const { return m_helpButton; }
     FileListView *fileList() const { return m_fileList; }
+    // The list's rows, which the list shows.
+    FileListModel &rows() const;
     QGroupBox *folderFrame() const { return m_folderFrame; }
     QGroupBox *directionFrame() const { return m_directionFrame; }
     QGroupBox *angleFrame() const { return m_angleFrame; }
@@ -136,34 +146,34 @@ public:
     DesktopShell &desktopShell() const { return m_context.desktopShell; }
 
     // ---- The window's pointer ---------------------------------------------------
-    int MousePointer() const { return m_mousePointer; }
-    void SetMousePointer(int pointer);
-    bool IsBusy() const { return m_mousePointer == Pointer::Hourglass; }
+    int mousePointer() const { return m_mousePointer; }
+    void setMousePointer(int pointer);
+    bool isBusy() const { return m_mousePointer == Pointer::Hourglass; }
     // The image shown for Pointer::Custom; without one that value shows the arrow.
-    void SetMouseIcon(const QCursor &icon);
-    bool HasMouseIcon() const { return m_hasMouseIcon; }
+    void setMouseIcon(const QCursor &icon);
+    bool hasMouseIcon() const { return m_hasMouseIcon; }
 
     // ---- File list ----------------------------------------------------------------
     // Sets the list's one column: header "PDF File(s)", 7000 twips wide.
-    void SetUpListColumn();
+    void setUpListColumn();
     // Appends a row whose text is path, unchanged; no test of any kind.
-    void AddRow(const QString &path);
+    void addRow(const QString &path);
     // True when some row's text equals path exactly (letter case counts).
-    bool ListContains(const QString &path) const;
-    int RowCount() const;
+    bool listContains(const QString &path) const;
+    int rowCount() const;
     // The text of row index, 1-based; AppError 35600 "Index out of bounds" when
     // there is no such row.
-    QString RowText(int index) const;
+    QString rowText(int index) const;
 
     // ---- A row's own choices and its menu (form1_rowmenu.cpp) -----------------------
     // The choices of row index, 1-based; none for a row without them.
-    RowChoice RowChoiceOf(int index) const;
-    void SetRowChoice(QTreeWidgetItem *row, const RowChoice &choice);
+    RowChoice rowChoice(int index) const;
+    void setRowChoice(int index, const RowChoice &choice);
     // True once "Restore original" gave the row's file back (until the next run).
-    bool RowShowsRestored(QTreeWidgetItem *row) const;
+    bool rowShowsRestored(int index) const;
     // The list's context menu for row, as the right click, the Menu key and Shift+F10
     // show it; each action acts on row.
-    std::unique_ptr<QMenu> RowMenu(QTreeWidgetItem *row);
+    std::unique_ptr<QMenu> rowMenu(int index);
 
     // ---- Preview and About (form1_preview.cpp, form1_about.cpp) ----------------------
     // True where the program is built with page previews.
@@ -174,69 +184,93 @@ public:
     void showAbout();
 
     // ---- Job options ---------------------------------------------------------------
+    // What the options ask of a run, as the window holds them.
+    const JobOptions &jobOptions() const { return m_options; }
     // The signed angle: "90", "180", "270", "-90", "-180", "-270"; empty until an
     // angle is chosen; "0" or "-0" after a direction click with no angle yet.
-    const QString &SignedDegrees() const { return m_signedDegrees; }
+    QString signedDegrees() const;
     // "Upright (automatic)": each page is turned the way its content says is up, and
     // the angle options do not apply.
-    bool UprightChosen() const;
+    bool uprightChosen() const;
 
     // The start-up restoration of the options (direction, angle, folder, output
     // option, Frame1), reported through the start-up's trap under its own steps.
     // desktopFolder gives the default folder text; when it throws, the folder box is
     // left as it is and the failure is reported as StartupStep::RestoreFolder.
-    void RestoreJobOptions(ErrorTrap &trap, const std::function<QString()> &desktopFolder);
+    void restoreJobOptions(ErrorTrap &trap, const std::function<QString()> &desktopFolder);
 
-    // ---- Handlers ---------------------------------------------------------------------
+    // ---- What the buttons do, as actions -----------------------------------------------
+    QAction *addFilesAction() const { return m_addFilesAction; }
+    QAction *addAllFilesInFolderAction() const { return m_addAllFilesInFolderAction; }
+    QAction *clearListAction() const { return m_clearListAction; }
+    QAction *loadSampleFilesAction() const { return m_loadSampleFilesAction; }
+    QAction *pickResultFolderAction() const { return m_pickResultFolderAction; }
+    QAction *startRotatingAction() const { return m_startRotatingAction; }
+    QAction *showHelpAction() const { return m_showHelpAction; }
+
+    // ---- The window's work ----------------------------------------------------------------
     // Start-up and end.
-    void Form_Load();
-    void Form_Unload();
+    void startUp();
+    void quitProgram();
     // Adding files: the file dialog, a folder, dropped files and folders.
-    void PushButton1_Click();
-    void PushButton4_Click();
-    void ListView1_OLEDragOver(QDragMoveEvent *event);
-    void ListView1_OLEDragDrop(QDropEvent *event);
+    void addFiles();
+    void addAllFilesInFolder();
+    void acceptFilesDraggedOver(QDragMoveEvent *event);
+    void addDroppedFiles(QDropEvent *event);
     // Adds files and folders exactly as a drop of them onto the list does (the items
     // named on the command line come this way).
-    void AddItemsAsDropped(const QList<QUrl> &items);
+    void addItemsAsDropped(const QList<QUrl> &items);
+    // The same for local paths, as another start of the program hands them over.
+    void addPathsAsDropped(const QStringList &paths);
     // The rotation run. While one goes, "Start Rotating" reads "Stop Rotating", and a
     // click on it or Esc stops the run after the file that is being rotated.
-    void PushButton2_Click();
-    bool IsRotating() const;
-    void StopRotating();
+    void startOrStopRotating();
+    bool isRotating() const;
+    void stopRotating();
     // True once the user chose to quit during a run: the window closes when it ends.
-    bool QuitsAfterRun() const { return m_quitAfterRun; }
+    bool quitsAfterRun() const { return m_quitAfterRun; }
     // Tells runProgressChanged how the run stands now.
     void reportRunProgress();
+    // What the run tells the window as it goes: the file it has come to (index of
+    // count, 1-based), shown in the progress text; what became of a file, shown on
+    // its row until the list changes or the next run starts.
+    void showRunPosition(int index, int count, const QString &path);
+    void showFileOutcome(int index, FileOutcome outcome, const QString &reason);
+
+signals:
+    // A run has come to file index of count; it has ended.
+    void runProgressed(int index, int count);
+    void runEnded();
+
+public:
     // Sample files.
-    void PushButton3_Click();
+    void loadSampleFiles();
     // Help.
-    void PushButton16_Click();
+    void showHelp();
     // Row reordering by drag; positions in the list's viewport coordinates.
-    void ListView1_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
-    void ListView1_ItemClick(QTreeWidgetItem *item);
-    void ListView1_MouseMove(Qt::MouseButtons button, Qt::KeyboardModifiers shift, QPoint pos);
-    void ListView1_MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
+    void armRowDrag(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
+    void takeDraggedRow(int pressedRow);
+    void dragRowTo(Qt::MouseButtons button, Qt::KeyboardModifiers shift, QPoint pos);
+    void endRowDrag(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
     // Emptying the list.
-    void PushButton5_Click();
-    void ListView1_KeyDown(int key, Qt::KeyboardModifiers shift);
-    void ListView1_DblClick();
+    void clearList();
+    void removeRowByKey(int key, Qt::KeyboardModifiers shift);
+    void removeRowByDoubleClick();
     // Ctrl+Z: the rows removed last (by Delete, a double-click, the row menu or Clear
     // List) come back at their old places with their own choices; older removals
     // follow with each further Ctrl+Z. Refused while busy, as removing is.
     void putBackRemovedRows();
     bool canPutBackRemovedRows() const;
     // Job options.
-    void Option1_Click();
-    void Option2_Click();
-    void Option3_Click();
-    void Option4_Click();
-    void Option5_Click();
-    void Option6_Click();
-    void Option7_Click();
-    void Option8_Click();
-    void Text1_Change();
-    void PushButton7_Click();
+    void chooseClockwise();
+    void chooseCounterclockwise();
+    void choose180Degrees();
+    void choose90Degrees();
+    void choose270Degrees();
+    void chooseResultPlace();
+    void chooseUpright();
+    void storeFolderText();
+    void pickResultFolder();
 
 signals:
     void runProgressChanged(const orbivane::RunProgress &progress);
@@ -245,68 +279,86 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
-    void BuildControls();
-    void SetTabOrder();
-    void WireHandlers();
-    void ShowPointer();
-    void RemoveSelectedRow();
+    void buildControls();
+    void setReadingTabOrder();
+    void wireHandlers();
+    // The action named name that does work; clicks on button trigger it.
+    QAction *buttonAction(const char *name, QPushButton *button, void (Form1::*work)());
+    void showPointer();
+    void removeSelectedRow();
     // True when the whole of row lies within the list's visible area.
-    bool rowInSight(QTreeWidgetItem *row) const;
+    bool rowInSight(int row) const;
     // Keeps the current row in sight wherever the keyboard moves it.
     void followCurrentRow();
 
     // The option rules; they throw when a setting cannot be stored. The click
     // handlers swallow that (they have no error report); start-up reports it.
-    void ApplyDirection(bool clockwise);
-    void ApplyUpright();
-    void ApplyAngle(int degrees, const QString &optionDigit);
-    void StoreOutputOption();
-    // The direction and angle options shown, in their stored digits.
-    void storeDirectionOption();
-    void storeAngleOption();
-    void StoreOutputFolder();
+    void applyDirection(bool clockwise);
+    void applyUpright();
+    void applyAngle(int degrees);
+    void storeResultPlace();
+    void storeResultFolder();
+    // Runs a store for a choice, which has no error report: a failure leaves the
+    // choice on screen and for the next run.
+    static void storeQuietly(const std::function<void()> &store);
+    JobSettings jobSettings() const;
+    // The direction and angle the options show.
+    TurnDirection shownDirection() const;
+    int shownDegrees() const;
+    // The start-up restoration, one group of options at a time; a value that was
+    // reported is stored over with what the window shows.
+    void restoreDirection(ErrorTrap &trap);
+    void restoreAngle(ErrorTrap &trap);
+    void restoreResultPlace(ErrorTrap &trap);
+    static void storeOverReported(ErrorTrap &trap, int reportsBefore,
+                                  const std::function<void()> &store);
     // Sets the folder box as the program does, storing the text when it changed.
-    void SetFolderText(const QString &text);
+    void setFolderText(const QString &text);
     // Selects option as the program does: its click rule runs once when that
     // changes the selection (always, when alwaysRun), and its failure reaches the caller.
-    void SelectOption(QRadioButton *option, const std::function<void()> &clickRule,
+    void selectOption(QRadioButton *option, const std::function<void()> &clickRule,
                       bool alwaysRun = false);
 
     // The window's pointer over every control, and the list's drag pointer
     // (form1_pointer.cpp).
-    void ShowPointerOverControls();
+    void showPointerOverControls();
     // The pointer a move over watched asks for (the hand over push buttons, the arrow
     // over frames), shown unless the window is busy; false when watched asks for none.
-    bool ShowPointerFeedback(QObject *watched);
+    bool showPointerFeedback(QObject *watched);
     // Row reordering by drag (form1_reorder.cpp).
-    void SetUpRowReordering();
-    void ShowListDragPointer(bool show);
-    // Two rows exchange their paths and their own choices (a drag past a row, Alt+Up).
-    void ExchangeRows(QTreeWidgetItem *a, QTreeWidgetItem *b);
+    void setUpRowReordering();
+    void showListDragPointer(bool show);
 
     // The row menu's work (form1_rowmenu.cpp).
-    void ShowRowMenu(QPoint globalPos);
-    void ShowRowState(QTreeWidgetItem *row);
+    void showRowMenu(QPoint globalPos);
     // The choice column shows while some row has choices or shows a restore.
-    void UpdateChoiceColumn();
-    void ChooseRowPages(QTreeWidgetItem *row);
-    void RestoreRowOriginal(QTreeWidgetItem *row);
-    void ForgetRestoredMarks();
+    void updateChoiceColumn();
+    void chooseRowPages(int index);
+    void restoreRowOriginal(int index);
+    // The row a menu's action acts on, found again when it is taken (-1: gone).
+    using RowFinder = std::function<int()>;
+    void changeRowChoice(const RowFinder &rowThen, const std::function<void(RowChoice &)> &change);
+    QMenu *addChoiceMenu(QMenu &menu, const char *title, const char *name, bool enabled);
+    void addRowPagesMenu(QMenu &menu, const RowChoice &choice, const RowFinder &rowThen, bool idle);
+    void addRowAngleMenu(QMenu &menu, const RowChoice &choice, const RowFinder &rowThen, bool idle);
+    void addRowFileActions(QMenu &menu, const QString &path, const RowFinder &rowThen, bool idle);
+    void forgetRestoredMarks();
 
     // Start-up's skin step (form1_startup.cpp).
-    void ApplySkin();
+    void applySkin();
 
     // "Start Rotating" while a run goes and after it (form1_run.cpp).
-    void ShowRunState(bool running);
+    void showRunState(bool running);
 
     // Names and descriptions for screen readers, and the keyboard's ways to what the
     // mouse does: Enter on a button, Ctrl+O, moving a row (form1_accessibility.cpp).
-    void SetUpAccessibility();
-    void SetUpKeyboard();
-    bool HandleKeyboard(QObject *watched, QKeyEvent *event);
-    void MoveSelectedRow(int by);
+    void setUpAccessibility();
+    void setUpKeyboard();
+    bool handleKeyboard(QObject *watched, QKeyEvent *event);
+    void moveSelectedRow(int by);
     // The selected row's file and the rule the run would use on it.
     PreviewSubject previewSubjectNow() const;
 
@@ -314,12 +366,18 @@ private:
     // The rotation run behind "Start Rotating", kept so a second click while it runs
     // can see it (form1_run.cpp).
     std::shared_ptr<RotationRun> m_rotationRun;
+    // While a run goes: its progress text, and the rows' paths as it took them.
+    std::unique_ptr<RunProgressText> m_runProgressText;
+    QStringList m_runPaths;
     QShortcut *m_stopShortcut = nullptr;
     bool m_quitAfterRun = false;
     int m_mousePointer = Pointer::Default;
     QCursor m_mouseIcon;
     bool m_hasMouseIcon = false;
-    QString m_signedDegrees;
+    JobOptions m_options;
+    // The sign the stored angle carries: set by the last direction or angle chosen
+    // while a direction was; upright leaves it as it was.
+    bool m_angleCounterclockwise = false;
     // Row reordering by drag: a button held in the list, the row holding the
     // dragged path (invalid once that row is removed), the list's drag pointer.
     bool m_dragActive = false;
@@ -330,6 +388,14 @@ private:
     std::unique_ptr<RemovedRows> m_removedRows;
     // The preview window once opened; it goes before the controls it follows.
     QPointer<QWidget> m_preview;
+
+    QAction *m_addFilesAction = nullptr;
+    QAction *m_addAllFilesInFolderAction = nullptr;
+    QAction *m_clearListAction = nullptr;
+    QAction *m_loadSampleFilesAction = nullptr;
+    QAction *m_pickResultFolderAction = nullptr;
+    QAction *m_startRotatingAction = nullptr;
+    QAction *m_showHelpAction = nullptr;
 
     QPushButton *m_addFilesButton = nullptr;
     QPushButton *m_startButton = nullptr;

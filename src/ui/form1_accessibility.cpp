@@ -17,7 +17,7 @@
 
 namespace orbivane {
 
-void Form1::SetUpAccessibility()
+void Form1::setUpAccessibility()
 {
     // Controls that show a caption are announced by it; those whose caption says
     // nothing out of context ("...", a frame without one) or that have none get a name.
@@ -72,12 +72,12 @@ void Form1::SetUpAccessibility()
     m_startButton->setAccessibleDescription(QString::fromUtf16(kStartRotatingDescription));
 }
 
-void Form1::SetUpKeyboard()
+void Form1::setUpKeyboard()
 {
     // Esc means "Stop Rotating", and only while a run goes.
     m_stopShortcut = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     m_stopShortcut->setEnabled(false);
-    connect(m_stopShortcut, &QShortcut::activated, this, [this] { StopRotating(); });
+    connect(m_stopShortcut, &QShortcut::activated, this, [this] { stopRotating(); });
 
     // The usual key for opening files: "Add PDF File(s)", as if clicked.
     auto *open = new QShortcut(QKeySequence::Open, this);
@@ -96,18 +96,18 @@ void Form1::SetUpKeyboard()
     m_fileList->installEventFilter(this);
 }
 
-bool Form1::HandleKeyboard(QObject *watched, QKeyEvent *event)
+bool Form1::handleKeyboard(QObject *watched, QKeyEvent *event)
 {
     const int key = event->key();
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     if (watched == m_fileList) {
         if (modifiers == Qt::AltModifier && (key == Qt::Key_Up || key == Qt::Key_Down)) {
-            MoveSelectedRow(key == Qt::Key_Up ? -1 : 1);
+            moveSelectedRow(key == Qt::Key_Up ? -1 : 1);
             return true;
         }
         // Space shows a row's pages, as file managers do.
         if (key == Qt::Key_Space && modifiers == Qt::NoModifier && previewsAvailable()
-            && !m_fileList->selectedItems().isEmpty()) {
+            && m_fileList->selectedRow() >= 0) {
             showPreview();
             return true;
         }
@@ -124,20 +124,17 @@ bool Form1::HandleKeyboard(QObject *watched, QKeyEvent *event)
     return false;
 }
 
-void Form1::MoveSelectedRow(int by)
+void Form1::moveSelectedRow(int by)
 {
     // As a drag past one row does: the two rows exchange their paths, and the
     // selection follows the moved path.
-    QTreeWidgetItem *selected = m_fileList->selectedItems().value(0);
-    if (!selected)
+    const int selected = m_fileList->selectedRow();
+    const int neighbour = selected + by;
+    if (selected < 0 || neighbour < 0 || neighbour >= rowCount())
         return;
-    QTreeWidgetItem *neighbour = m_fileList->topLevelItem(m_fileList->indexOfTopLevelItem(selected)
-                                                          + by);
-    if (!neighbour)
-        return;
-    ExchangeRows(selected, neighbour);
-    m_fileList->setCurrentItem(neighbour);
-    m_fileList->scrollToItem(neighbour);
+    rows().exchangeRows(selected, neighbour);
+    m_fileList->setCurrentRow(neighbour);
+    m_fileList->scrollTo(m_fileList->rowIndex(neighbour));
 }
 
 } // namespace orbivane

@@ -38,7 +38,7 @@ bool acceptAsCopy(QDropEvent *event)
 
 } // namespace
 
-void Form1::PushButton1_Click()
+void Form1::addFiles()
 {
     ErrorTrap trap{dialogs(), Procedure::AddFiles};
     // The dialog starts afresh on every click: no file name, several files
@@ -58,18 +58,18 @@ void Form1::PushButton1_Click()
     if (trap.test(AddFilesStep::CheckOneFile, [&] { return chosen->size() == 1; })) {
         QString path;
         trap.run(AddFilesStep::TakeOneFile, [&] { path = chosen->first(); });
-        trap.run(AddFilesStep::AddOneFile, [&] { AddRow(path); });
+        trap.run(AddFilesStep::AddOneFile, [&] { addRow(path); });
         return;
     }
     for (const QString &chosenPath : *chosen) {
         QString path;
         trap.run(AddFilesStep::TakeFile, [&] { path = chosenPath; });
         trap.run(AddFilesStep::NormalizeFile, [&] { path = NormalizeSlashes(path); });
-        trap.run(AddFilesStep::AddFile, [&] { AddRow(path); });
+        trap.run(AddFilesStep::AddFile, [&] { addRow(path); });
     }
 }
 
-void Form1::PushButton4_Click()
+void Form1::addAllFilesInFolder()
 {
     ErrorTrap trap{dialogs(), Procedure::AddAllInFolder};
     QString answer;
@@ -95,14 +95,14 @@ void Form1::PushButton4_Click()
     trap.run(AddAllInFolderStep::StoreLastFolder,
              [&] { settings().WriteSetting(SettingKey::AddAllFolder, folder); });
 
-    trap.run(AddAllInFolderStep::ShowBusyPointer, [&] { SetMousePointer(Pointer::Hourglass); });
+    trap.run(AddAllInFolderStep::ShowBusyPointer, [&] { setMousePointer(Pointer::Hourglass); });
     AddFilesFromFolder(
-        folder, addAllPattern(answer), [this](const QString &path) { AddRow(path); }, dialogs(),
+        folder, addAllPattern(answer), [this](const QString &path) { addRow(path); }, dialogs(),
         &trap);
-    trap.run(AddAllInFolderStep::ShowDefaultPointer, [&] { SetMousePointer(Pointer::Default); });
+    trap.run(AddAllInFolderStep::ShowDefaultPointer, [&] { setMousePointer(Pointer::Default); });
 }
 
-void Form1::ListView1_OLEDragOver(QDragMoveEvent *event)
+void Form1::acceptFilesDraggedOver(QDragMoveEvent *event)
 {
     // Only a list of local files and folders may be dropped; text and anything else
     // is refused here, before it can arrive.
@@ -114,20 +114,20 @@ void Form1::ListView1_OLEDragOver(QDragMoveEvent *event)
     }
 }
 
-void Form1::ListView1_OLEDragDrop(QDropEvent *event)
+void Form1::addDroppedFiles(QDropEvent *event)
 {
     if (!IsLocalFileDrop(event->mimeData()) || !acceptAsCopy(event))
         return;
-    AddItemsAsDropped(event->mimeData()->urls());
+    addItemsAsDropped(event->mimeData()->urls());
 }
 
-void Form1::AddItemsAsDropped(const QList<QUrl> &items)
+void Form1::addItemsAsDropped(const QList<QUrl> &items)
 {
     // Whatever one item does, the program goes on with the next and tells the user
     // at the end which items could not be added.
     try {
         const QList<DropFailure> failures = AddDroppedItems(
-            items, [this](const QString &path) { AddRow(path); }, dialogs());
+            items, [this](const QString &path) { addRow(path); }, dialogs());
         if (!failures.isEmpty())
             dialogs().show(dropFailureMessage(failures));
     } catch (...) {

@@ -10,86 +10,95 @@
 #include "core/errortrap.h"
 
 #include <QHeaderView>
+#include <QUrl>
 
 namespace orbivane {
 
-void Form1::SetUpListColumn()
+FileListModel &Form1::rows() const
 {
-    m_fileList->setHeaderLabels({QString::fromUtf16(kListColumnHeader), QString()});
-    m_fileList->header()->resizeSection(0, twipsToPixels(kListColumnWidthTwips));
+    return *m_fileList->rows();
 }
 
-void Form1::AddRow(const QString &path)
+void Form1::setUpListColumn()
 {
-    m_fileList->addTopLevelItem(new QTreeWidgetItem(QStringList{path}));
+    rows().setHeaderData(kPathColumn, Qt::Horizontal, QString::fromUtf16(kListColumnHeader));
+    m_fileList->header()->resizeSection(kPathColumn, twipsToPixels(kListColumnWidthTwips));
 }
 
-bool Form1::ListContains(const QString &path) const
+void Form1::addRow(const QString &path)
 {
-    bool found = false;
-    const int rows = m_fileList->topLevelItemCount();
-    for (int row = 0; row < rows; ++row) {
-        if (m_fileList->topLevelItem(row)->text(0) == path)
-            found = true;
-    }
-    return found;
+    rows().appendRow(path);
 }
 
-int Form1::RowCount() const
+void Form1::addPathsAsDropped(const QStringList &paths)
 {
-    return m_fileList->topLevelItemCount();
+    QList<QUrl> items;
+    items.reserve(paths.size());
+    for (const QString &path : paths)
+        items.append(QUrl::fromLocalFile(path));
+    addItemsAsDropped(items);
 }
 
-QString Form1::RowText(int index) const
+bool Form1::listContains(const QString &path) const
 {
-    if (index < 1 || index > m_fileList->topLevelItemCount())
+    return rows().containsPath(path);
+}
+
+int Form1::rowCount() const
+{
+    return rows().rowCount();
+}
+
+QString Form1::rowText(int index) const
+{
+    if (index < 1 || index > rowCount())
         throw AppError(ErrorNumber::IndexOutOfBounds);
-    return m_fileList->topLevelItem(index - 1)->text(0);
+    return rows().row(index - 1).path;
 }
 
-void Form1::PushButton5_Click()
+void Form1::clearList()
 {
     ErrorTrap trap{dialogs(), Procedure::ClearList};
-    if (trap.test(ClearListStep::CheckNotBusy, [&] { return !IsBusy(); }))
+    if (trap.test(ClearListStep::CheckNotBusy, [&] { return !isBusy(); }))
         trap.run([&] {
-            m_removedRows->take(m_fileList, 0, m_fileList->topLevelItemCount());
-            UpdateChoiceColumn();
+            m_removedRows->take(rows(), 0, rowCount());
+            updateChoiceColumn();
         });
 }
 
-void Form1::ListView1_KeyDown(int key, Qt::KeyboardModifiers)
+void Form1::removeRowByKey(int key, Qt::KeyboardModifiers)
 {
     if (key != Qt::Key_Delete)
         return;
     // Delete removes only a row in sight: a selected row scrolled away is shown
     // first, and the next Delete removes it.
-    QTreeWidgetItem *selected = m_fileList->selectedItems().value(0);
-    if (selected && !rowInSight(selected)) {
-        m_fileList->scrollToItem(selected);
+    const int selected = m_fileList->selectedRow();
+    if (selected >= 0 && !rowInSight(selected)) {
+        m_fileList->scrollTo(m_fileList->rowIndex(selected));
         return;
     }
-    RemoveSelectedRow();
+    removeSelectedRow();
 }
 
-void Form1::ListView1_DblClick()
+void Form1::removeRowByDoubleClick()
 {
-    RemoveSelectedRow();
+    removeSelectedRow();
 }
 
-void Form1::RemoveSelectedRow()
+void Form1::removeSelectedRow()
 {
-    if (IsBusy() || m_fileList->topLevelItemCount() == 0)
+    if (isBusy() || rowCount() == 0)
         return;
-    const QList<QTreeWidgetItem *> selected = m_fileList->selectedItems();
-    if (selected.isEmpty())
+    const int selected = m_fileList->selectedRow();
+    if (selected < 0)
         return;
-    m_removedRows->take(m_fileList, m_fileList->indexOfTopLevelItem(selected.first()), 1);
-    UpdateChoiceColumn();
+    m_removedRows->take(rows(), selected, 1);
+    updateChoiceColumn();
 }
 
-bool Form1::rowInSight(QTreeWidgetItem *row) const
+bool Form1::rowInSight(int row) const
 {
-    const QRect rect = m_fileList->visualItemRect(row);
+    const QRect rect = m_fileList->rowRect(row);
     return rect.isValid() && rect.top() >= 0 && rect.bottom() < m_fileList->viewport()->height();
 }
 
@@ -97,27 +106,28 @@ void Form1::followCurrentRow()
 {
     // The list's own following is off for the row drag, which scrolls by itself; the
     // keyboard's moves still keep the current row in sight.
-    connect(m_fileList, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *current) {
-        if (current && !m_dragActive)
-            m_fileList->scrollToItem(current);
-    });
+    connect(m_fileList->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &current) {
+                if (current.isValid() && !m_dragActive)
+                    m_fileList->scrollTo(current);
+            });
 }
 
 bool Form1::canPutBackRemovedRows() const
 {
-    return !m_removedRows->isEmpty() && !IsBusy() && !IsRotating();
+    return !m_removedRows->isEmpty() && !isBusy() && !isRotating();
 }
 
 void Form1::putBackRemovedRows()
 {
     if (!canPutBackRemovedRows())
         return;
-    QTreeWidgetItem *first = m_removedRows->putBackLast(m_fileList);
-    if (!first)
+    const int first = m_removedRows->putBackLast(rows());
+    if (first < 0)
         return;
-    m_fileList->setCurrentItem(first);
-    m_fileList->scrollToItem(first);
-    UpdateChoiceColumn();
+    m_fileList->setCurrentRow(first);
+    m_fileList->scrollTo(m_fileList->rowIndex(first));
+    updateChoiceColumn();
 }
 
 } // namespace orbivane

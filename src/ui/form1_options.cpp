@@ -8,6 +8,7 @@
 #include "core/pathfiles.h"
 #include "core/settings.h"
 #include "filelist/folderpicker.h"
+#include "jobsettings.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -16,190 +17,146 @@
 
 namespace orbivane {
 
-namespace {
-
-// The leading whole number of a text, as a number reader sees it: blanks, a sign,
-// digits; anything else ends it. An empty or non-numeric text reads as 0.
-long long leadingNumber(const QString &text)
+JobSettings Form1::jobSettings() const
 {
-    qsizetype i = 0;
-    while (i < text.size() && text.at(i).isSpace())
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text.at(i) == u'-' || text.at(i) == u'+'))
-        negative = text.at(i++) == u'-';
-    long long value = 0;
-    // The texts this panel writes have at most four characters; the bound only keeps
-    // a damaged one from overflowing.
-    for (int digits = 0; i < text.size() && text.at(i).isDigit() && digits < 15; ++i, ++digits)
-        value = value * 10 + text.at(i).digitValue();
-    return negative ? -value : value;
+    return JobSettings(settings());
 }
-
-} // namespace
 
 // ---- Direction --------------------------------------------------------------------
 
-void Form1::ApplyDirection(bool clockwise)
+void Form1::applyDirection(bool clockwise)
 {
     m_angleFrame->setEnabled(true);
-    // Only the sign changes; the size of the angle stays.
-    const QString size = QString::number(std::llabs(leadingNumber(m_signedDegrees)));
-    m_signedDegrees = clockwise ? size : QStringLiteral("-") + size;
-    settings().WriteSetting(SettingKey::Direction,
-                            clockwise ? QStringLiteral("1") : QStringLiteral("2"));
-    settings().WriteSetting(SettingKey::SignedAngle, m_signedDegrees);
+    // Only the sign changes; the size of the angle stays (none yet reads as 0).
+    m_options.direction = clockwise ? TurnDirection::Clockwise : TurnDirection::Counterclockwise;
+    m_options.degrees = m_options.degrees.value_or(0);
+    m_angleCounterclockwise = !clockwise;
+    jobSettings().storeDirection(m_options.direction);
+    jobSettings().storeSignedAngle(signedDegrees());
 }
 
-// The angle stays as it was, for when a direction is chosen again. An older build reads
-// the stored "3" as no direction it knows and keeps "Clockwise", which is harmless.
-void Form1::ApplyUpright()
+// The angle stays as it was, for when a direction is chosen again.
+void Form1::applyUpright()
 {
     m_angleFrame->setEnabled(false);
-    settings().WriteSetting(SettingKey::Direction, QStringLiteral("3"));
+    m_options.direction = TurnDirection::Upright;
+    jobSettings().storeDirection(TurnDirection::Upright);
 }
 
-bool Form1::UprightChosen() const
+QString Form1::signedDegrees() const
+{
+    return JobSettings::signedAngleText(m_options.degrees, m_angleCounterclockwise);
+}
+
+bool Form1::uprightChosen() const
 {
     return m_uprightOption->isChecked();
 }
 
-// The click handlers have no error report of their own: a choice that could not be
-// stored still holds on screen and for the next run; only the next start forgets it.
-void Form1::Option1_Click()
+// The choices have no error report of their own: a choice that could not be stored
+// still holds on screen and for the next run; only the next start forgets it.
+void Form1::storeQuietly(const std::function<void()> &store)
 {
     try {
-        ApplyDirection(true);
+        store();
     } catch (const AppError &) {
     }
 }
 
-void Form1::Option2_Click()
+void Form1::chooseClockwise()
 {
-    try {
-        ApplyDirection(false);
-    } catch (const AppError &) {
-    }
+    storeQuietly([this] { applyDirection(true); });
 }
 
-void Form1::Option8_Click()
+void Form1::chooseCounterclockwise()
 {
-    try {
-        ApplyUpright();
-    } catch (const AppError &) {
-    }
+    storeQuietly([this] { applyDirection(false); });
+}
+
+void Form1::chooseUpright()
+{
+    storeQuietly([this] { applyUpright(); });
 }
 
 // ---- Angle ------------------------------------------------------------------------
 
-void Form1::ApplyAngle(int degrees, const QString &optionDigit)
+void Form1::applyAngle(int degrees)
 {
     // Upright keeps the angle unsigned, as "Clockwise" would have it.
-    m_signedDegrees = QString::number(m_counterClockwiseOption->isChecked() ? -degrees : degrees);
-    settings().WriteSetting(SettingKey::AngleOption, optionDigit);
-    settings().WriteSetting(SettingKey::SignedAngle, m_signedDegrees);
+    m_options.degrees = degrees;
+    m_angleCounterclockwise = m_options.direction == TurnDirection::Counterclockwise;
+    jobSettings().storeAngle(degrees);
+    jobSettings().storeSignedAngle(signedDegrees());
 }
 
-void Form1::Option3_Click()
+void Form1::choose90Degrees()
 {
-    try {
-        ApplyAngle(180, QStringLiteral("3"));
-    } catch (const AppError &) {
-    }
+    storeQuietly([this] { applyAngle(90); });
 }
 
-void Form1::Option4_Click()
+void Form1::choose180Degrees()
 {
-    try {
-        ApplyAngle(90, QStringLiteral("4"));
-    } catch (const AppError &) {
-    }
+    storeQuietly([this] { applyAngle(180); });
 }
 
-void Form1::Option5_Click()
+void Form1::choose270Degrees()
 {
-    try {
-        ApplyAngle(270, QStringLiteral("5"));
-    } catch (const AppError &) {
-    }
+    storeQuietly([this] { applyAngle(270); });
+}
+
+int Form1::shownDegrees() const
+{
+    return m_angle180Option->isChecked() ? 180 : m_angle270Option->isChecked() ? 270 : 90;
 }
 
 // ---- Destination -------------------------------------------------------------------
 
-void Form1::storeDirectionOption()
+void Form1::storeResultPlace()
 {
-    const QString digit = m_counterClockwiseOption->isChecked() ? QStringLiteral("2")
-                          : m_uprightOption->isChecked()        ? QStringLiteral("3")
-                                                                : QStringLiteral("1");
-    settings().WriteSetting(SettingKey::Direction, digit);
+    m_options.place = m_saveBesideOriginalOption->isChecked() ? ResultPlace::BesideOriginal
+                      : m_saveToFolderOption->isChecked()     ? ResultPlace::ChosenFolder
+                                                              : ResultPlace::Unchosen;
+    jobSettings().storeResultPlace(m_options.place);
 }
 
-void Form1::storeAngleOption()
+void Form1::chooseResultPlace()
 {
-    const QString digit = m_angle180Option->isChecked()   ? QStringLiteral("3")
-                          : m_angle270Option->isChecked() ? QStringLiteral("5")
-                                                          : QStringLiteral("4");
-    settings().WriteSetting(SettingKey::AngleOption, digit);
-}
-
-void Form1::StoreOutputOption()
-{
-    settings().WriteSetting(SettingKey::SaveToChosenFolder,
-                            BooleanSettingText(m_saveToFolderOption->isChecked()));
-    settings().WriteSetting(SettingKey::SaveBesideOriginal,
-                            BooleanSettingText(m_saveBesideOriginalOption->isChecked()));
-}
-
-void Form1::Option6_Click()
-{
-    try {
-        StoreOutputOption();
-    } catch (const AppError &) {
-    }
+    storeQuietly([this] { storeResultPlace(); });
     // The folder box follows the choice even when it could not be stored.
     m_folderFrame->setEnabled(m_saveToFolderOption->isChecked());
 }
 
-void Form1::Option7_Click()
+void Form1::storeResultFolder()
 {
-    Option6_Click();
+    m_options.folder = m_folderBox->text();
+    jobSettings().storeFolder(m_options.folder);
 }
 
-void Form1::StoreOutputFolder()
+void Form1::storeFolderText()
 {
-    settings().WriteSetting(SettingKey::DestinationFolder, m_folderBox->text());
+    storeQuietly([this] { storeResultFolder(); });
 }
 
-void Form1::Text1_Change()
-{
-    try {
-        StoreOutputFolder();
-    } catch (const AppError &) {
-    }
-}
-
-void Form1::PushButton7_Click()
+void Form1::pickResultFolder()
 {
     ErrorTrap trap{dialogs(), Procedure::ChooseFolder};
     QString folder;
     trap.run(ChooseFolderStep::PickFolder, [&] {
-        const QString start = settings().ReadSetting(SettingKey::DestinationPickerFolder,
-                                                     QString());
-        folder = PickFolder(dialogs(), QStringLiteral("Please select folder:"), start);
+        folder = PickFolder(dialogs(), QStringLiteral("Please select folder:"),
+                            jobSettings().storedPickerFolder());
     });
     if (trap.test(ChooseFolderStep::CheckNoFolder, [&] { return folder.isEmpty(); }))
         return;
-    trap.run(ChooseFolderStep::StoreFolder,
-             [&] { settings().WriteSetting(SettingKey::DestinationPickerFolder, folder); });
+    trap.run(ChooseFolderStep::StoreFolder, [&] { jobSettings().storePickerFolder(folder); });
     // The box shows the folder with its trailing separator; the root already has it.
     if (trap.test([&] { return !folder.endsWith(kPathSeparator); }))
         trap.run(ChooseFolderStep::ShowFolderWithSeparator,
-                 [&] { SetFolderText(folder + kPathSeparator); });
+                 [&] { setFolderText(folder + kPathSeparator); });
     else
-        trap.run(ChooseFolderStep::ShowFolder, [&] { SetFolderText(folder); });
+        trap.run(ChooseFolderStep::ShowFolder, [&] { setFolderText(folder); });
 }
 
-void Form1::SetFolderText(const QString &text)
+void Form1::setFolderText(const QString &text)
 {
     if (m_folderBox->text() == text)
         return; // an unchanged text raises no change
@@ -209,12 +166,12 @@ void Form1::SetFolderText(const QString &text)
         const QSignalBlocker quiet(m_folderBox);
         m_folderBox->setText(text);
     }
-    StoreOutputFolder();
+    storeResultFolder();
 }
 
 // ---- Start-up restoration -------------------------------------------------------------
 
-void Form1::SelectOption(QRadioButton *option, const std::function<void()> &clickRule,
+void Form1::selectOption(QRadioButton *option, const std::function<void()> &clickRule,
                          bool alwaysRun)
 {
     const bool wasSelected = option->isChecked();
@@ -228,54 +185,77 @@ void Form1::SelectOption(QRadioButton *option, const std::function<void()> &clic
         clickRule();
 }
 
-void Form1::RestoreJobOptions(ErrorTrap &trap, const std::function<QString()> &desktopFolder)
+void Form1::restoreJobOptions(ErrorTrap &trap, const std::function<QString()> &desktopFolder)
+{
+    // Direction first: the angle rule reads it to give the angle its sign.
+    restoreDirection(trap);
+    restoreAngle(trap);
+    trap.run(StartupStep::RestoreFolder, [&] {
+        const QString fallback = desktopFolder(); // worked out before the setting is read
+        setFolderText(jobSettings().storedFolder(fallback));
+    });
+    restoreResultPlace(trap);
+}
+
+void Form1::storeOverReported(ErrorTrap &trap, int reportsBefore,
+                              const std::function<void()> &store)
 {
     // A stored value that could not be taken is reported once; what the window shows
     // instead is then stored over it, so the same report does not come at every start.
-    const auto repairIfReported = [&](int reportsBefore, const std::function<void()> &store) {
-        if (trap.reportsShown() == reportsBefore)
-            return;
-        try {
-            store();
-        } catch (const AppError &) {
-            // A store that cannot be written keeps its value; the report stands.
-        }
+    if (trap.reportsShown() == reportsBefore)
+        return;
+    try {
+        store();
+    } catch (const AppError &) {
+        // A store that cannot be written keeps its value; the report stands.
+    }
+}
+
+void Form1::restoreDirection(ErrorTrap &trap)
+{
+    const int reportsBefore = trap.reportsShown();
+    const QString stored = jobSettings().storedDirection();
+    const auto storedIs = [&](TurnDirection direction) {
+        return JobSettings::directionOfCode(SettingToInteger(stored)) == direction;
     };
-
-    // Direction first: the angle rule reads it to give the angle its sign.
-    int reportsBefore = trap.reportsShown();
-    const QString direction = settings().ReadSetting(SettingKey::Direction, QStringLiteral("1"));
-    if (trap.test(StartupStep::CheckClockwise, [&] { return SettingToInteger(direction) == 1; }))
+    if (trap.test(StartupStep::CheckClockwise, [&] { return storedIs(TurnDirection::Clockwise); }))
         trap.run(StartupStep::SelectClockwise,
-                 [&] { SelectOption(m_clockwiseOption, [&] { ApplyDirection(true); }); });
+                 [&] { selectOption(m_clockwiseOption, [&] { applyDirection(true); }); });
     else if (trap.test(StartupStep::CheckCounterClockwise,
-                       [&] { return SettingToInteger(direction) == 2; }))
+                       [&] { return storedIs(TurnDirection::Counterclockwise); }))
         trap.run(StartupStep::SelectCounterClockwise,
-                 [&] { SelectOption(m_counterClockwiseOption, [&] { ApplyDirection(false); }); });
-    else if (trap.test(StartupStep::CheckUpright, [&] { return SettingToInteger(direction) == 3; }))
+                 [&] { selectOption(m_counterClockwiseOption, [&] { applyDirection(false); }); });
+    else if (trap.test(StartupStep::CheckUpright, [&] { return storedIs(TurnDirection::Upright); }))
         trap.run(StartupStep::SelectUpright,
-                 [&] { SelectOption(m_uprightOption, [&] { ApplyUpright(); }); });
+                 [&] { selectOption(m_uprightOption, [&] { applyUpright(); }); });
+    storeOverReported(trap, reportsBefore, [&] { jobSettings().storeDirection(shownDirection()); });
+}
 
-    repairIfReported(reportsBefore, [&] { storeDirectionOption(); });
+TurnDirection Form1::shownDirection() const
+{
+    return m_counterClockwiseOption->isChecked() ? TurnDirection::Counterclockwise
+           : m_uprightOption->isChecked()        ? TurnDirection::Upright
+                                                 : TurnDirection::Clockwise;
+}
 
-    reportsBefore = trap.reportsShown();
-    const QString angle = settings().ReadSetting(SettingKey::AngleOption, QStringLiteral("4"));
+void Form1::restoreAngle(ErrorTrap &trap)
+{
+    const int reportsBefore = trap.reportsShown();
+    const QString stored = jobSettings().storedAngle();
+    const auto storedIs = [&](int degrees) {
+        return JobSettings::degreesOfCode(SettingToInteger(stored)) == degrees;
+    };
+    const auto select = [&](QRadioButton *option, int degrees) {
+        selectOption(
+            option, [&] { applyAngle(degrees); }, true);
+    };
     bool angleRuleRan = true;
-    if (trap.test(StartupStep::Check90, [&] { return SettingToInteger(angle) == 4; }))
-        trap.run(StartupStep::Select90, [&] {
-            SelectOption(
-                m_angle90Option, [&] { ApplyAngle(90, QStringLiteral("4")); }, true);
-        });
-    else if (trap.test(StartupStep::Check180, [&] { return SettingToInteger(angle) == 3; }))
-        trap.run(StartupStep::Select180, [&] {
-            SelectOption(
-                m_angle180Option, [&] { ApplyAngle(180, QStringLiteral("3")); }, true);
-        });
-    else if (trap.test(StartupStep::Check270, [&] { return SettingToInteger(angle) == 5; }))
-        trap.run(StartupStep::Select270, [&] {
-            SelectOption(
-                m_angle270Option, [&] { ApplyAngle(270, QStringLiteral("5")); }, true);
-        });
+    if (trap.test(StartupStep::Check90, [&] { return storedIs(90); }))
+        trap.run(StartupStep::Select90, [&] { select(m_angle90Option, 90); });
+    else if (trap.test(StartupStep::Check180, [&] { return storedIs(180); }))
+        trap.run(StartupStep::Select180, [&] { select(m_angle180Option, 180); });
+    else if (trap.test(StartupStep::Check270, [&] { return storedIs(270); }))
+        trap.run(StartupStep::Select270, [&] { select(m_angle270Option, 270); });
     else
         angleRuleRan = false;
     // A stored number that names no angle option leaves the layout's "90 Degrees"
@@ -283,43 +263,35 @@ void Form1::RestoreJobOptions(ErrorTrap &trap, const std::function<QString()> &d
     // run would refuse with an angle on screen (or rotate by "-0").
     if (!angleRuleRan) {
         trap.run([&] {
-            if (m_angle180Option->isChecked())
-                ApplyAngle(180, QStringLiteral("3"));
-            else if (m_angle270Option->isChecked())
-                ApplyAngle(270, QStringLiteral("5"));
+            if (shownDegrees() == 90)
+                select(m_angle90Option, 90);
             else
-                SelectOption(
-                    m_angle90Option, [&] { ApplyAngle(90, QStringLiteral("4")); }, true);
+                applyAngle(shownDegrees());
         });
     }
+    storeOverReported(trap, reportsBefore, [&] { jobSettings().storeAngle(shownDegrees()); });
+}
 
-    repairIfReported(reportsBefore, [&] { storeAngleOption(); });
-
-    trap.run(StartupStep::RestoreFolder, [&] {
-        const QString fallback = desktopFolder(); // worked out before the setting is read
-        SetFolderText(settings().ReadSetting(SettingKey::DestinationFolder, fallback));
-    });
-
+void Form1::restoreResultPlace(ErrorTrap &trap)
+{
     // Both pairs read true: the later one wins, as two options of one frame do.
-    reportsBefore = trap.reportsShown();
+    const int reportsBefore = trap.reportsShown();
     if (const auto save = trap.value(StartupStep::RestoreSaveToChosenFolder, [&] {
-            return SettingToBoolean(
-                settings().ReadSetting(SettingKey::SaveToChosenFolder, QStringLiteral("1")));
+            return SettingToBoolean(jobSettings().storedSaveToChosenFolder());
         })) {
         if (*save)
             trap.run(StartupStep::RestoreSaveToChosenFolder,
-                     [&] { SelectOption(m_saveToFolderOption, [&] { StoreOutputOption(); }); });
+                     [&] { selectOption(m_saveToFolderOption, [&] { storeResultPlace(); }); });
     }
     if (const auto inPlace = trap.value(StartupStep::RestoreSaveBesideOriginal, [&] {
-            return SettingToBoolean(
-                settings().ReadSetting(SettingKey::SaveBesideOriginal, QStringLiteral("0")));
+            return SettingToBoolean(jobSettings().storedSaveBesideOriginal());
         })) {
         if (*inPlace)
             trap.run(StartupStep::RestoreSaveBesideOriginal, [&] {
-                SelectOption(m_saveBesideOriginalOption, [&] { StoreOutputOption(); });
+                selectOption(m_saveBesideOriginalOption, [&] { storeResultPlace(); });
             });
     }
-    repairIfReported(reportsBefore, [&] { StoreOutputOption(); });
+    storeOverReported(trap, reportsBefore, [&] { storeResultPlace(); });
     // A stored "False" cannot leave the frame without a selection: one of the two
     // stays selected, so the run always has a destination.
 

@@ -17,7 +17,7 @@
 
 namespace orbivane {
 
-bool Form1::ShowPointerFeedback(QObject *watched)
+bool Form1::showPointerFeedback(QObject *watched)
 {
     const std::pair<QObject *, int> feedback[] = {
         {this, Pointer::Default},
@@ -35,15 +35,15 @@ bool Form1::ShowPointerFeedback(QObject *watched)
     };
     for (const auto &[control, pointer] : feedback) {
         if (control == watched) {
-            if (!IsBusy())
-                SetMousePointer(pointer);
+            if (!isBusy())
+                setMousePointer(pointer);
             return true;
         }
     }
     return false;
 }
 
-void Form1::ShowPointerOverControls()
+void Form1::showPointerOverControls()
 {
     // Controls inherit the window's pointer; the folder box brings an I-beam of its
     // own, which would hide the hand or the hourglass over it.
@@ -52,14 +52,14 @@ void Form1::ShowPointerOverControls()
     // The list shows the drag pointer while a row is dragged, but never instead of
     // the hourglass.
     if (m_fileList) {
-        if (m_listShowsDragPointer && !IsBusy())
+        if (m_listShowsDragPointer && !isBusy())
             m_fileList->viewport()->setCursor(m_listDragPointer);
         else
             m_fileList->viewport()->unsetCursor();
     }
 }
 
-void Form1::PushButton16_Click()
+void Form1::showHelp()
 {
     ErrorTrap trap{dialogs(), Procedure::Help};
     QString text;

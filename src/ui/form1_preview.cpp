@@ -1,89 +1,29180 @@
-// The preview of the selected row's pages ("Preview…" in the row menu, Space on a row),
-// where the program is built with previews; it follows the selected row and the
-// choices in force while it is open.
-#include "form1.h"
-
-#include "filelistview.h"
-
-#include "job/rotationrun.h"
-
-#ifdef ORBIVANE_PREVIEWS
-#include "preview/dryrunquery.h"
-#include "preview/previewwindow.h"
-#endif
-
-#include <QRadioButton>
-#include <QScreen>
-
-namespace orbivane {
-
-bool Form1::previewsAvailable()
+PreviewSubject Form1::previewSubjectNow() const
 {
-#ifdef ORBIVANE_PREVIEWS
-    return true;
-#else
-    return false;
-#endif
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
 }
 
-#ifdef ORBIVANE_PREVIEWS
-
-namespace {
-
-PreviewSubject subjectOf(const QString &path, const RowChoice &choice,
-                         const QString &windowRotation)
+/PreviewSubject Form1::previewSubjectNow() const
 {
-    QString why;
-    const std::optional<QString> rule = RotationRule(choice, windowRotation, &why);
-    return {path, rule.value_or(QString()), rule ? QString() : why};
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
 }
 
-} // namespace
-
-void Form1::showPreview()
+/PreviewSubject Form1::previewSubjectNow() const
 {
-    if (!m_preview) {
-        auto *preview = new PreviewWindow(consoleToolProgram(programFolder()), this);
-        m_preview = preview;
-        const auto follow = [this, preview] {
-            if (preview->isVisible())
-                preview->follow(previewSubjectNow());
-        };
-        connect(m_fileList, &QTreeWidget::itemSelectionChanged, preview, follow);
-        // A row's own choices, a moved or removed row.
-        connect(m_fileList->model(), &QAbstractItemModel::dataChanged, preview, follow);
-        connect(m_fileList->model(), &QAbstractItemModel::rowsRemoved, preview, follow);
-        for (QRadioButton *option : {m_clockwiseOption, m_counterClockwiseOption, m_uprightOption,
-                                     m_angle180Option, m_angle90Option, m_angle270Option})
-            connect(option, &QRadioButton::toggled, preview, follow);
-        // Beside the window, where the screen has room, so the list stays in view.
-        const QRect beside(frameGeometry().topRight() + QPoint(8, 0), preview->size());
-        if (screen() && screen()->availableGeometry().contains(beside))
-            preview->move(beside.topLeft());
-    }
-    auto *preview = static_cast<PreviewWindow *>(m_preview.data());
-    preview->show();
-    preview->raise();
-    preview->activateWindow();
-    preview->follow(previewSubjectNow());
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
 }
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+TPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+hPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+pPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+vPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+fPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+hPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+cPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+dPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+'PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+pPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+aPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+gPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+(PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+"PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+PPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+vPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+…PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+"PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+hPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+mPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+uPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+,PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+SPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+pPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+aPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+cPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+aPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+)PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+,PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
 
 PreviewSubject Form1::previewSubjectNow() const
 {
-    QTreeWidgetItem *row = m_fileList->selectedItems().value(0);
-    if (!row)
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
         return {};
     // The run's rule for the row, made as the run makes it.
-    const QString windowRotation = UprightChosen() ? QString::fromUtf16(kUprightRotation)
-                                                   : SignedDegrees();
-    return subjectOf(row->text(kPathColumn), RowChoiceOf(m_fileList->indexOfTopLevelItem(row) + 1),
-                     windowRotation);
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
 }
 
-#else
+/PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
 
-void Form1::showPreview() {}
+/PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
 
-#endif
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
 
-} // namespace orbivane
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+hPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+hPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+pPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+gPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+aPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+mPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+bPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+uPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+hPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+pPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+vPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+;PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+fPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+hPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+cPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+dPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+aPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+dPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+hPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+/PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+/PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+cPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+hPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+cPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+fPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+cPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+hPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+pPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+.PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+#PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+cPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+uPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+dPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+"PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+fPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+mPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+1PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+.PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+hPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+"PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+#PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+cPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+uPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+dPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+"PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+fPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+vPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+.PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+hPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+"PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+#PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+cPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+uPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+dPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+"PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+jPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+bPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+/PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+aPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+uPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+.PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+hPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+"PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+#PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+fPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+dPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+fPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+OPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+RPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+BPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+IPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+VPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+APreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+NPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+EPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+_PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+PPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+RPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+EPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+VPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+IPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+EPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+WPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+SPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+#PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+cPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+uPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+dPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+"PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+pPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+vPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+/PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+dPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+yPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+uPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+qPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+uPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+yPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+.PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+hPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+"PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+#PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+cPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+uPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+dPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+"PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+pPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+vPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+/PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+pPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+vPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+dPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+.PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+hPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+"PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+#PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+dPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+fPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+#PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+cPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+uPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+dPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+<PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+QPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+RPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+aPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+dPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+BPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+uPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+>PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+#PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+cPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+uPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+dPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+<PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+QPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+SPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+cPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+>PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+aPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+mPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+pPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+aPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+cPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+bPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+vPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+aPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+{PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+bPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+FPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+mPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+1PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+:PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+:PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+pPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+vPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+APreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+vPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+aPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+aPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+bPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+(PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+)PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+{PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+#PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+fPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+dPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+fPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+OPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+RPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+BPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+IPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+VPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+APreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+NPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+EPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+_PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+PPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+RPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+EPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+VPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+IPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+EPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+WPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+SPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+uPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+uPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+;PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+#PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+uPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+fPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+aPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+;PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+#PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+dPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+fPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+}PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+#PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+fPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+dPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+fPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+OPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+RPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+BPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+IPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+VPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+APreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+NPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+EPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+_PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+PPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+RPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+EPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+VPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+IPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+EPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+WPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+SPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+aPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+mPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+pPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+aPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+cPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+{PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+PPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+vPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+SPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+uPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+bPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+jPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+cPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+uPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+bPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+jPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+cPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+OPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+fPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+(PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+cPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+QPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+SPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+gPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+&PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+pPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+aPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+hPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+,PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+cPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+RPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+CPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+hPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+cPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+&PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+cPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+hPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+cPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+,PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+cPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+QPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+SPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+gPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+&PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+dPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+RPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+aPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+)PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+{PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+QPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+SPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+gPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+hPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+yPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+;PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+cPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+dPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+:PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+:PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+pPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+aPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+<PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+QPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+SPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+gPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+>PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+uPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+=PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+RPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+aPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+RPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+uPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+(PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+cPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+hPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+cPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+,PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+dPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+RPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+aPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+,PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+&PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+hPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+yPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+)PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+;PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+uPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+{PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+pPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+aPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+hPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+,PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+uPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+.PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+vPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+aPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+uPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+_PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+(PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+QPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+SPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+gPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+(PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+)PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+)PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+,PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+uPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+?PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+QPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+SPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+gPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+(PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+)PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+:PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+hPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+yPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+}PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+;PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+}PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+}PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+/PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+/PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+aPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+mPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+pPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+aPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+cPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+vPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+dPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+FPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+mPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+1PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+:PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+:PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+hPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+PPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+vPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+(PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+)PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+{PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+fPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+(PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+!PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+mPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+_PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+pPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+vPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+)PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+{PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+aPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+uPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+*PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+pPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+vPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+=PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+PPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+vPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+WPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+dPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+(PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+cPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+TPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+PPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+gPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+aPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+mPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+(PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+pPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+gPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+aPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+mPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+FPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+dPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+(PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+)PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+)PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+,PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+hPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+)PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+;PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+mPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+_PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+pPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+vPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+=PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+pPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+vPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+;PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+cPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+aPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+uPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+fPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+=PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+[PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+hPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+,PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+pPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+vPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+]PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+{PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+fPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+(PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+pPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+vPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+-PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+>PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+VPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+bPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+(PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+)PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+)PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+pPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+vPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+-PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+>PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+fPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+(PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+pPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+vPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+SPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+uPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+bPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+jPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+cPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+NPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+(PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+)PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+)PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+;PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+}PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+;PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+cPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+cPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+(PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+mPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+_PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+fPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+LPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+-PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+>PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+cPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+MPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+dPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+(PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+)PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+,PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+&PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+QPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+IPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+mPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+SPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+cPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+MPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+dPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+:PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+:PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+cPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+CPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+hPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+aPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+gPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+dPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+,PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+pPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+vPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+,PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+fPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+)PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+;PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+/PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+/PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+APreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+'PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+cPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+hPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+cPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+,PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+aPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+mPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+vPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+dPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+mPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+vPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+dPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+.PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+cPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+cPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+(PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+mPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+_PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+fPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+LPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+-PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+>PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+mPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+dPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+(PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+)PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+,PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+&PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+QPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+APreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+bPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+aPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+cPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+IPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+mPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+MPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+dPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+:PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+:PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+dPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+aPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+aPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+CPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+hPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+aPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+gPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+dPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+,PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+pPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+vPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+,PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+fPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+)PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+;PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+cPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+cPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+(PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+mPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+_PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+fPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+LPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+-PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+>PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+mPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+dPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+(PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+)PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+,PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+&PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+QPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+APreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+bPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+aPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+cPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+IPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+mPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+MPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+dPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+:PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+:PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+RPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+mPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+vPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+dPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+,PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+pPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+vPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+,PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+fPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+)PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+;PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+fPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+(PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+QPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+RPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+aPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+dPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+BPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+uPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+*PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+pPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+:PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+{PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+mPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+_PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+cPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+cPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+kPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+OPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+pPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+,PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+mPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+_PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+cPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+uPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+CPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+cPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+kPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+OPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+pPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+,PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+mPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+_PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+uPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+pPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+gPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+hPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+OPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+pPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+,PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+mPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+_PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+aPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+gPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+1PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+8PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+0PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+OPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+pPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+,PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+mPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+_PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+aPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+gPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+9PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+0PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+OPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+pPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+,PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+mPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+_PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+aPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+gPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+2PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+7PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+0PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+OPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+pPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+}PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+)PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+cPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+cPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+(PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+pPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+,PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+&PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+QPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+RPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+aPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+dPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+BPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+uPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+:PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+:PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+gPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+gPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+dPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+,PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+pPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+vPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+,PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+fPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+)PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+;PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+/PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+/PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+BPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+dPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+hPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+dPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+,PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+hPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+hPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+cPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+hPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+aPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+mPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+,PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+hPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+aPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+yPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+vPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+.PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+cPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+QPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+RPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+cPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+bPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+dPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+(PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+fPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+aPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+mPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+GPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+mPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+yPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+(PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+)PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+.PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+pPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+RPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+gPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+hPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+(PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+)PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
++PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+QPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+PPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+(PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+8PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+,PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+0PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+)PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+,PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+pPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+vPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+-PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+>PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+zPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+(PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+)PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+)PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+;PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+fPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+(PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+cPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+(PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+)PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+&PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+&PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+cPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+(PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+)PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+-PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+>PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+aPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+vPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+aPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+aPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+bPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+GPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+mPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+yPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+(PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+)PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+.PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+cPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+aPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+(PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+bPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+dPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+)PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+)PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+pPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+vPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+-PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+>PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+mPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+vPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+(PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+bPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+dPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+.PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+pPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+LPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+fPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+(PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+)PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+)PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+;PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+}PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+aPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+uPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+*PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+pPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+vPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+=PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+aPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+cPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+_PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+cPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+aPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+<PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+PPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+vPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+WPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+dPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+*PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+>PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+(PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+mPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+_PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+pPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+vPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+.PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+dPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+aPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+aPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+(PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+)PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+)PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+;PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+pPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+vPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+-PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+>PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+hPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+(PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+)PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+;PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+pPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+vPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+-PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+>PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+aPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+(PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+)PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+;PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+pPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+vPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+-PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+>PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+aPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+cPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+vPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+aPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+WPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+dPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+(PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+)PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+;PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+pPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+vPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+-PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+>PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+fPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+(PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+pPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+vPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+SPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+uPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+bPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+jPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+cPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+NPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+(PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+)PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+)PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+;PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+}PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+PPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+vPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+SPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+uPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+bPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+jPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+cPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+FPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+mPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+1PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+:PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+:PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+pPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+vPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+SPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+uPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+bPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+jPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+cPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+NPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+(PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+)PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+cPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+{PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+QPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+TPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+WPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+dPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+gPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+IPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+mPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+*PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+=PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+mPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+_PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+fPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+LPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+-PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+>PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+cPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+dPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+IPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+mPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+(PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+)PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+.PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+vPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+aPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+uPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+(PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+0PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+)PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+;PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+fPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+(PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+!PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+)PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+uPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+{PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+}PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+;PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+/PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+/PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+TPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+hPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+uPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+'PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+uPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+fPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+hPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+,PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+mPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+aPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+dPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+aPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+hPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+uPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+mPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+aPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+kPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+.PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+cPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+QPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+SPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+gPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+dPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+RPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+aPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+=PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+UPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+pPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+gPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+hPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+CPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+hPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+(PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+)PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+?PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+QPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+SPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+gPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+:PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+:PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+fPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+mPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+UPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+fPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+1PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+6PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+(PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+kPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+UPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+pPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+gPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+hPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+RPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+aPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+)PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+:PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+SPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+gPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+dPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+DPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+gPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+(PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+)PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+;PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+uPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+uPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+bPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+jPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+cPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+OPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+fPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+(PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+-PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+>PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+xPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+(PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+kPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+PPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+aPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+hPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+CPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+uPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+mPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+)PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+,PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+RPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+CPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+hPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+cPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+OPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+fPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+(PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+mPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+_PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+fPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+LPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+-PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+>PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+dPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+xPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+OPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+fPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+TPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+pPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+LPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+vPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+IPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+mPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+(PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+)PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
++PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+1PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+)PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+,PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+dPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+RPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+aPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+tPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+)PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+;PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+}PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+#PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+lPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+vPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+dPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+FPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+mPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+1PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+:PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+:PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+hPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+PPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+vPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+wPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+(PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+)PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+{PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+}PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+#PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+dPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+fPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+}PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+/PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+/PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+aPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+mPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+sPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+pPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+aPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+cPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+oPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+rPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+bPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+iPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+vPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+aPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+nPreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+ePreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+
+
+PreviewSubject Form1::previewSubjectNow() const
+{
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
+        return {};
+    // The run's rule for the row, made as the run makes it.
+    const FileRow &file = rows().row(row);
+    return subjectOf(file.path, file.choice, windowRotation(jobOptions()));
+}
+

@@ -43,7 +43,7 @@ private:
 
 } // namespace
 
-void Form1::SetUpRowReordering()
+void Form1::setUpRowReordering()
 {
     // While a row is dragged its moves belong to the exchange alone: the list's own
     // drag-selection would select rows the path never reached, and its edge
@@ -55,72 +55,69 @@ void Form1::SetUpRowReordering()
         if (event->buttons() == Qt::NoButton) {
             // The release went elsewhere (the window lost the mouse mid-drag): a
             // pointer merely passing over the rows must not move paths.
-            ListView1_MouseUp(Qt::NoButton, event->modifiers(), event->position().toPoint());
+            endRowDrag(Qt::NoButton, event->modifiers(), event->position().toPoint());
             return false;
         }
-        ListView1_MouseMove(event->buttons(), event->modifiers(), event->position().toPoint());
+        dragRowTo(event->buttons(), event->modifiers(), event->position().toPoint());
         return true;
     }));
 }
 
-void Form1::ShowListDragPointer(bool show)
+void Form1::showListDragPointer(bool show)
 {
     m_listShowsDragPointer = show;
-    ShowPointerOverControls();
+    showPointerOverControls();
 }
 
-void Form1::ListView1_MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
+void Form1::armRowDrag(Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
 {
     m_dragActive = true;
 }
 
-void Form1::ListView1_ItemClick(QTreeWidgetItem *item)
+void Form1::takeDraggedRow(int pressedRow)
 {
     // A missing or unreadable drag.ico must not keep the row from being dragged:
     // the list then shows the standard drag pointer.
     m_listDragPointer = LoadPointerFile(programFolder() + QStringLiteral("/drag.ico"))
                             .value_or(QCursor(Qt::DragMoveCursor));
-    ShowListDragPointer(true);
-    // The list never starts a drag of its own (its items are not draggable), so a
+    showListDragPointer(true);
+    // The list never starts a drag of its own (its rows are not draggable), so a
     // row drag can never arrive as a drop of files.
-    QTreeWidgetItem *selected = m_fileList->selectedItems().value(0, item);
-    m_dragItem = selected ? QPersistentModelIndex(m_fileList->indexFromItem(selected))
-                          : QPersistentModelIndex();
+    const int selected = m_fileList->selectedRow();
+    m_dragItem = QPersistentModelIndex(m_fileList->rowIndex(selected >= 0 ? selected : pressedRow));
 }
 
-void Form1::ListView1_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, QPoint pos)
+void Form1::dragRowTo(Qt::MouseButtons, Qt::KeyboardModifiers, QPoint pos)
 {
-    if (!IsBusy())
-        SetMousePointer(Pointer::Default);
+    if (!isBusy())
+        setMousePointer(Pointer::Default);
     if (!m_dragActive)
         return;
 
-    QTreeWidgetItem *hitItem = m_fileList->itemAt(pos);
+    const int hitRow = m_fileList->rowAt(pos);
     // A row removed since it was armed is no row any more.
-    QTreeWidgetItem *dragItem = m_dragItem.isValid() ? m_fileList->itemFromIndex(m_dragItem)
-                                                     : nullptr;
-    if (!hitItem || !dragItem || hitItem->text(0) == dragItem->text(0))
+    const int dragRow = m_dragItem.isValid() ? m_dragItem.row() : -1;
+    if (hitRow < 0 || dragRow < 0 || rows().row(hitRow).path == rows().row(dragRow).path)
         return;
 
-    ExchangeRows(dragItem, hitItem);
-    m_fileList->setCurrentItem(hitItem);
-    m_dragItem = QPersistentModelIndex(m_fileList->indexFromItem(hitItem));
+    rows().exchangeRows(dragRow, hitRow);
+    m_fileList->setCurrentRow(hitRow);
+    m_dragItem = QPersistentModelIndex(m_fileList->rowIndex(hitRow));
 
     const int screenY = m_context.cursorPosition().y();
-    const int hitRow = m_fileList->indexOfTopLevelItem(hitItem);
     if (screenY < kScrollUpBelowY) {
         if (hitRow > 0)
-            m_fileList->scrollToItem(m_fileList->topLevelItem(hitRow - 1));
+            m_fileList->scrollTo(m_fileList->rowIndex(hitRow - 1));
     } else if (screenY >= kScrollDownFromY) {
-        if (hitRow + 1 < m_fileList->topLevelItemCount())
-            m_fileList->scrollToItem(m_fileList->topLevelItem(hitRow + 1));
+        if (hitRow + 1 < rowCount())
+            m_fileList->scrollTo(m_fileList->rowIndex(hitRow + 1));
     }
 }
 
-void Form1::ListView1_MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
+void Form1::endRowDrag(Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
 {
     m_dragActive = false;
-    ShowListDragPointer(false);
+    showListDragPointer(false);
 }
 
 } // namespace orbivane

@@ -22,19 +22,8 @@ namespace orbivane {
 
 namespace {
 
-// Where a row keeps its own choices and its restore mark, beside its path.
-constexpr int kPagesRole = Qt::UserRole;
-constexpr int kAngleRole = Qt::UserRole + 1;
-constexpr int kRestoredRole = Qt::UserRole + 2;
-
 // The choice column fills the list's width beside the paths' column.
 constexpr int kChoiceColumnWidthTwips = 760;
-
-RowChoice choiceOf(const QTreeWidgetItem *row)
-{
-    return {row->data(kPathColumn, kPagesRole).toString(),
-            row->data(kPathColumn, kAngleRole).toString()};
-}
 
 // One checkable entry of a group of choices.
 QAction *choiceAction(QMenu *menu, QActionGroup *group, const QString &text, const char *name,
@@ -50,45 +39,25 @@ QAction *choiceAction(QMenu *menu, QActionGroup *group, const QString &text, con
 
 } // namespace
 
-RowChoice Form1::RowChoiceOf(int index) const
+RowChoice Form1::rowChoice(int index) const
 {
-    QTreeWidgetItem *row = m_fileList->topLevelItem(index - 1);
-    return row ? choiceOf(row) : RowChoice{};
+    return index >= 1 && index <= rowCount() ? rows().row(index - 1).choice : RowChoice{};
 }
 
-void Form1::SetRowChoice(QTreeWidgetItem *row, const RowChoice &choice)
+void Form1::setRowChoice(int index, const RowChoice &choice)
 {
-    row->setData(kPathColumn, kPagesRole, choice.pages);
-    row->setData(kPathColumn, kAngleRole, choice.angle);
-    ShowRowState(row);
-    UpdateChoiceColumn();
+    rows().setChoice(index - 1, choice);
+    updateChoiceColumn();
 }
 
-bool Form1::RowShowsRestored(QTreeWidgetItem *row) const
+bool Form1::rowShowsRestored(int index) const
 {
-    return row->data(kPathColumn, kRestoredRole).toBool();
+    return rows().row(index - 1).restored;
 }
 
-void Form1::ShowRowState(QTreeWidgetItem *row)
+void Form1::updateChoiceColumn()
 {
-    const RowChoice choice = choiceOf(row);
-    QString text = ChoiceColumnText(choice);
-    QString tip = ChoiceToolTip(choice);
-    if (RowShowsRestored(row)) {
-        text = text.isEmpty() ? QStringLiteral("restored") : QStringLiteral("\u21b6 ") + text;
-        tip = QStringLiteral("Restored: the file is as it was before its last rotation")
-              + (tip.isEmpty() ? QString() : QStringLiteral("\n") + tip);
-    }
-    row->setText(kChoiceColumn, text);
-    row->setToolTip(kChoiceColumn, tip);
-}
-
-void Form1::UpdateChoiceColumn()
-{
-    bool used = false;
-    const int rows = m_fileList->topLevelItemCount();
-    for (int i = 0; i < rows && !used; ++i)
-        used = !m_fileList->topLevelItem(i)->text(kChoiceColumn).isEmpty();
+    const bool used = rows().choiceColumnUsed();
     if (used == !m_fileList->isColumnHidden(kChoiceColumn))
         return;
     m_fileList->setColumnHidden(kChoiceColumn, !used);
@@ -96,82 +65,67 @@ void Form1::UpdateChoiceColumn()
         m_fileList->header()->resizeSection(kChoiceColumn, twipsToPixels(kChoiceColumnWidthTwips));
 }
 
-void Form1::ExchangeRows(QTreeWidgetItem *a, QTreeWidgetItem *b)
+void Form1::forgetRestoredMarks()
 {
-    const QString path = a->text(kPathColumn);
-    a->setText(kPathColumn, b->text(kPathColumn));
-    b->setText(kPathColumn, path);
-    for (const int role : {kPagesRole, kAngleRole, kRestoredRole}) {
-        const QVariant value = a->data(kPathColumn, role);
-        a->setData(kPathColumn, role, b->data(kPathColumn, role));
-        b->setData(kPathColumn, role, value);
-    }
-    ShowRowState(a);
-    ShowRowState(b);
+    rows().forgetRestoredMarks();
+    updateChoiceColumn();
 }
 
-void Form1::ForgetRestoredMarks()
-{
-    const int rows = m_fileList->topLevelItemCount();
-    for (int i = 0; i < rows; ++i) {
-        QTreeWidgetItem *row = m_fileList->topLevelItem(i);
-        if (RowShowsRestored(row)) {
-            row->setData(kPathColumn, kRestoredRole, false);
-            ShowRowState(row);
-        }
-    }
-    UpdateChoiceColumn();
-}
-
-void Form1::ShowRowMenu(QPoint globalPos)
+void Form1::showRowMenu(QPoint globalPos)
 {
     // A right press also arms the row drag; the menu ends it, or the next move over
     // the list would move rows.
     m_dragActive = false;
-    ShowListDragPointer(false);
-    QTreeWidgetItem *row = m_fileList->selectedItems().value(0);
-    if (!row)
+    showListDragPointer(false);
+    const int row = m_fileList->selectedRow();
+    if (row < 0)
         return;
-    const std::unique_ptr<QMenu> menu = RowMenu(row);
+    const std::unique_ptr<QMenu> menu = rowMenu(row + 1);
     menu->exec(globalPos);
 }
 
-std::unique_ptr<QMenu> Form1::RowMenu(QTreeWidgetItem *row)
+std::unique_ptr<QMenu> Form1::rowMenu(int index)
 {
     auto menu = std::make_unique<QMenu>(m_fileList);
     menu->setObjectName(QStringLiteral("RowMenu"));
-    const RowChoice choice = choiceOf(row);
-    const QPersistentModelIndex at(m_fileList->indexFromItem(row));
     // Every action finds its row again: the menu may outlive it (a run that removes
     // nothing, but a drag or a key between menu and click can move it).
-    const auto rowThen = [this, at]() -> QTreeWidgetItem * {
-        return at.isValid() ? m_fileList->itemFromIndex(at) : nullptr;
-    };
-    const auto setChoice = [this, rowThen](auto change) {
-        if (QTreeWidgetItem *target = rowThen()) {
-            RowChoice next = choiceOf(target);
-            change(next);
-            SetRowChoice(target, next);
-        }
-    };
+    const QPersistentModelIndex at(m_fileList->rowIndex(index - 1));
+    const RowFinder rowThen = [at] { return at.isValid() ? at.row() : -1; };
     // While a run or a restore goes, the rows stay as they are.
-    const bool idle = !IsBusy() && !IsRotating();
+    const bool idle = !isBusy() && !isRotating();
+    const FileRow &row = rows().row(index - 1);
+    addRowPagesMenu(*menu, row.choice, rowThen, idle);
+    addRowAngleMenu(*menu, row.choice, rowThen, idle);
+    menu->addSeparator();
+    addRowFileActions(*menu, row.path, rowThen, idle);
+    return menu;
+}
 
-    // A submenu of exclusive choices; the one in force is checked, and picking one
-    // sets it on the row.
-    const auto choices = [&](const char *title, const char *name) {
-        QMenu *submenu = menu->addMenu(QString::fromUtf8(title));
-        submenu->setObjectName(QLatin1String(name));
-        submenu->setEnabled(idle);
-        return std::pair{submenu, new QActionGroup(submenu)};
-    };
-    const auto addChoice = [&](std::pair<QMenu *, QActionGroup *> into, const char *text,
-                               const char *name, bool checked, auto pick) {
-        connect(choiceAction(into.first, into.second, QString::fromUtf8(text), name, checked),
-                &QAction::triggered, this, pick);
-    };
+QMenu *Form1::addChoiceMenu(QMenu &menu, const char *title, const char *name, bool enabled)
+{
+    QMenu *submenu = menu.addMenu(QString::fromUtf8(title));
+    submenu->setObjectName(QLatin1String(name));
+    submenu->setEnabled(enabled);
+    return submenu;
+}
 
-    const auto pages = choices("Pages to rotate", "PagesMenu");
+void Form1::changeRowChoice(const RowFinder &rowThen,
+                            const std::function<void(RowChoice &)> &change)
+{
+    const int row = rowThen();
+    if (row < 0)
+        return;
+    RowChoice next = rows().row(row).choice;
+    change(next);
+    setRowChoice(row + 1, next);
+}
+
+void Form1::addRowPagesMenu(QMenu &menu, const RowChoice &choice, const RowFinder &rowThen,
+                            bool idle)
+{
+    QMenu *pages = addChoiceMenu(menu, "Pages to rotate", "PagesMenu", idle);
+    auto *group = new QActionGroup(pages);
     const struct
     {
         const char *text, *name, *value;
@@ -182,32 +136,45 @@ std::unique_ptr<QMenu> Form1::RowMenu(QTreeWidgetItem *row)
     for (const auto &entry : fixedPages) {
         const QString value = QString::fromUtf8(entry.value);
         custom = custom && choice.pages != value;
-        addChoice(pages, entry.text, entry.name, choice.pages == value,
-                  [setChoice, value] { setChoice([&](RowChoice &next) { next.pages = value; }); });
+        connect(choiceAction(pages, group, QString::fromUtf8(entry.text), entry.name,
+                             choice.pages == value),
+                &QAction::triggered, this, [this, rowThen, value] {
+                    changeRowChoice(rowThen, [&](RowChoice &next) { next.pages = value; });
+                });
     }
-    addChoice(pages, "Pages\u2026", "PagesCustom", custom, [this, rowThen] {
-        if (QTreeWidgetItem *target = rowThen())
-            ChooseRowPages(target);
-    });
+    connect(choiceAction(pages, group, QStringLiteral("Pages\u2026"), "PagesCustom", custom),
+            &QAction::triggered, this, [this, rowThen] {
+                if (const int row = rowThen(); row >= 0)
+                    chooseRowPages(row + 1);
+            });
+}
 
-    const auto angle = choices("Angle for this file", "AngleMenu");
+void Form1::addRowAngleMenu(QMenu &menu, const RowChoice &choice, const RowFinder &rowThen,
+                            bool idle)
+{
+    QMenu *angle = addChoiceMenu(menu, "Angle for this file", "AngleMenu", idle);
+    auto *group = new QActionGroup(angle);
     const char *angleNames[] = {"AngleAsChosen", "Angle90", "Angle180", "AngleMinus90",
                                 "AngleUpright"};
     static_assert(std::size(angleNames) == std::size(kRowAngles));
     for (std::size_t i = 0; i < std::size(kRowAngles); ++i) {
         const QString value = QString::fromUtf8(kRowAngles[i].value);
-        addChoice(angle, kRowAngles[i].text, angleNames[i], choice.angle == value,
-                  [setChoice, value] { setChoice([&](RowChoice &next) { next.angle = value; }); });
+        connect(choiceAction(angle, group, QString::fromUtf8(kRowAngles[i].text), angleNames[i],
+                             choice.angle == value),
+                &QAction::triggered, this, [this, rowThen, value] {
+                    changeRowChoice(rowThen, [&](RowChoice &next) { next.angle = value; });
+                });
     }
+}
 
-    menu->addSeparator();
+void Form1::addRowFileActions(QMenu &menu, const QString &path, const RowFinder &rowThen, bool idle)
+{
     if (previewsAvailable()) {
-        QAction *preview = menu->addAction(QStringLiteral("Preview\u2026\tSpace"));
+        QAction *preview = menu.addAction(QStringLiteral("Preview\u2026\tSpace"));
         preview->setObjectName(QStringLiteral("PreviewPages"));
         connect(preview, &QAction::triggered, this, [this] { showPreview(); });
     }
-    const QString path = row->text(kPathColumn);
-    QAction *open = menu->addAction(QStringLiteral("Open"));
+    QAction *open = menu.addAction(QStringLiteral("Open"));
     open->setObjectName(QStringLiteral("OpenFile"));
     connect(open, &QAction::triggered, this, [this, path] {
         if (!desktopShell().openFile(path))
@@ -215,21 +182,21 @@ std::unique_ptr<QMenu> Form1::RowMenu(QTreeWidgetItem *row)
                                           "\"%1\" cannot be opened.")
                                .arg(FileNameOf(path)));
     });
-    QAction *show = menu->addAction(QStringLiteral("Show in folder"));
+    QAction *show = menu.addAction(QStringLiteral("Show in folder"));
     show->setObjectName(QStringLiteral("ShowInFolder"));
     connect(show, &QAction::triggered, this, [this, path] { desktopShell().showInFolder(path); });
     // A double-click anywhere in the list removes the selected row: said here, beside
     // the entry that does the same, as a menu shows a shortcut.
-    QAction *remove = menu->addAction(QStringLiteral("Remove from list\tDouble-click"));
+    QAction *remove = menu.addAction(QStringLiteral("Remove from list\tDouble-click"));
     remove->setObjectName(QStringLiteral("RemoveRow"));
     remove->setEnabled(idle);
     connect(remove, &QAction::triggered, this, [this, rowThen] {
-        if (QTreeWidgetItem *target = rowThen()) {
-            m_fileList->setCurrentItem(target);
-            RemoveSelectedRow();
+        if (const int row = rowThen(); row >= 0) {
+            m_fileList->setCurrentRow(row);
+            removeSelectedRow();
         }
     });
-    QAction *putBack = menu->addAction(QStringLiteral("Undo Remove"));
+    QAction *putBack = menu.addAction(QStringLiteral("Undo Remove"));
     putBack->setObjectName(QStringLiteral("UndoRemove"));
     putBack->setShortcut(QKeySequence::Undo);
     // The window's own Ctrl+Z does the work; the menu only shows the way to it.
@@ -239,47 +206,47 @@ std::unique_ptr<QMenu> Form1::RowMenu(QTreeWidgetItem *row)
 
     // Above "Restore original", which stays last: Up in a menu opened from the keyboard
     // reaches it at once.
-    menu->addSeparator();
-    QAction *about = menu->addAction(QStringLiteral("About Orbivane\tF1"));
+    menu.addSeparator();
+    QAction *about = menu.addAction(QStringLiteral("About Orbivane\tF1"));
     about->setObjectName(QStringLiteral("AboutOrbivane"));
     connect(about, &QAction::triggered, this, [this] { showAbout(); });
 
-    menu->addSeparator();
-    QAction *restore = menu->addAction(QStringLiteral("Restore original"));
+    menu.addSeparator();
+    QAction *restore = menu.addAction(QStringLiteral("Restore original"));
     restore->setObjectName(QStringLiteral("RestoreOriginal"));
     restore->setEnabled(idle && CanRestoreOriginal(programFolder(), path));
     connect(restore, &QAction::triggered, this, [this, rowThen] {
-        if (QTreeWidgetItem *target = rowThen())
-            RestoreRowOriginal(target);
+        if (const int row = rowThen(); row >= 0)
+            restoreRowOriginal(row + 1);
     });
-    return menu;
 }
 
-void Form1::ChooseRowPages(QTreeWidgetItem *row)
+void Form1::chooseRowPages(int index)
 {
-    const QPersistentModelIndex at(m_fileList->indexFromItem(row));
-    const QString path = row->text(kPathColumn);
+    const QPersistentModelIndex at(m_fileList->rowIndex(index - 1));
+    const FileRow &row = rows().row(index - 1);
+    const QString path = row.path;
     // Known, the count lets the dialog refuse pages the file does not have, which
     // would otherwise fail the file's run; unknown, the tool judges them as ever.
     const std::optional<int> pageCount = pageCountOf(programFolder(), path);
     const std::optional<QString> pages = dialogs().pagesToRotate(
-        FileNameOf(path), pageCount, choiceOf(row).pages,
+        FileNameOf(path), pageCount, row.choice.pages,
         [pageCount](const QString &text) { return PagesTextProblem(text, pageCount); });
-    QTreeWidgetItem *target = at.isValid() ? m_fileList->itemFromIndex(at) : nullptr;
-    if (!pages || !target)
+    if (!pages || !at.isValid())
         return;
-    RowChoice next = choiceOf(target);
-    next.pages = NormalizedPagesText(*pages);
-    // "all" is every page: no choice of pages at all.
-    if (next.pages == QLatin1String("all"))
-        next.pages.clear();
-    SetRowChoice(target, next);
+    changeRowChoice([at] { return at.row(); },
+                    [&](RowChoice &next) {
+                        next.pages = NormalizedPagesText(*pages);
+                        // "all" is every page: no choice of pages at all.
+                        if (next.pages == QLatin1String("all"))
+                            next.pages.clear();
+                    });
 }
 
-void Form1::RestoreRowOriginal(QTreeWidgetItem *row)
+void Form1::restoreRowOriginal(int index)
 {
-    const QString path = row->text(kPathColumn);
-    const QPersistentModelIndex at(m_fileList->indexFromItem(row));
+    const QString path = rows().row(index - 1).path;
+    const QPersistentModelIndex at(m_fileList->rowIndex(index - 1));
     if (dialogs().message(QStringLiteral("Restore the original of this file?\r\n\r\n%1\r\n\r\n"
                                          "It will be exactly as it was before its last rotation.")
                               .arg(path),
@@ -288,11 +255,11 @@ void Form1::RestoreRowOriginal(QTreeWidgetItem *row)
         return;
 
     // Busy: no run starts and no row goes while the tool works.
-    SetMousePointer(Pointer::Hourglass);
+    setMousePointer(Pointer::Hourglass);
     m_startButton->setEnabled(false);
     const auto idleAgain = qScopeGuard([this] {
         m_startButton->setEnabled(true);
-        SetMousePointer(Pointer::Default);
+        setMousePointer(Pointer::Default);
     });
     const RestoreOutcome outcome = RestoreOriginal(programFolder(), path);
     if (!outcome.restored) {
@@ -301,10 +268,9 @@ void Form1::RestoreRowOriginal(QTreeWidgetItem *row)
                           MessageButtons::Ok, MessageIcon::Warning, applicationTitle());
         return;
     }
-    if (QTreeWidgetItem *target = at.isValid() ? m_fileList->itemFromIndex(at) : nullptr) {
-        target->setData(kPathColumn, kRestoredRole, true);
-        ShowRowState(target);
-        UpdateChoiceColumn();
+    if (at.isValid()) {
+        rows().setRestored(at.row(), true);
+        updateChoiceColumn();
     }
 }
 

@@ -7,7 +7,7 @@
 
 namespace orbivane {
 
-void Form1::PushButton3_Click()
+void Form1::loadSampleFiles()
 {
     ErrorTrap trap{dialogs(), Procedure::LoadSamples};
     trap.run(LoadSamplesStep::LoadSamples, [&] { LoadSampleFiles(*this); });

@@ -95,7 +95,7 @@ QString DesktopFolder(const std::function<QString()> &desktopLocation)
     return folder.endsWith(kPathSeparator) ? folder : folder + kPathSeparator;
 }
 
-void Form1::ApplySkin()
+void Form1::applySkin()
 {
     const QString skinFile = programFolder() + QString::fromUtf16(kSkinFile);
     if (!isNormalFile(skinFile))
@@ -128,11 +128,11 @@ void Form1::ApplySkin()
     skin.ApplyWindow(this);
 }
 
-void Form1::Form_Load()
+void Form1::startUp()
 {
     ErrorTrap trap{dialogs(), Procedure::Startup};
 
-    trap.run(StartupStep::ApplySkin, [&] { ApplySkin(); });
+    trap.run(StartupStep::ApplySkin, [&] { applySkin(); });
 
     const QString handPointer = programFolder() + QString::fromUtf16(kHandPointerFile);
     if (trap.test(StartupStep::CheckHandPointer, [&] { return PathExists(handPointer); })) {
@@ -140,7 +140,7 @@ void Form1::Form_Load()
             const std::optional<QCursor> hand = LoadPointerFile(handPointer);
             if (!hand)
                 throw invalidPicture();
-            SetMouseIcon(*hand);
+            setMouseIcon(*hand);
         });
     }
 
@@ -166,22 +166,23 @@ void Form1::Form_Load()
         SetApplicationTitle();
     });
 
-    trap.run(StartupStep::SetListHeader,
-             [&] { fileList()->setHeaderLabels({QString::fromUtf16(kListColumnHeader)}); });
+    trap.run(StartupStep::SetListHeader, [&] {
+        rows().setHeaderData(kPathColumn, Qt::Horizontal, QString::fromUtf16(kListColumnHeader));
+    });
     trap.run(StartupStep::SetListColumnWidth,
              [&] { fileList()->header()->resizeSection(0, twipsToPixels(kListColumnWidthTwips)); });
 
-    RestoreJobOptions(trap, [this] { return DesktopFolder(m_context.desktopLocation); });
+    restoreJobOptions(trap, [this] { return DesktopFolder(m_context.desktopLocation); });
 }
 
-void Form1::Form_Unload()
+void Form1::quitProgram()
 {
     // Closing the window ends the program at once: every choice was stored when it was
     // made, so nothing needs saving. Work that a handler is still doing while it lets
     // window events run (a run waiting for the tool, a folder being walked) must not
     // go on without its window; a run never leaves a source half-replaced, and the
     // tool it started finishes its file on its own.
-    if ((m_rotationRun && m_rotationRun->InProgress()) || IsBusy()) {
+    if ((m_rotationRun && m_rotationRun->InProgress()) || isBusy()) {
         std::fflush(nullptr);
         std::_Exit(0);
     }

@@ -1,6 +1,6 @@
 #include "removedrows.h"
 
-#include <QTreeWidget>
+#include <algorithm>
 
 namespace orbivane {
 
@@ -9,41 +9,25 @@ namespace {
 constexpr std::size_t kUndoSteps = 50;
 } // namespace
 
-RemovedRows::~RemovedRows()
+void RemovedRows::take(FileListModel &list, int position, int count)
 {
-    for (Removal &removal : m_removals)
-        qDeleteAll(removal.rows);
-}
-
-void RemovedRows::take(QTreeWidget *list, int position, int count)
-{
-    Removal removal{position, {}};
-    if (position == 0 && count == list->topLevelItemCount()) {
-        // The whole list at once: one call instead of a row-by-row shuffle.
-        removal.rows = list->invisibleRootItem()->takeChildren();
-    } else {
-        removal.rows.reserve(count);
-        for (int i = 0; i < count; ++i)
-            removal.rows.append(list->takeTopLevelItem(position));
-    }
-    removal.rows.removeAll(nullptr);
-    if (removal.rows.isEmpty())
+    Removal removal{position, list.takeRows(position, count)};
+    if (removal.rows.empty())
         return;
-    if (m_removals.size() == kUndoSteps) {
-        qDeleteAll(m_removals.front().rows);
+    if (m_removals.size() == kUndoSteps)
         m_removals.erase(m_removals.begin());
-    }
     m_removals.push_back(std::move(removal));
 }
 
-QTreeWidgetItem *RemovedRows::putBackLast(QTreeWidget *list)
+int RemovedRows::putBackLast(FileListModel &list)
 {
     if (m_removals.empty())
-        return nullptr;
+        return -1;
     Removal removal = std::move(m_removals.back());
     m_removals.pop_back();
-    list->insertTopLevelItems(std::min(removal.position, list->topLevelItemCount()), removal.rows);
-    return removal.rows.value(0);
+    const int position = std::min(removal.position, list.rowCount());
+    list.insertRows(position, std::move(removal.rows));
+    return position;
 }
 
 } // namespace orbivane

@@ -3,35 +3,27 @@
 // neighbouring rows: one row, or the whole list.
 #pragma once
 
-#include <QList>
+#include "filelistmodel.h"
 
 #include <vector>
-
-class QTreeWidget;
-class QTreeWidgetItem;
 
 namespace orbivane {
 
 class RemovedRows final
 {
 public:
-    RemovedRows() = default;
-    ~RemovedRows();
-    RemovedRows(const RemovedRows &) = delete;
-    RemovedRows &operator=(const RemovedRows &) = delete;
-
     // Takes the rows from position on (count of them) out of list and keeps them.
-    void take(QTreeWidget *list, int position, int count);
+    void take(FileListModel &list, int position, int count);
     bool isEmpty() const { return m_removals.empty(); }
     // Puts the rows of the last removal back into list, at their old position (or at
-    // the end, when the list has since become shorter); the first of them, or nothing.
-    QTreeWidgetItem *putBackLast(QTreeWidget *list);
+    // the end, when the list has since become shorter); the first of them, or -1.
+    int putBackLast(FileListModel &list);
 
 private:
     struct Removal
     {
         int position;
-        QList<QTreeWidgetItem *> rows;
+        std::vector<FileRow> rows;
     };
     std::vector<Removal> m_removals;
 };

@@ -89,8 +89,8 @@ void LoadSampleFiles(Form1 &form)
         if (!IsExistingFile(path))
             continue;
         const std::optional<QString> copy = freshCopy(path, folder);
-        if (copy && !form.ListContains(*copy))
-            form.AddRow(*copy);
+        if (copy && !form.listContains(*copy))
+            form.addRow(*copy);
     }
     if (form.dialogs().askYesNo(QString::fromUtf16(kOpenSamplesQuestion))) {
         // Whether the file manager came up is not the user's concern here: the files

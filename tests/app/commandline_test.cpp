@@ -74,13 +74,13 @@ TEST_F(CommandLineWindow, ItemsFillTheListAsADropDoes)
         writeBytes(root.filePath(QString::fromUtf8(name)), "%PDF-1.4\n");
     const QByteArray folder = QFile::encodeName(files.path());
 
-    form().AddItemsAsDropped({ItemUrl(folder + "/~direct.pdf", "/"), ItemUrl("tree", folder),
+    form().addItemsAsDropped({ItemUrl(folder + "/~direct.pdf", "/"), ItemUrl("tree", folder),
                               ItemUrl(folder + "/bad\xff.pdf", "/")});
 
-    ASSERT_EQ(form().RowCount(), 3);
-    EXPECT_EQ(form().RowText(1), root.filePath("~direct.pdf"));
-    EXPECT_EQ(form().RowText(2), root.filePath("tree/1.pdf"));
-    EXPECT_EQ(form().RowText(3), root.filePath("tree/sub/2.pdf"));
+    ASSERT_EQ(form().rowCount(), 3);
+    EXPECT_EQ(form().rowText(1), root.filePath("~direct.pdf"));
+    EXPECT_EQ(form().rowText(2), root.filePath("tree/1.pdf"));
+    EXPECT_EQ(form().rowText(3), root.filePath("tree/sub/2.pdf"));
     ASSERT_EQ(dialogs.messageTexts().size(), 1);
     EXPECT_TRUE(dialogs.messageTexts()[0].startsWith("This dropped item could not be added:"));
 }

@@ -5,9 +5,11 @@
 
 #include "core/places.h"
 #include "job/workfolder.h"
+#include "ui/filelistmodel.h"
 #include "ui/filelistview.h"
 #include "ui/progressbar.h"
 
+#include <QIcon>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -50,7 +52,7 @@ protected:
             QFile::setPermissions(program() + "/java/" + name,
                                   QFile::permissions(kBuiltProgramFolder + "/java/" + name));
         }
-        form().Form_Load();
+        form().startUp();
         form().show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
     }
@@ -60,7 +62,7 @@ protected:
         // As the window lists files: with the platform's separators.
         QString path = QDir::toNativeSeparators(m_files.filePath(name));
         writeBytes(path, readBytes(corpusFile("minimal.pdf")));
-        form().AddRow(path);
+        form().addRow(path);
         return path;
     }
 
@@ -81,11 +83,11 @@ TEST_F(RunWindowTest, WhatTheUserDoesDuringARunChangesNothing)
     int pointerDuringRun = -1;
     QTimer user;
     QObject::connect(&user, &QTimer::timeout, [&] {
-        if (acted || !form().IsBusy())
+        if (acted || !form().isBusy())
             return;
         acted = true;
-        pointerDuringRun = form().MousePointer();
-        form().fileList()->setCurrentItem(form().fileList()->topLevelItem(2));
+        pointerDuringRun = form().mousePointer();
+        form().fileList()->setCurrentRow(2);
         QTest::keyClick(form().fileList(), Qt::Key_Delete);
         form().saveToFolderOption()->click();
         form().angle90Option()->click();
@@ -99,12 +101,12 @@ TEST_F(RunWindowTest, WhatTheUserDoesDuringARunChangesNothing)
     ASSERT_TRUE(acted);
     EXPECT_EQ(pointerDuringRun, Pointer::Hourglass);
     EXPECT_EQ(dialogs.messageTexts(), QStringList{"Done."}) << "one run";
-    EXPECT_EQ(form().RowCount(), 3) << "no removal while busy";
+    EXPECT_EQ(form().rowCount(), 3) << "no removal while busy";
     for (const QString &source : sources)
         EXPECT_EQ(firstPageRotation(source), 180) << source.toStdString();
     EXPECT_EQ(form().progressBar()->Value(), 0.0);
     EXPECT_EQ(form().progressBar()->Text(), "Progress Bar");
-    EXPECT_EQ(form().MousePointer(), Pointer::Default);
+    EXPECT_EQ(form().mousePointer(), Pointer::Default);
 }
 
 // "Start Rotating" reads "Stop Rotating" while a run goes; a click on it or Esc stops
@@ -130,7 +132,8 @@ TEST_F(RunWindowTest, StopRotatingByClickOrEsc)
         bool acted = false;
         QTimer user;
         QObject::connect(&user, &QTimer::timeout, [&] {
-            if (acted || form().progressBar()->Text() != "Processing: " + prefix + "1.pdf")
+            if (acted
+                || !form().progressBar()->Text().startsWith("Rotating 1 of 3: " + prefix + "1.pdf"))
                 return;
             acted = true;
             captionDuringRun = form().startButton()->text();
@@ -160,7 +163,7 @@ TEST_F(RunWindowTest, StopRotatingByClickOrEsc)
     }
     // Esc with no run going does nothing at all.
     QTest::keyClick(form().fileList(), Qt::Key_Escape);
-    EXPECT_EQ(form().RowCount(), 3);
+    EXPECT_EQ(form().rowCount(), 3);
     EXPECT_EQ(dialogs.messageTexts().size(), 1);
 }
 
@@ -199,6 +202,79 @@ TEST_F(RunWindowTest, ClosingTheWindowDuringARunAsksFirst)
             EXPECT_EQ(firstPageRotation(source), 90);
         }
     }
+}
+
+// The options the window starts with are the run's, untouched: into the folder typed.
+TEST_F(RunWindowTest, TheOptionsAsStartedWithReachTheRun)
+{
+    const QString source = addFile("a.pdf");
+    QTemporaryDir out;
+    form().folderBox()->setText(QDir::toNativeSeparators(out.path() + "/"));
+    QTest::mouseClick(form().startButton(), Qt::LeftButton);
+
+    EXPECT_EQ(dialogs.messageTexts(), QStringList{"Done."});
+    EXPECT_EQ(dialogs.notes, QStringList{"1 file rotated."}) << "below the \"Done.\"";
+    EXPECT_EQ(firstPageRotation(out.filePath("a.pdf")), 90);
+    EXPECT_EQ(readBytes(source), readBytes(corpusFile("minimal.pdf")));
+}
+
+// While a run goes the progress text says where it is; each row then shows what became
+// of its file until the list changes.
+TEST_F(RunWindowTest, RowsShowTheirOutcomeAndTheProgressTextTheirPlace)
+{
+    const QString good = addFile("good.pdf");
+    const QString broken = QDir::toNativeSeparators(m_files.filePath("broken.pdf"));
+    writeBytes(broken, "not a PDF at all");
+    form().addRow(broken);
+    form().saveBesideOriginalOption()->click();
+
+    QStringList texts;
+    QObject::connect(&form(), &Form1::runProgressed,
+                     [&] { texts << form().progressBar()->Text(); });
+    QTest::mouseClick(form().startButton(), Qt::LeftButton);
+
+    const QString folder = QFileInfo(good).absolutePath().section('/', -1);
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_TRUE(texts[0].startsWith("Rotating 1 of 2: good.pdf (in ")) << texts[0].toStdString();
+    EXPECT_TRUE(texts[1].startsWith("Rotating 2 of 2: broken.pdf (in ")) << texts[1].toStdString();
+    EXPECT_TRUE(texts[1].contains(folder + ")")) << "the folder's own name stays";
+    EXPECT_EQ(form().progressBar()->Text(), "Progress Bar");
+    EXPECT_EQ(dialogs.notes, QStringList{"1 file rotated."});
+
+    FileListModel &rows = form().rows();
+    EXPECT_EQ(rows.row(0).outcome, RowOutcome::Rotated);
+    EXPECT_EQ(rows.row(1).outcome, RowOutcome::Failed);
+    const QModelIndex brokenRow = rows.index(1, kPathColumn);
+    EXPECT_TRUE(brokenRow.data(Qt::ToolTipRole).toString().startsWith("Not rotated: "))
+        << brokenRow.data(Qt::ToolTipRole).toString().toStdString();
+    EXPECT_FALSE(brokenRow.data(Qt::DecorationRole).value<QIcon>().isNull());
+
+    // A change of the list lets the marks go.
+    addFile("more.pdf");
+    EXPECT_EQ(rows.row(0).outcome, RowOutcome::None);
+    EXPECT_FALSE(rows.index(0, kPathColumn).data(Qt::DecorationRole).isValid());
+}
+
+// A run stopped between files marks the files it did not start.
+TEST_F(RunWindowTest, AStoppedRunMarksStoppedAndNotStartedRows)
+{
+    form().saveBesideOriginalOption()->click();
+    addFile("1.pdf");
+    addFile("2.pdf");
+    addFile("3.pdf");
+    QObject::connect(&form(), &Form1::runProgressed, [&](int index) {
+        if (index == 2)
+            form().stopRotating();
+    });
+    QTest::mouseClick(form().startButton(), Qt::LeftButton);
+
+    FileListModel &rows = form().rows();
+    EXPECT_EQ(rows.row(0).outcome, RowOutcome::Rotated);
+    EXPECT_EQ(rows.row(1).outcome, RowOutcome::NotStarted);
+    EXPECT_EQ(rows.row(2).outcome, RowOutcome::NotStarted);
+    EXPECT_TRUE(dialogs.notes.isEmpty()) << "a stopped run counts in its own message";
+    EXPECT_EQ(rows.index(2, kPathColumn).data(Qt::ToolTipRole).toString(),
+              "Not started: the run was stopped");
 }
 
 } // namespace

@@ -39,7 +39,7 @@ TEST_F(AppTest, FirstStartWithSkinAndPointer)
     RecordingSkin recording;
     skin = &recording;
 
-    form().Form_Load();
+    form().startUp();
 
     EXPECT_TRUE(dialogs.shown.empty());
     // The five skin calls, in order, with their arguments.
@@ -47,16 +47,16 @@ TEST_F(AppTest, FirstStartWithSkinAndPointer)
                                             "10 1", "3 Form1"}));
     EXPECT_EQ(form().palette().color(QPalette::Window), buttonFace());
     EXPECT_EQ(form().clockwiseOption()->palette().color(QPalette::Window), buttonFace());
-    EXPECT_TRUE(form().HasMouseIcon());
+    EXPECT_TRUE(form().hasMouseIcon());
     EXPECT_EQ(form().windowTitle(), "Orbivane");
     EXPECT_FALSE(form().windowIcon().isNull());
     EXPECT_EQ(applicationTitle(), "Orbivane");
-    EXPECT_EQ(form().fileList()->headerItem()->text(0), "PDF File(s)");
+    EXPECT_EQ(form().fileList()->model()->headerData(0, Qt::Horizontal).toString(), "PDF File(s)");
     EXPECT_EQ(form().fileList()->header()->sectionSize(0), twipsToPixels(7000));
     EXPECT_TRUE(form().clockwiseOption()->isChecked());
     EXPECT_TRUE(form().angle90Option()->isChecked());
     EXPECT_TRUE(form().saveToFolderOption()->isChecked());
-    EXPECT_EQ(form().SignedDegrees(), "90");
+    EXPECT_EQ(form().signedDegrees(), "90");
     EXPECT_EQ(form().folderBox()->text(), QDir::toNativeSeparators("/home/ann/Desktop/"));
     EXPECT_TRUE(form().folderFrame()->isEnabled());
     EXPECT_EQ(stored("Rotation Degrees"), "4");
@@ -69,12 +69,12 @@ TEST_F(AppTest, WithoutOptionalFilesNothingIsSkinnedOrShown)
     RecordingSkin recording;
     skin = &recording;
 
-    form().Form_Load();
+    form().startUp();
 
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_TRUE(recording.calls.isEmpty());
     EXPECT_EQ(form().palette().color(QPalette::Window), QColor(Qt::white));
-    EXPECT_FALSE(form().HasMouseIcon());
+    EXPECT_FALSE(form().hasMouseIcon());
     EXPECT_EQ(form().windowTitle(), "Orbivane");
 }
 
@@ -84,7 +84,7 @@ TEST_F(AppTest, SkinFilesThatCannotBeAppliedAreReportedAtLine100)
     StyleSheetSkin real;
     skin = &real;
     ship("/x/o.cjs");
-    form().Form_Load();
+    form().startUp();
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_FALSE(qApp->styleSheet().isEmpty()) << "the shipped skin reaches the dialogs too";
     qApp->setStyleSheet(QString());
@@ -108,7 +108,7 @@ TEST_F(AppTest, SkinFilesThatCannotBeAppliedAreReportedAtLine100)
         Form1Context context{shown, settings, program()};
         context.skin = c.engine ? &real : nullptr;
         Form1 window(std::move(context));
-        window.Form_Load();
+        window.startUp();
 
         ASSERT_EQ(shown.shown.size(), 1u) << c.name;
         const QString report = QString::fromUtf8(c.description)
@@ -118,7 +118,7 @@ TEST_F(AppTest, SkinFilesThatCannotBeAppliedAreReportedAtLine100)
         // The colours already set stay; start-up goes on.
         EXPECT_EQ(window.palette().color(QPalette::Window), buttonFace());
         EXPECT_EQ(window.windowTitle(), "Orbivane") << c.name;
-        EXPECT_EQ(window.SignedDegrees(), "90") << c.name;
+        EXPECT_EQ(window.signedDegrees(), "90") << c.name;
     }
 }
 
@@ -126,11 +126,11 @@ TEST_F(AppTest, APointerFileThatIsNoCursorIsReportedAtLine104)
 {
     writeBytes(program() + "/HAND-M.CUR", "not a cursor");
 
-    form().Form_Load();
+    form().startUp();
 
     EXPECT_EQ(reportedLines(), std::vector<int>{104});
     EXPECT_TRUE(dialogs.last().text.startsWith("Invalid picture\r\n"));
-    EXPECT_FALSE(form().HasMouseIcon());
+    EXPECT_FALSE(form().hasMouseIcon());
 }
 
 TEST_F(AppTest, StoredChoicesAreRestored)
@@ -188,13 +188,13 @@ TEST_F(AppTest, StoredChoicesAreRestored)
         Form1Context context{dialogs, settings, program()};
         context.desktopLocation = [] { return QStringLiteral("/home/ann/Desktop/"); };
         Form1 window(std::move(context));
-        window.Form_Load();
+        window.startUp();
 
         EXPECT_TRUE(dialogs.shown.empty()) << c.name;
         EXPECT_TRUE((window.*c.direction)()->isChecked()) << c.name;
         EXPECT_TRUE((window.*c.angle)()->isChecked()) << c.name;
         EXPECT_TRUE((window.*c.destination)()->isChecked()) << c.name;
-        EXPECT_EQ(window.SignedDegrees(), QString::fromUtf8(c.degrees)) << c.name;
+        EXPECT_EQ(window.signedDegrees(), QString::fromUtf8(c.degrees)) << c.name;
         EXPECT_EQ(window.folderFrame()->isEnabled(), c.frameEnabled) << c.name;
         EXPECT_EQ(window.folderBox()->text(), c.folder
                                                   ? QString::fromUtf8(c.folder)
@@ -212,12 +212,12 @@ TEST_F(AppTest, GarbageSettingsAreReportedWithTheirLines)
     store("Option7", "1e99x");
     store("Output Folder", "/d/Out/");
 
-    form().Form_Load();
+    form().startUp();
 
     EXPECT_EQ(reportedLines(), (std::vector<int>{132, 140, 154, 156}));
     EXPECT_TRUE(form().clockwiseOption()->isChecked());
     EXPECT_TRUE(form().angle90Option()->isChecked());
-    EXPECT_EQ(form().SignedDegrees(), "90");
+    EXPECT_EQ(form().signedDegrees(), "90");
     EXPECT_TRUE(form().saveToFolderOption()->isChecked()) << "the options keep their state";
     EXPECT_EQ(form().folderBox()->text(), "/d/Out/");
 }
@@ -231,7 +231,7 @@ TEST_F(AppTest, DamagedValuesAreReportedOnceThenStoredOver)
     store("Option6", "maybe");
     store("Option7", "2e999");
 
-    form().Form_Load();
+    form().startUp();
 
     EXPECT_EQ(reportedLines(), (std::vector<int>{132, 140, 154, 156}));
     EXPECT_TRUE(form().saveToFolderOption()->isChecked());
@@ -245,7 +245,7 @@ TEST_F(AppTest, DamagedValuesAreReportedOnceThenStoredOver)
     Form1Context context{nextDialogs, settings, program()};
     context.desktopLocation = [this] { return desktop; };
     Form1 next(std::move(context));
-    next.Form_Load();
+    next.startUp();
     EXPECT_TRUE(nextDialogs.shown.empty()) << nextDialogs.last().text.toStdString();
     EXPECT_TRUE(next.clockwiseOption()->isChecked());
     EXPECT_TRUE(next.angle90Option()->isChecked());
@@ -260,12 +260,12 @@ TEST_F(AppTest, ASettingsFifoDoesNotHoldUpTheStart)
     ASSERT_TRUE(makeFifo(settingsFile()));
     {
         const FifoGuard guard(settingsFile(), std::chrono::seconds(10));
-        form().Form_Load();
+        form().startUp();
         EXPECT_FALSE(guard.blocked()) << "the start waited on the FIFO";
     }
     EXPECT_TRUE(form().clockwiseOption()->isChecked());
     EXPECT_TRUE(form().angle90Option()->isChecked());
-    EXPECT_EQ(form().SignedDegrees(), "90");
+    EXPECT_EQ(form().signedDegrees(), "90");
     EXPECT_TRUE(form().saveToFolderOption()->isChecked());
     EXPECT_EQ(form().folderBox()->text(), QDir::toNativeSeparators(desktop + u'/'));
     EXPECT_TRUE(isFifo(settingsFile()));
@@ -277,7 +277,7 @@ TEST_F(AppTest, WithoutADesktopFolderTheFolderStepIsSkipped)
     desktop.clear();
     store("Output Folder", "/d/Out/");
 
-    form().Form_Load();
+    form().startUp();
 
     EXPECT_EQ(reportedLines(), std::vector<int>{152});
     EXPECT_TRUE(dialogs.last().text.startsWith("Invalid procedure call or argument\r\n"));

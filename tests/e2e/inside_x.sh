@@ -27,6 +27,8 @@ e2e_workspace() {
     ROOT=$(mktemp -d "/tmp/orbivane-$1.XXXXXX")
     SHOTS=${ORBIVANE_E2E_SHOTS:-$ROOT/shots}
     mkdir -p "$SHOTS"
+    # Where the program writes its controls' places by accessible name (see at).
+    export ORBIVANE_CONTROL_MAP="$ROOT/controls.tsv"
     PID=
     trap e2e_cleanup EXIT
 }
@@ -62,6 +64,9 @@ wait_for_no_dialog() {
 wait_for_window() {
     WID=$(timeout "$1" xdotool search --sync --onlyvisible --name '^Orbivane$' | head -1)
     [ -n "$WID" ] || fail "the window did not appear"
+    local until=$((SECONDS + $1))
+    while [ ! -s "$ORBIVANE_CONTROL_MAP" ] && [ $SECONDS -lt "$until" ]; do sleep 0.2; done
+    [ -s "$ORBIVANE_CONTROL_MAP" ] || fail "the window wrote no control map"
 }
 
 # click X Y [BUTTON]: a click at pixel X Y of the main window, then a moment for the
@@ -70,16 +75,33 @@ click() {
     xdotool mousemove --window "$WID" "$1" "$2" click "${3:-1}"
     sleep "${E2E_CLICK_PAUSE:-0.4}"
 }
-# The controls' centres in window pixels (the layout's twips / 15), the same on Linux
-# and under wine.
-# shellcheck disable=SC2034 # each script uses some of them
-ROW1="150 70" ADD_ALL="400 230" SAMPLES="400 264" OPTION2="340 332" OPTION5="80 356" \
-    UPRIGHT="330 356" TEXT1="245 447" OPTION7="60 484" START="268 524"
+# at NAME: the centre "X Y", in window pixels, of the control a screen reader
+# announces as NAME, from the map the program wrote when its window showed.
+at() {
+    awk -F'\t' -v name="$1" '$1 == name { x = $2 + int($4 / 2); y = $3 + int($5 / 2) }
+        END { if (x == "") exit 1; print x, y }' "$ORBIVANE_CONTROL_MAP" \
+        || fail "no control is named \"$1\""
+}
+# click_on NAME [BUTTON]: a click on the control named NAME.
+click_on() {
+    local place
+    place=$(at "$1") || exit 1
+    # shellcheck disable=SC2086 # "X Y" is two arguments
+    click $place "${2:-1}"
+}
+# click_first_row [BUTTON]: a click on the list's first row, below its header.
+click_first_row() {
+    local x y
+    read -r x y < <(awk -F'\t' '$1 == "Files to rotate" { print $2 + 142, $3 + 28 }' \
+        "$ORBIVANE_CONTROL_MAP")
+    [ -n "$x" ] || fail "no file list in the control map"
+    click "$x" "$y" "${1:-1}"
+}
 
 # add_all_in_folder FOLDER: "Add All PDF File(s) In Folder" as a person uses it: the
 # extension prompt's offer ("pdf") taken, then FOLDER typed into the folder picker.
 add_all_in_folder() {
-    click $ADD_ALL
+    click_on "Add All PDF File(s) In Folder"
     wait_for_dialog 10 || fail "no extension prompt"
     xdotool key --clearmodifiers Return
     sleep 0.5

@@ -33,7 +33,7 @@ sleep 0.5
 rotations() { pdfinfo -f 1 -l 10000 "$1" | awk '/^Page +[0-9]+ rot:/ { print $4 }'; }
 
 # The scan's menu: Pages to rotate > Pages… ; the rule typed into the dialog.
-click $ROW1 3
+click_first_row 3
 xdotool key Down Right
 sleep 0.3
 xdotool key Down Down Down Return
@@ -46,10 +46,10 @@ sleep 0.3
 import -window root "$SHOTS/1-duplex-rule.png"
 
 # Into a folder first, at the window's 90 degrees clockwise.
-click $TEXT1
+click_on "Output folder"
 xdotool key ctrl+a
 xdotool type --delay 5 "$OUT/"
-click $START
+click_on "Start Rotating"
 wait_for_dialog 60 || fail "no final message"
 sleep 0.3
 import -window root "$SHOTS/2-done.png"
@@ -73,13 +73,13 @@ done
 qpdf --check "$OUT/Duplex scan.pdf" > /dev/null 2>&1 || fail "qpdf --check on the duplex result"
 
 # Then in place, and the scan given back from the Menu key's menu.
-click $OPTION7
-click $START
+click_on "Save results in folder of original file"
+click_on "Start Rotating"
 wait_for_dialog 60 || fail "no final message in place"
 xdotool key Return
 wait_for_no_dialog 10 || fail "the final message did not close"
 cmp -s "$DUPLEX" "$ROOT/duplex-original.pdf" && fail "the scan was not rotated in place"
-click $ROW1
+click_first_row
 xdotool key Menu
 sleep 0.5
 xdotool key Up Return

@@ -34,12 +34,12 @@ sleep 0.5
 
 add_all_in_folder "$TREE"
 
-click $UPRIGHT
-click $TEXT1
+click_on "Upright (automatic)"
+click_on "Output folder"
 xdotool key ctrl+a
 xdotool type --delay 5 "$OUT/"
 import -window root "$SHOTS/1-upright-chosen.png"
-click $START
+click_on "Start Rotating"
 wait_for_dialog 120 || fail "no final message"
 sleep 0.5
 import -window root "$SHOTS/2-final-message.png"

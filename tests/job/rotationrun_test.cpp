@@ -88,9 +88,14 @@ public:
     void showRunning(bool on) override { running.push_back({on, shown.shown.size()}); }
     Dialogs &dialogs() override { return shown; }
     std::vector<std::pair<bool, size_t>> running;
-    // Each row's outcome, in the order the run gave them.
+    // Each row's outcome, in the order the run gave them, and as (1-based row, outcome).
     std::vector<FileResult> done;
-    void fileDone(const FileResult &result) override { done.push_back(result); }
+    std::vector<std::pair<int, FileOutcome>> outcomes;
+    void fileDone(const FileResult &result) override
+    {
+        done.push_back(result);
+        outcomes.push_back({result.row + 1, result.outcome});
+    }
 
     // Step numbers of the error boxes shown, in order.
     std::vector<int> reportedSteps() const { return shown.reportedSteps(); }
@@ -771,6 +776,12 @@ TEST_F(RunTest, AStopLeavesTheFileWhoseTurnItIsAndAllAfterIt)
 
     EXPECT_EQ(run.LastRotatedCount(), 1);
     EXPECT_EQ(run.LastNotStartedCount(), 3);
+    EXPECT_EQ(window.outcomes,
+              (std::vector<std::pair<int, FileOutcome>>{{1, FileOutcome::Rotated},
+                                                        {2, FileOutcome::Failed},
+                                                        {3, FileOutcome::NotStarted},
+                                                        {4, FileOutcome::NotStarted},
+                                                        {5, FileOutcome::NotStarted}}));
     ASSERT_EQ(run.LastFailures().size(), 1u);
     ASSERT_EQ(window.messages().size(), 1);
     EXPECT_TRUE(window.messages()[0].startsWith(
@@ -935,6 +946,10 @@ TEST_F(RunTest, AStopEndsTheToolInTheMiddleOfAFile)
     EXPECT_EQ(window.messages(),
               QStringList{"Stopped. 1 file was rotated; \"long scan.pdf\" was stopped and left as "
                           "it was; 1 was not started."});
+    EXPECT_EQ(window.outcomes,
+              (std::vector<std::pair<int, FileOutcome>>{{1, FileOutcome::Rotated},
+                                                        {2, FileOutcome::Stopped},
+                                                        {3, FileOutcome::NotStarted}}));
     EXPECT_TRUE(workFolderFiles() == QStringList{"orbivane-run.lock"}) << "no work copy left";
 }
 #endif

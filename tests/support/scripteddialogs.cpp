@@ -25,6 +25,14 @@ MessageAnswer ScriptedDialogs::message(const QString &text, MessageButtons butto
     return takeOr(messageAnswers, fallback);
 }
 
+MessageAnswer ScriptedDialogs::messageWithNote(const QString &text, const QString &note,
+                                               MessageButtons buttons, MessageIcon icon,
+                                               const QString &caption)
+{
+    notes << note;
+    return message(text, buttons, icon, caption);
+}
+
 QString ScriptedDialogs::inputBox(const QString &prompt, const QString &caption,
                                   const QString &defaultText)
 {

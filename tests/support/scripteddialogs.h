@@ -29,6 +29,9 @@ class ScriptedDialogs final : public Dialogs
 public:
     MessageAnswer message(const QString &text, MessageButtons buttons, MessageIcon icon,
                           const QString &caption) override;
+    // Shown as the message text alone; the note goes to notes.
+    MessageAnswer messageWithNote(const QString &text, const QString &note, MessageButtons buttons,
+                                  MessageIcon icon, const QString &caption) override;
     QString inputBox(const QString &prompt, const QString &caption,
                      const QString &defaultText) override;
     QStringList openFiles(const QString &title, const QString &nameFilter) override;
@@ -49,6 +52,8 @@ public:
     PagesProblem lastPagesCheck;
 
     std::vector<ShownDialog> shown;
+    // The notes set apart below message texts, in order.
+    QStringList notes;
 
     // Texts of the message boxes shown, in order.
     QStringList messageTexts() const;

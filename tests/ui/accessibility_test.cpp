@@ -114,7 +114,7 @@ TEST_F(Accessibility, EveryMouseActionHasAKey)
         QTest::keyClick(target, key, modifiers);
         EXPECT_EQ(dialogs.last().kind, ShownDialog::Kind::OpenFiles) << key;
     }
-    EXPECT_EQ(form().RowCount(), 4);
+    EXPECT_EQ(form().rowCount(), 4);
 
     // Enter on "..." opens the folder picker.
     form().pickFolderButton()->setFocus();
@@ -124,24 +124,24 @@ TEST_F(Accessibility, EveryMouseActionHasAKey)
     // Space selects an option; arrows move within its group.
     form().counterClockwiseOption()->setFocus();
     QTest::keyClick(form().counterClockwiseOption(), Qt::Key_Space);
-    EXPECT_EQ(form().SignedDegrees(), "-90");
+    EXPECT_EQ(form().signedDegrees(), "-90");
 
     // Alt+Up and Alt+Down move the selected row as a drag does; Delete removes it.
     form().clearButton()->click();
     for (const char *path : {"/a.pdf", "/b.pdf", "/c.pdf"})
-        form().AddRow(QString::fromLatin1(path));
+        form().addRow(QString::fromLatin1(path));
     FileListView *list = form().fileList();
     list->setFocus();
-    list->setCurrentItem(list->topLevelItem(0));
+    list->setCurrentRow(0);
     QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
     QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
     QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier); // already last: stays
-    EXPECT_EQ((QStringList{form().RowText(1), form().RowText(2), form().RowText(3)}),
+    EXPECT_EQ((QStringList{form().rowText(1), form().rowText(2), form().rowText(3)}),
               (QStringList{"/b.pdf", "/c.pdf", "/a.pdf"}));
     QTest::keyClick(list, Qt::Key_Up, Qt::AltModifier);
-    EXPECT_EQ(form().RowText(2), "/a.pdf");
+    EXPECT_EQ(form().rowText(2), "/a.pdf");
     QTest::keyClick(list, Qt::Key_Delete);
-    EXPECT_EQ((QStringList{form().RowText(1), form().RowText(2)}),
+    EXPECT_EQ((QStringList{form().rowText(1), form().rowText(2)}),
               (QStringList{"/b.pdf", "/c.pdf"}));
 }
 

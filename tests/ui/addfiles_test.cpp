@@ -21,7 +21,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -40,8 +40,8 @@ protected:
     QStringList rows() const
     {
         QStringList texts;
-        for (int row = 1; row <= form.RowCount(); ++row)
-            texts.append(form.RowText(row));
+        for (int row = 1; row <= form.rowCount(); ++row)
+            texts.append(form.rowText(row));
         return texts;
     }
 
@@ -144,12 +144,12 @@ TEST_F(AddFiles, NamesBeyondTheDialogsRoomAreRefusedWithTheMessage)
 
     dialogs.openFilesAnswers.push_back(chosen);
     form.addFilesButton()->click();
-    EXPECT_EQ(form.RowCount(), chosen.size()) << "exactly full still fits";
+    EXPECT_EQ(form.rowCount(), chosen.size()) << "exactly full still fits";
 
     chosen.last() += u'n';
     dialogs.openFilesAnswers.push_back(chosen);
     form.addFilesButton()->click();
-    EXPECT_EQ(form.RowCount(), chosen.size()) << "nothing of the second choice was added";
+    EXPECT_EQ(form.rowCount(), chosen.size()) << "nothing of the second choice was added";
     ASSERT_EQ(dialogs.messageTexts().size(), 1);
     const ShownDialog &message = dialogs.last();
     EXPECT_EQ(message.text, QStringLiteral("You've selected too many files to add.\r\r"
@@ -197,7 +197,7 @@ TEST_F(AddFiles, AddAllAsksStoresWalksAndShowsTheHourglassMeanwhile)
     dialogs.inputAnswers.push_back(QStringLiteral("pdf"));
     dialogs.folderAnswers.push_back(top);
     bool busyDuringWalk = false;
-    atEventPump(1, [&] { busyDuringWalk = form.IsBusy(); });
+    atEventPump(1, [&] { busyDuringWalk = form.isBusy(); });
     form.addAllButton()->click();
 
     ASSERT_EQ(dialogs.shown.size(), 2u);
@@ -213,7 +213,7 @@ TEST_F(AddFiles, AddAllAsksStoresWalksAndShowsTheHourglassMeanwhile)
                                    in(top, "sub/c.pdf"), in(top, "zsub/e.pdf"),
                                    in(top, "sub/deeper/d.pdf")}));
     EXPECT_TRUE(busyDuringWalk);
-    EXPECT_EQ(form.MousePointer(), Pointer::Default);
+    EXPECT_EQ(form.mousePointer(), Pointer::Default);
     EXPECT_EQ(settings.ReadSetting(SettingKey::AddAllExtension), QStringLiteral("pdf"));
     EXPECT_EQ(settings.ReadSetting(SettingKey::AddAllFolder), top);
 
@@ -228,7 +228,7 @@ TEST_F(AddFiles, AddAllAsksStoresWalksAndShowsTheHourglassMeanwhile)
     next.addAllButton()->click();
     EXPECT_EQ(nextDialogs.shown[0].defaultText, QStringLiteral("pdf"));
     EXPECT_EQ(nextDialogs.shown[1].defaultText, top);
-    EXPECT_EQ(next.RowCount(), 2); // "*": every file, of any type
+    EXPECT_EQ(next.rowCount(), 2); // "*": every file, of any type
     EXPECT_EQ(nextSettings.ReadSetting(SettingKey::AddAllExtension), QStringLiteral("*"));
 }
 
@@ -283,7 +283,7 @@ TEST_F(AddFiles, AnAddAllStartedDuringAnotherOneLeavesBothWhole)
     EXPECT_EQ(rows(), QStringList({tree.path(QStringLiteral("other/o.pdf")), in(top, ".kept.pdf"),
                                    in(top, "a.pdf"), in(top, "B.PDF"), in(top, "sub/c.pdf"),
                                    in(top, "zsub/e.pdf"), in(top, "sub/deeper/d.pdf")}));
-    EXPECT_EQ(form.MousePointer(), Pointer::Default);
+    EXPECT_EQ(form.mousePointer(), Pointer::Default);
     EXPECT_TRUE(dialogs.messageTexts().isEmpty());
 }
 
@@ -304,8 +304,8 @@ TEST_F(AddFiles, CancellingAddAllChangesNothing)
     EXPECT_EQ(dialogs.shown[2].defaultText, QStringLiteral("/before"));
     EXPECT_EQ(settings.ReadSetting(SettingKey::AddAllExtension), QStringLiteral("pdf"));
     EXPECT_EQ(settings.ReadSetting(SettingKey::AddAllFolder), QStringLiteral("/before"));
-    EXPECT_EQ(form.RowCount(), 0);
-    EXPECT_EQ(form.MousePointer(), Pointer::Default);
+    EXPECT_EQ(form.rowCount(), 0);
+    EXPECT_EQ(form.mousePointer(), Pointer::Default);
     EXPECT_TRUE(dialogs.messageTexts().isEmpty());
 }
 
@@ -334,8 +334,8 @@ TEST(AddAllErrors, AreReportedWithTheirLineAndTheWorkGoesOn)
               QStringList({"Permission denied\r\n" + location + "100" + tail,
                            "Permission denied\r\n" + location + "104" + tail,
                            "Permission denied\r\n" + location + "334" + tail}));
-    EXPECT_EQ(form.RowCount(), 1);
-    EXPECT_EQ(form.MousePointer(), Pointer::Default);
+    EXPECT_EQ(form.rowCount(), 1);
+    EXPECT_EQ(form.mousePointer(), Pointer::Default);
 }
 
 // ---- Dropping onto the list ---------------------------------------------------------------
@@ -406,9 +406,9 @@ TEST_F(AddFiles, DragOverTakesLocalFilesOnlyAndNeverAsAMove)
     // A drop that slips past the drag-over test is refused all the same.
     QDropEvent textDrop(QPointF(10, 10), Qt::CopyAction, text.get(), Qt::LeftButton,
                         Qt::NoModifier);
-    form.ListView1_OLEDragDrop(&textDrop);
+    form.addDroppedFiles(&textDrop);
     EXPECT_FALSE(textDrop.isAccepted());
-    EXPECT_EQ(form.RowCount(), 0);
+    EXPECT_EQ(form.rowCount(), 0);
 }
 
 TEST_F(AddFiles, DroppedFoldersAddTheirTreesInTurnAndFilesAsTheyAre)
@@ -429,10 +429,10 @@ TEST_F(AddFiles, DroppedFoldersAddTheirTreesInTurnAndFilesAsTheyAre)
     const QString odd = tree.file(QStringLiteral("loose/100% #1?;$(x) a\\b\nc.pdf"));
 #endif
 
-    form.AddRow(QStringLiteral("/already/there.pdf"));
-    std::unique_ptr<QMimeData> data(
-        fileList(localUrls({tree.path(QStringLiteral("loose/readme.txt")), top, second + u'/',
-                            tree.path(QStringLiteral("loose/~$draft.pdf")), odd})));
+    form.addRow(QStringLiteral("/already/there.pdf"));
+    const QStringList items{tree.path(QStringLiteral("loose/readme.txt")), top, second + u'/',
+                            tree.path(QStringLiteral("loose/~$draft.pdf")), odd};
+    std::unique_ptr<QMimeData> data(fileList(localUrls(items)));
     drop(form, data.get());
 
     EXPECT_EQ(rows(),
@@ -442,7 +442,14 @@ TEST_F(AddFiles, DroppedFoldersAddTheirTreesInTurnAndFilesAsTheyAre)
                            in(top, "sub/deeper/d.pdf"), in(second, "f.doc"), in(second, "inner/g"),
                            tree.path(QStringLiteral("loose/~$draft.pdf")), odd}));
     EXPECT_TRUE(dialogs.shown.empty());
-    EXPECT_EQ(form.MousePointer(), Pointer::Default);
+    EXPECT_EQ(form.mousePointer(), Pointer::Default);
+
+    // Paths another start of the program hands over arrive as the same drop does.
+    const QStringList dropped = rows();
+    form.clearButton()->click();
+    form.addRow(QStringLiteral("/already/there.pdf"));
+    form.addPathsAsDropped(items);
+    EXPECT_EQ(rows(), dropped);
 }
 
 #ifndef Q_OS_WIN // a name that is not text exists only on POSIX

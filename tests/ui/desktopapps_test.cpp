@@ -250,8 +250,8 @@ TEST_F(OpenFromTheMenu, SaysSoWhenNoViewerIsInstalled)
 {
     RefusingShell desktop;
     shell = &desktop;
-    form().AddRow("/in/some folder/a b.pdf");
-    const std::unique_ptr<QMenu> menu = form().RowMenu(form().fileList()->topLevelItem(0));
+    form().addRow("/in/some folder/a b.pdf");
+    const std::unique_ptr<QMenu> menu = form().rowMenu(1);
     QAction *open = menu->findChild<QAction *>(QStringLiteral("OpenFile"));
     ASSERT_TRUE(open);
     open->trigger();

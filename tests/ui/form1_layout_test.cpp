@@ -244,9 +244,9 @@ TEST_F(Layout, WindowIsFixedWhiteAndStartsWithTheLayoutSelections)
                  || window.angle180Option()->isChecked() || window.angle270Option()->isChecked()
                  || window.saveBesideOriginalOption()->isChecked());
     EXPECT_TRUE(window.folderFrame()->isEnabled());
-    EXPECT_EQ(window.SignedDegrees(), QString());
+    EXPECT_EQ(window.signedDegrees(), QString());
     EXPECT_EQ(window.progressBar()->Value(), 0.0);
-    EXPECT_EQ(window.MousePointer(), Pointer::Default);
+    EXPECT_EQ(window.mousePointer(), Pointer::Default);
 }
 
 TEST_F(Layout, FileListIsAOneColumnReportWithItsTipAndNoEditing)
@@ -254,7 +254,8 @@ TEST_F(Layout, FileListIsAOneColumnReportWithItsTipAndNoEditing)
     FileListView *list = form().fileList();
     // One column shows; the choice column waits, hidden, for a row's own choices.
     EXPECT_EQ(list->header()->count() - list->header()->hiddenSectionCount(), 1);
-    EXPECT_EQ(list->headerItem()->text(0), QLatin1String("PDF File(s)"));
+    EXPECT_EQ(list->model()->headerData(0, Qt::Horizontal).toString(),
+              QLatin1String("PDF File(s)"));
     EXPECT_FALSE(list->isHeaderHidden());
     EXPECT_EQ(list->columnWidth(0), px(7000));
     EXPECT_EQ(list->toolTip(),

@@ -20,23 +20,17 @@ protected:
     void addRows(std::initializer_list<const char *> paths)
     {
         for (const char *path : paths)
-            form().AddRow(QString::fromUtf8(path));
+            form().addRow(QString::fromUtf8(path));
     }
     QStringList rows()
     {
         QStringList texts;
-        for (int i = 1; i <= form().RowCount(); ++i)
-            texts << form().RowText(i);
+        for (int i = 1; i <= form().rowCount(); ++i)
+            texts << form().rowText(i);
         return texts;
     }
-    void select(int row)
-    {
-        form().fileList()->setCurrentItem(form().fileList()->topLevelItem(row - 1));
-    }
-    QPoint centreOfRow(int row)
-    {
-        return form().fileList()->visualItemRect(form().fileList()->topLevelItem(row - 1)).center();
-    }
+    void select(int row) { form().fileList()->setCurrentRow(row - 1); }
+    QPoint centreOfRow(int row) { return form().fileList()->rowRect(row - 1).center(); }
     QPoint belowTheRows()
     {
         QWidget *viewport = form().fileList()->viewport();
@@ -50,39 +44,39 @@ TEST_F(FileList, RowsKeepTheirTextAndOrderAndDuplicatesAreAllowed)
 {
     addRows({"/in/b.pdf", "/in/a.pdf", "/in/b.pdf", " /odd\\name*.pdf "});
     EXPECT_EQ(rows(), (QStringList{"/in/b.pdf", "/in/a.pdf", "/in/b.pdf", " /odd\\name*.pdf "}));
-    EXPECT_TRUE(form().ListContains(QStringLiteral("/in/b.pdf")));
-    EXPECT_TRUE(form().ListContains(QStringLiteral(" /odd\\name*.pdf ")));
+    EXPECT_TRUE(form().listContains(QStringLiteral("/in/b.pdf")));
+    EXPECT_TRUE(form().listContains(QStringLiteral(" /odd\\name*.pdf ")));
     // Exact comparison: no case folding, no path clean-up.
-    EXPECT_FALSE(form().ListContains(QStringLiteral("/IN/b.pdf")));
-    EXPECT_FALSE(form().ListContains(QStringLiteral("/in//b.pdf")));
-    EXPECT_FALSE(form().ListContains(QStringLiteral("/in/b.pd")));
+    EXPECT_FALSE(form().listContains(QStringLiteral("/IN/b.pdf")));
+    EXPECT_FALSE(form().listContains(QStringLiteral("/in//b.pdf")));
+    EXPECT_FALSE(form().listContains(QStringLiteral("/in/b.pd")));
 }
 
 TEST_F(FileList, EmptyListContainsNothingAndHasNoRowToRead)
 {
-    EXPECT_FALSE(form().ListContains(QString()));
-    EXPECT_EQ(form().RowCount(), 0);
+    EXPECT_FALSE(form().listContains(QString()));
+    EXPECT_EQ(form().rowCount(), 0);
     try {
-        form().RowText(1);
+        form().rowText(1);
         ADD_FAILURE() << "read a row of an empty list";
     } catch (const AppError &error) {
         EXPECT_EQ(error.number(), 35600);
         EXPECT_EQ(error.description(), QLatin1String("Index out of bounds"));
     }
     addRows({"/a.pdf"});
-    EXPECT_THROW(form().RowText(0), AppError);
-    EXPECT_THROW(form().RowText(2), AppError);
+    EXPECT_THROW(form().rowText(0), AppError);
+    EXPECT_THROW(form().rowText(2), AppError);
 }
 
 TEST_F(FileList, DeleteKeyRemovesTheSelectedRowOnlyWhenNotBusy)
 {
     addRows({"/1.pdf", "/2.pdf", "/3.pdf"});
     select(2);
-    form().SetMousePointer(Pointer::Hourglass);
+    form().setMousePointer(Pointer::Hourglass);
     QTest::keyClick(form().fileList(), Qt::Key_Delete);
-    EXPECT_EQ(form().RowCount(), 3);
+    EXPECT_EQ(form().rowCount(), 3);
 
-    form().SetMousePointer(Pointer::Default);
+    form().setMousePointer(Pointer::Default);
     QTest::keyClick(form().fileList(), Qt::Key_Delete, Qt::ShiftModifier | Qt::ControlModifier);
     EXPECT_EQ(rows(), (QStringList{"/1.pdf", "/3.pdf"}));
     // The list moves the selection on, so Delete can be pressed again.
@@ -91,10 +85,10 @@ TEST_F(FileList, DeleteKeyRemovesTheSelectedRowOnlyWhenNotBusy)
 
     // Other keys remove nothing; neither does Delete with nothing selected.
     QTest::keyClick(form().fileList(), Qt::Key_Backspace);
-    EXPECT_EQ(form().RowCount(), 1);
+    EXPECT_EQ(form().rowCount(), 1);
     form().fileList()->clearSelection();
     QTest::keyClick(form().fileList(), Qt::Key_Delete);
-    EXPECT_EQ(form().RowCount(), 1);
+    EXPECT_EQ(form().rowCount(), 1);
 }
 
 TEST_F(FileList, DoubleClickRemovesTheSelectedRowWhereverItLands)
@@ -111,29 +105,30 @@ TEST_F(FileList, DoubleClickRemovesTheSelectedRowWhereverItLands)
     QTest::mouseDClick(viewport, Qt::LeftButton, {}, belowTheRows());
     EXPECT_EQ(rows(), (QStringList{"/2.pdf"}));
 
-    form().SetMousePointer(Pointer::Hourglass);
+    form().setMousePointer(Pointer::Hourglass);
     QTest::mouseDClick(viewport, Qt::LeftButton, {}, centreOfRow(1));
     EXPECT_EQ(rows(), (QStringList{"/2.pdf"}));
 
-    form().SetMousePointer(Pointer::Default);
+    form().setMousePointer(Pointer::Default);
     QTest::mouseDClick(viewport, Qt::LeftButton, {}, centreOfRow(1));
-    EXPECT_EQ(form().RowCount(), 0);
+    EXPECT_EQ(form().rowCount(), 0);
     QTest::mouseDClick(viewport, Qt::LeftButton, {}, belowTheRows()); // empty list: nothing
-    EXPECT_EQ(form().RowCount(), 0);
+    EXPECT_EQ(form().rowCount(), 0);
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST_F(FileList, ClearListEmptiesTheListUnlessBusyAndKeepsTheHeader)
 {
     addRows({"/1.pdf", "/2.pdf"});
-    form().SetMousePointer(Pointer::Hourglass);
+    form().setMousePointer(Pointer::Hourglass);
     QTest::mouseClick(form().clearButton(), Qt::LeftButton);
-    EXPECT_EQ(form().RowCount(), 2);
+    EXPECT_EQ(form().rowCount(), 2);
 
-    form().SetMousePointer(Pointer::Default);
+    form().setMousePointer(Pointer::Default);
     QTest::mouseClick(form().clearButton(), Qt::LeftButton);
-    EXPECT_EQ(form().RowCount(), 0);
-    EXPECT_EQ(form().fileList()->headerItem()->text(0), QLatin1String("PDF File(s)"));
+    EXPECT_EQ(form().rowCount(), 0);
+    EXPECT_EQ(form().fileList()->model()->headerData(0, Qt::Horizontal).toString(),
+              QLatin1String("PDF File(s)"));
     EXPECT_EQ(form().fileList()->header()->count()
                   - form().fileList()->header()->hiddenSectionCount(),
               1);
@@ -144,15 +139,15 @@ TEST_F(FileList, ClearListEmptiesTheListUnlessBusyAndKeepsTheHeader)
 TEST_F(FileList, KeyboardKeepsTheCurrentRowInSight)
 {
     for (int i = 1; i <= 60; ++i) // several viewports tall
-        form().AddRow(QStringLiteral("/in/%1.pdf").arg(i));
+        form().addRow(QStringLiteral("/in/%1.pdf").arg(i));
     FileListView *list = form().fileList();
     list->setFocus();
     select(1);
-    const auto inSight = [list](QTreeWidgetItem *row) {
-        const QRect rect = list->visualItemRect(row);
+    const auto inSight = [list](int row) {
+        const QRect rect = list->rowRect(row);
         return rect.isValid() && rect.top() >= 0 && rect.bottom() < list->viewport()->height();
     };
-    ASSERT_FALSE(inSight(list->topLevelItem(59)));
+    ASSERT_FALSE(inSight(59));
 
     const struct
     {
@@ -163,9 +158,9 @@ TEST_F(FileList, KeyboardKeepsTheCurrentRowInSight)
     for (const auto &move : moves) {
         for (int i = 0; i < move.times; ++i)
             QTest::keyClick(list, move.key);
-        ASSERT_TRUE(list->currentItem());
-        EXPECT_TRUE(inSight(list->currentItem()))
-            << move.key << " left row " << list->currentItem()->text(0).toStdString()
+        ASSERT_GE(list->currentRow(), 0);
+        EXPECT_TRUE(inSight(list->currentRow()))
+            << move.key << " left row " << form().rowText(list->currentRow() + 1).toStdString()
             << " out of sight";
     }
 
@@ -173,21 +168,21 @@ TEST_F(FileList, KeyboardKeepsTheCurrentRowInSight)
     // first, and the next Delete removes it.
     QTest::keyClick(list, Qt::Key_End);
     list->scrollToTop();
-    QTreeWidgetItem *last = list->topLevelItem(59);
+    const int last = 59;
     ASSERT_FALSE(inSight(last));
     QTest::keyClick(list, Qt::Key_Delete);
-    EXPECT_EQ(form().RowCount(), 60);
+    EXPECT_EQ(form().rowCount(), 60);
     EXPECT_TRUE(inSight(last));
     QTest::keyClick(list, Qt::Key_Delete);
-    EXPECT_EQ(form().RowCount(), 59);
-    EXPECT_FALSE(form().ListContains(QStringLiteral("/in/60.pdf")));
+    EXPECT_EQ(form().rowCount(), 59);
+    EXPECT_FALSE(form().listContains(QStringLiteral("/in/60.pdf")));
 }
 
 TEST_F(FileList, CtrlZPutsBackTheRowsRemovedLastWithTheirChoices)
 {
     addRows({"/1.pdf", "/2.pdf", "/3.pdf", "/4.pdf"});
     FileListView *list = form().fileList();
-    form().SetRowChoice(list->topLevelItem(2), RowChoice{"odd", "180"});
+    form().setRowChoice(3, RowChoice{"odd", "180"});
     list->setFocus();
     const auto undo = [](QWidget *where) {
         where->setFocus();
@@ -200,13 +195,13 @@ TEST_F(FileList, CtrlZPutsBackTheRowsRemovedLastWithTheirChoices)
     QTest::keyClick(list, Qt::Key_Delete);
     EXPECT_EQ(rows(), (QStringList{"/2.pdf", "/4.pdf"}));
     QTest::mouseClick(form().clearButton(), Qt::LeftButton);
-    EXPECT_EQ(form().RowCount(), 0);
+    EXPECT_EQ(form().rowCount(), 0);
 
     // Busy, Ctrl+Z changes nothing either.
-    form().SetMousePointer(Pointer::Hourglass);
+    form().setMousePointer(Pointer::Hourglass);
     undo(list);
-    EXPECT_EQ(form().RowCount(), 0);
-    form().SetMousePointer(Pointer::Default);
+    EXPECT_EQ(form().rowCount(), 0);
+    form().setMousePointer(Pointer::Default);
 
     undo(form().clearButton()); // from wherever the focus is
     EXPECT_EQ(rows(), (QStringList{"/2.pdf", "/4.pdf"}));
@@ -214,12 +209,13 @@ TEST_F(FileList, CtrlZPutsBackTheRowsRemovedLastWithTheirChoices)
     EXPECT_EQ(rows(), (QStringList{"/1.pdf", "/2.pdf", "/4.pdf"}));
     undo(list);
     ASSERT_EQ(rows(), (QStringList{"/1.pdf", "/2.pdf", "/3.pdf", "/4.pdf"}));
-    EXPECT_EQ(form().RowChoiceOf(3), (RowChoice{"odd", "180"}));
-    EXPECT_EQ(list->topLevelItem(2)->text(kChoiceColumn), ChoiceColumnText({"odd", "180"}));
+    EXPECT_EQ(form().rowChoice(3), (RowChoice{"odd", "180"}));
+    EXPECT_EQ(list->rowIndex(2).siblingAtColumn(kChoiceColumn).data().toString(),
+              ChoiceColumnText({"odd", "180"}));
     EXPECT_FALSE(list->isColumnHidden(kChoiceColumn));
-    EXPECT_EQ(list->currentItem(), list->topLevelItem(2)); // the row put back
+    EXPECT_EQ(list->currentRow(), 2); // the row put back
     undo(list); // nothing more to put back
-    EXPECT_EQ(form().RowCount(), 4);
+    EXPECT_EQ(form().rowCount(), 4);
 
     // In the folder box Ctrl+Z undoes typing and leaves the rows alone.
     select(4);
@@ -229,7 +225,7 @@ TEST_F(FileList, CtrlZPutsBackTheRowsRemovedLastWithTheirChoices)
     const QString typed = form().folderBox()->text();
     undo(form().folderBox());
     EXPECT_EQ(form().folderBox()->text(), typed.chopped(1));
-    EXPECT_EQ(form().RowCount(), 3);
+    EXPECT_EQ(form().rowCount(), 3);
     undo(list);
     EXPECT_EQ(rows(), (QStringList{"/1.pdf", "/2.pdf", "/3.pdf", "/4.pdf"}));
 }
@@ -237,17 +233,18 @@ TEST_F(FileList, CtrlZPutsBackTheRowsRemovedLastWithTheirChoices)
 TEST_F(FileList, FiftyThousandRowsStayWorkable)
 {
     for (int i = 1; i <= 50000; ++i)
-        form().AddRow(QStringLiteral("/data/scan-%1.pdf").arg(i));
+        form().addRow(QStringLiteral("/data/scan-%1.pdf").arg(i));
     QCoreApplication::processEvents(); // let the view lay the rows out once
-    EXPECT_EQ(form().RowCount(), 50000);
-    EXPECT_EQ(form().RowText(50000), QLatin1String("/data/scan-50000.pdf"));
-    EXPECT_TRUE(form().ListContains(QStringLiteral("/data/scan-50000.pdf")));
-    EXPECT_FALSE(form().ListContains(QStringLiteral("/data/scan-50001.pdf")));
-    EXPECT_EQ(form().fileList()->headerItem()->text(0), QLatin1String("PDF File(s)"));
+    EXPECT_EQ(form().rowCount(), 50000);
+    EXPECT_EQ(form().rowText(50000), QLatin1String("/data/scan-50000.pdf"));
+    EXPECT_TRUE(form().listContains(QStringLiteral("/data/scan-50000.pdf")));
+    EXPECT_FALSE(form().listContains(QStringLiteral("/data/scan-50001.pdf")));
+    EXPECT_EQ(form().fileList()->model()->headerData(0, Qt::Horizontal).toString(),
+              QLatin1String("PDF File(s)"));
 
     select(50000);
     QTest::keyClick(form().fileList(), Qt::Key_Delete);
-    EXPECT_EQ(form().RowCount(), 49999);
+    EXPECT_EQ(form().rowCount(), 49999);
     QTest::mouseClick(form().clearButton(), Qt::LeftButton);
-    EXPECT_EQ(form().RowCount(), 0);
+    EXPECT_EQ(form().rowCount(), 0);
 }

@@ -19,7 +19,7 @@ using orbivane::testing::writeBytes;
 
 namespace {
 
-class JobOptions : public FormTest
+class JobOptionsPanel : public FormTest
 {
 protected:
     QRadioButton *option(const QString &name) { return form().findChild<QRadioButton *>(name); }
@@ -50,7 +50,7 @@ struct ClickSequence
 };
 
 class SignedAngle
-    : public JobOptions
+    : public JobOptionsPanel
     , public ::testing::WithParamInterface<ClickSequence>
 {
 };
@@ -62,12 +62,12 @@ TEST_P(SignedAngle, FollowsEveryDirectionAndAngleClick)
     for (const Step &step : GetParam().steps) {
         SCOPED_TRACE(step.click);
         click(QString::fromUtf8(step.click));
-        EXPECT_EQ(form().SignedDegrees(), QString::fromUtf8(step.signedDegrees));
+        EXPECT_EQ(form().signedDegrees(), QString::fromUtf8(step.signedDegrees));
         EXPECT_EQ(stored(SettingKey::SignedAngle), QString::fromUtf8(step.signedDegrees));
         EXPECT_EQ(stored(SettingKey::Direction), QString::fromUtf8(step.direction));
         EXPECT_EQ(stored(SettingKey::AngleOption), QString::fromUtf8(step.rotationDegrees));
         EXPECT_EQ(form().angleFrame()->isEnabled(), !form().uprightOption()->isChecked());
-        EXPECT_EQ(form().UprightChosen(), QLatin1String(step.direction) == QLatin1String("3"));
+        EXPECT_EQ(form().uprightChosen(), QLatin1String(step.direction) == QLatin1String("3"));
     }
 }
 
@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {{"Option2", "-0", "2", "<absent>"}, {"Option1", "0", "1", "<absent>"}}}),
     [](const ::testing::TestParamInfo<ClickSequence> &info) { return info.param.name; });
 
-TEST_F(JobOptions, SaveOptionGreysTheFolderBoxAndStoresThePair)
+TEST_F(JobOptionsPanel, SaveOptionGreysTheFolderBoxAndStoresThePair)
 {
     form().folderBox()->setText(QStringLiteral("/out/"));
     click(QStringLiteral("Option7"));
@@ -114,7 +114,7 @@ TEST_F(JobOptions, SaveOptionGreysTheFolderBoxAndStoresThePair)
     EXPECT_EQ(stored(SettingKey::SaveBesideOriginal), QLatin1String("False"));
 }
 
-TEST_F(JobOptions, EveryKeystrokeInTheFolderBoxIsStoredAsTyped)
+TEST_F(JobOptionsPanel, EveryKeystrokeInTheFolderBoxIsStoredAsTyped)
 {
     QLineEdit *box = form().folderBox();
     box->setFocus();
@@ -134,7 +134,7 @@ TEST_F(JobOptions, EveryKeystrokeInTheFolderBoxIsStoredAsTyped)
               QString());
 }
 
-TEST_F(JobOptions, BrowsePutsTheFolderInTheBoxWithItsSeparator)
+TEST_F(JobOptionsPanel, BrowsePutsTheFolderInTheBoxWithItsSeparator)
 {
     struct Case
     {
@@ -166,7 +166,7 @@ TEST_F(JobOptions, BrowsePutsTheFolderInTheBoxWithItsSeparator)
     EXPECT_EQ(reportedLines(), std::vector<int>{});
 }
 
-TEST_F(JobOptions, CancelledBrowseChangesNothing)
+TEST_F(JobOptionsPanel, CancelledBrowseChangesNothing)
 {
     form().folderBox()->setText(QStringLiteral("/typed/"));
     store(SettingKey::DestinationPickerFolder, QStringLiteral("/before"));
@@ -178,7 +178,7 @@ TEST_F(JobOptions, CancelledBrowseChangesNothing)
     EXPECT_EQ(dialogs.shown.size(), 1u);
 }
 
-TEST_F(JobOptions, BrowseReportsAStoreThatCannotBeWrittenAndStillShowsTheFolder)
+TEST_F(JobOptionsPanel, BrowseReportsAStoreThatCannotBeWrittenAndStillShowsTheFolder)
 {
     form();
     failWrites(true);
@@ -192,7 +192,7 @@ TEST_F(JobOptions, BrowseReportsAStoreThatCannotBeWrittenAndStillShowsTheFolder)
     EXPECT_EQ(stored(SettingKey::DestinationPickerFolder), QLatin1String("<absent>"));
 }
 
-TEST_F(JobOptions, ClicksThatCannotBeStoredStillTakeEffectQuietly)
+TEST_F(JobOptionsPanel, ClicksThatCannotBeStoredStillTakeEffectQuietly)
 {
     form();
     failWrites(true);
@@ -200,7 +200,7 @@ TEST_F(JobOptions, ClicksThatCannotBeStoredStillTakeEffectQuietly)
     click(QStringLiteral("Option3"));
     click(QStringLiteral("Option7"));
     QTest::keyClick(form().folderBox(), 'x');
-    EXPECT_EQ(form().SignedDegrees(), QLatin1String("-180"));
+    EXPECT_EQ(form().signedDegrees(), QLatin1String("-180"));
     EXPECT_FALSE(form().folderFrame()->isEnabled());
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_EQ(stored(SettingKey::SignedAngle), QLatin1String("<absent>"));
@@ -224,7 +224,7 @@ struct Restoration
 };
 
 class Restore
-    : public JobOptions
+    : public JobOptionsPanel
     , public ::testing::WithParamInterface<Restoration>
 {
 };
@@ -242,7 +242,7 @@ TEST_P(Restore, PutsThePanelBackAsTheStoreSays)
     EXPECT_EQ(selected(form().directionFrame()), QLatin1String(r.direction));
     EXPECT_EQ(selected(form().angleFrame()), QLatin1String(r.angle));
     EXPECT_EQ(selected(form().destinationFrame()), QLatin1String(r.save));
-    EXPECT_EQ(form().SignedDegrees(), QLatin1String(r.signedDegrees));
+    EXPECT_EQ(form().signedDegrees(), QLatin1String(r.signedDegrees));
     EXPECT_EQ(form().folderBox()->text(), QString::fromUtf8(r.folderBox));
     EXPECT_EQ(form().folderFrame()->isEnabled(), form().saveToFolderOption()->isChecked());
     EXPECT_EQ(form().angleFrame()->isEnabled(), !form().uprightOption()->isChecked());
@@ -250,7 +250,7 @@ TEST_P(Restore, PutsThePanelBackAsTheStoreSays)
     for (const QString &text : dialogs.messageTexts())
         EXPECT_TRUE(text.contains(QLatin1String("in Orbivane2021/08/31.Form1.Form_Load at line ")));
     // What is on screen is what the next start will restore.
-    EXPECT_EQ(stored(SettingKey::SignedAngle), form().SignedDegrees());
+    EXPECT_EQ(stored(SettingKey::SignedAngle), form().signedDegrees());
     EXPECT_EQ(stored(SettingKey::DestinationFolder), form().folderBox()->text());
 }
 
@@ -405,7 +405,7 @@ INSTANTIATE_TEST_SUITE_P(
             {}}),
     [](const ::testing::TestParamInfo<Restoration> &info) { return info.param.name; });
 
-TEST_F(JobOptions, RestorationStoresTheAngleAndFolderOfAFirstStart)
+TEST_F(JobOptionsPanel, RestorationStoresTheAngleAndFolderOfAFirstStart)
 {
     restore();
     EXPECT_EQ(stored(SettingKey::AngleOption), QLatin1String("4"));
@@ -416,18 +416,18 @@ TEST_F(JobOptions, RestorationStoresTheAngleAndFolderOfAFirstStart)
     EXPECT_EQ(stored(SettingKey::Direction), QLatin1String("<absent>"));
 }
 
-TEST_F(JobOptions, RestorationWithoutADesktopFolderLeavesTheBoxAlone)
+TEST_F(JobOptionsPanel, RestorationWithoutADesktopFolderLeavesTheBoxAlone)
 {
     store(SettingKey::DestinationFolder, QStringLiteral("/stored/"));
     restore([]() -> QString { throw AppError::standard(ErrorNumber::InvalidProcedureCall); });
     EXPECT_EQ(reportedLines(), std::vector<int>{152});
     EXPECT_EQ(form().folderBox()->text(), QString());
     EXPECT_EQ(stored(SettingKey::DestinationFolder), QLatin1String("/stored/"));
-    EXPECT_EQ(form().SignedDegrees(), QLatin1String("90"));
+    EXPECT_EQ(form().signedDegrees(), QLatin1String("90"));
     EXPECT_TRUE(form().folderFrame()->isEnabled());
 }
 
-TEST_F(JobOptions, RestorationReportsAStoreThatCannotBeWrittenAndGoesOn)
+TEST_F(JobOptionsPanel, RestorationReportsAStoreThatCannotBeWrittenAndGoesOn)
 {
     store(SettingKey::Direction, QStringLiteral("2"));
     store(SettingKey::AngleOption, QStringLiteral("5"));
@@ -438,13 +438,13 @@ TEST_F(JobOptions, RestorationReportsAStoreThatCannotBeWrittenAndGoesOn)
     // The direction click, the angle rule, the folder box and the output click each
     // fail to store; each is reported at its own line and the panel is still right.
     EXPECT_EQ(reportedLines(), (std::vector<int>{138, 150, 152, 156}));
-    EXPECT_EQ(form().SignedDegrees(), QLatin1String("-270"));
+    EXPECT_EQ(form().signedDegrees(), QLatin1String("-270"));
     EXPECT_TRUE(form().saveBesideOriginalOption()->isChecked());
     EXPECT_FALSE(form().folderFrame()->isEnabled());
     EXPECT_EQ(form().folderBox()->text(), kDesktop);
 }
 
-TEST_F(JobOptions, DamagedSettingsFileStillGivesASoundStartAndKeepsItsOtherKeys)
+TEST_F(JobOptionsPanel, DamagedSettingsFileStillGivesASoundStartAndKeepsItsOtherKeys)
 {
     QByteArray file = "[Orbivane]\n"
                       "Direction=left\n"
@@ -461,7 +461,7 @@ TEST_F(JobOptions, DamagedSettingsFileStillGivesASoundStartAndKeepsItsOtherKeys)
     EXPECT_TRUE(form().clockwiseOption()->isChecked());
     EXPECT_TRUE(form().angle90Option()->isChecked());
     EXPECT_TRUE(form().saveToFolderOption()->isChecked());
-    EXPECT_EQ(form().SignedDegrees(), QLatin1String("90"));
+    EXPECT_EQ(form().signedDegrees(), QLatin1String("90"));
     // The long folder is shown whole, not cut to the box's usual limit.
     EXPECT_EQ(form().folderBox()->text(), QString(40000, u'z'));
     EXPECT_EQ(stored(SettingKey::DestinationFolder).size(), 40000);

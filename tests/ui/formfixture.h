@@ -64,7 +64,7 @@ protected:
     })
     {
         ErrorTrap trap{dialogs, Procedure::Startup};
-        form().RestoreJobOptions(trap, desktop);
+        form().restoreJobOptions(trap, desktop);
     }
 
     // The line numbers of the error boxes shown so far, in order.

@@ -74,9 +74,9 @@ TEST_F(PointerTest, ButtonsShowTheHandTheSurfacesTheArrowTheRestNothing)
 {
     for (const MoveCase &move : kMoves) {
         for (int before : {Pointer::Default, Pointer::Custom}) {
-            form().SetMousePointer(before);
+            form().setMousePointer(before);
             moveOver(control(QLatin1String(move.control)));
-            EXPECT_EQ(form().MousePointer(), move.pointerAfter < 0 ? before : move.pointerAfter)
+            EXPECT_EQ(form().mousePointer(), move.pointerAfter < 0 ? before : move.pointerAfter)
                 << move.control << " from " << before;
         }
     }
@@ -85,14 +85,14 @@ TEST_F(PointerTest, ButtonsShowTheHandTheSurfacesTheArrowTheRestNothing)
 
 TEST_F(PointerTest, TheHourglassIsNeverReplacedAndTheHandComesBackAfterIt)
 {
-    form().SetMousePointer(Pointer::Hourglass);
+    form().setMousePointer(Pointer::Hourglass);
     for (const MoveCase &move : kMoves) {
         moveOver(control(QLatin1String(move.control)));
-        EXPECT_EQ(form().MousePointer(), Pointer::Hourglass) << move.control;
+        EXPECT_EQ(form().mousePointer(), Pointer::Hourglass) << move.control;
     }
-    form().SetMousePointer(Pointer::Default); // the busy work has ended
+    form().setMousePointer(Pointer::Default); // the busy work has ended
     moveOver(form().startButton());
-    EXPECT_EQ(form().MousePointer(), Pointer::Custom);
+    EXPECT_EQ(form().mousePointer(), Pointer::Custom);
 }
 
 TEST_F(PointerTest, TheWindowsPointerShowsOverEveryControl)
@@ -115,8 +115,8 @@ TEST_F(PointerTest, TheWindowsPointerShowsOverEveryControl)
     };
     for (const Case &c : cases) {
         if (c.handImage)
-            form().SetMouseIcon(*hand);
-        form().SetMousePointer(c.pointer);
+            form().setMouseIcon(*hand);
+        form().setMousePointer(c.pointer);
         EXPECT_EQ(form().cursor().shape(), c.shape);
         for (QWidget *widget : form().findChildren<QWidget *>()) {
             EXPECT_EQ(widget->cursor().shape(), c.shape)
@@ -173,7 +173,7 @@ TEST(HelpError, AFailedHelpBoxIsReportedAtLine102)
     SettingsStore settings(dir.filePath(orbivane::testing::settingsFileName()));
     FailingFirstBox boxes;
     Form1 window(Form1Context{boxes, settings, dir.path()});
-    window.PushButton16_Click();
+    window.showHelp();
     ASSERT_EQ(boxes.inner.shown.size(), 1u);
     EXPECT_EQ(boxes.inner.shown[0].caption, QStringLiteral("Application Error"));
     EXPECT_EQ(boxes.inner.shown[0].text,

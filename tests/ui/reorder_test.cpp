@@ -45,17 +45,17 @@ protected:
     void fill(const QStringList &paths)
     {
         for (const QString &path : paths)
-            window().AddRow(path);
+            window().addRow(path);
     }
     QStringList rows()
     {
         QStringList texts;
-        for (int row = 1; row <= window().RowCount(); ++row)
-            texts << window().RowText(row);
+        for (int row = 1; row <= window().rowCount(); ++row)
+            texts << window().rowText(row);
         return texts;
     }
     // The middle of row (1-based), in the list's viewport.
-    QPoint onRow(int row) { return list()->visualItemRect(list()->topLevelItem(row - 1)).center(); }
+    QPoint onRow(int row) { return list()->rowRect(row - 1).center(); }
     QPoint belowTheRows() { return {20, viewport()->height() - 3}; }
 
     void press(QPoint at) { QTest::mousePress(viewport(), Qt::LeftButton, {}, at); }
@@ -94,8 +94,8 @@ TEST_F(ReorderTest, TheDraggedPathTravelsOneRowAtATime)
     release(onRow(5));
     EXPECT_EQ(rows(), QStringList({"/a/one.pdf", "/a/two.pdf", "/a/four.pdf", "/a/five.pdf",
                                    "/a/three.pdf"}));
-    EXPECT_EQ(list()->currentItem(), list()->topLevelItem(4));
-    EXPECT_EQ(list()->selectedItems(), QList<QTreeWidgetItem *>{list()->topLevelItem(4)});
+    EXPECT_EQ(list()->currentRow(), 4);
+    EXPECT_EQ(list()->selectionModel()->selectedRows(), QModelIndexList{list()->rowIndex(4)});
 
     // The dragged path can go back up the same way.
     press(onRow(5));
@@ -139,7 +139,7 @@ TEST_F(ReorderTest, ARemovedDraggedRowIsNoLongerDragged)
     fill({"/a/one.pdf", "/a/two.pdf", "/a/three.pdf"});
     press(onRow(2));
     release(onRow(2));
-    delete list()->topLevelItem(1); // as the Delete key or a double-click removes it
+    list()->model()->removeRow(1); // as the Delete key or a double-click removes it
     // A press beside the rows arms nothing new; the removed row must not take part.
     press(belowTheRows());
     dragTo(onRow(1));
@@ -176,15 +176,15 @@ TEST_F(ReorderTest, ScrollsByOneRowNearTheTopOrBottomOfTheScreen)
         int onto = 0, from = 0;
         switch (c.onto) {
         case TopShown:
-            list()->scrollToItem(list()->topLevelItem(10), QAbstractItemView::PositionAtTop);
+            list()->scrollTo(list()->rowIndex(10), QAbstractItemView::PositionAtTop);
             onto = 11;
             from = 12;
             break;
         case BottomShown:
-            list()->scrollToItem(list()->topLevelItem(10), QAbstractItemView::PositionAtTop);
+            list()->scrollTo(list()->rowIndex(10), QAbstractItemView::PositionAtTop);
             onto = topRow();
-            while (viewport()->rect().contains(list()->visualItemRect(list()->topLevelItem(onto))))
-                ++onto; // topLevelItem(onto) is row onto + 1
+            while (viewport()->rect().contains(list()->rowRect(onto)))
+                ++onto; // rowRect(onto) is row onto + 1
             from = onto - 1;
             break;
         case FirstRow:
@@ -203,7 +203,7 @@ TEST_F(ReorderTest, ScrollsByOneRowNearTheTopOrBottomOfTheScreen)
         press(onRow(from));
         dragTo(onRow(onto));
         release(onRow(onto));
-        EXPECT_EQ(window().RowText(onto), paths[from - 1]) << c.what; // the exchange happened
+        EXPECT_EQ(window().rowText(onto), paths[from - 1]) << c.what; // the exchange happened
         EXPECT_EQ(topRow() - topBefore, c.scrolled) << c.what;
         // Put the two paths back for the next case.
         screenY = 330;
@@ -239,10 +239,10 @@ TEST_F(ReorderTest, TheDragPointerShowsWhileDraggingWhateverTheIconFileIs)
         press(onRow(1));
         EXPECT_EQ(viewport()->cursor().shape(), c.whileDragging) << c.what;
         dragTo(onRow(2));
-        EXPECT_EQ(window().RowText(2), QStringLiteral("/a/one.pdf")) << c.what;
+        EXPECT_EQ(window().rowText(2), QStringLiteral("/a/one.pdf")) << c.what;
         release(onRow(2));
         EXPECT_EQ(viewport()->cursor().shape(), Qt::ArrowCursor) << c.what;
-        EXPECT_EQ(window().MousePointer(), Pointer::Default) << c.what;
+        EXPECT_EQ(window().mousePointer(), Pointer::Default) << c.what;
         // Back to the start.
         press(onRow(2));
         dragTo(onRow(1));
@@ -255,13 +255,13 @@ TEST_F(ReorderTest, TheHourglassStaysOverTheListDuringADrag)
 {
     putDragIcon();
     fill({"/a/one.pdf", "/a/two.pdf"});
-    window().SetMousePointer(Pointer::Hourglass);
+    window().setMousePointer(Pointer::Hourglass);
     press(onRow(1));
     dragTo(onRow(2));
-    EXPECT_EQ(window().MousePointer(), Pointer::Hourglass);
+    EXPECT_EQ(window().mousePointer(), Pointer::Hourglass);
     EXPECT_EQ(viewport()->cursor().shape(), Qt::WaitCursor);
     release(onRow(2));
-    window().SetMousePointer(Pointer::Default);
+    window().setMousePointer(Pointer::Default);
     EXPECT_EQ(viewport()->cursor().shape(), Qt::ArrowCursor);
 }
 

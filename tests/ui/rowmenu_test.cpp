@@ -20,7 +20,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTimer>
-#include <QTreeWidgetItem>
 
 using namespace orbivane;
 using namespace orbivane::testing;
@@ -51,11 +50,10 @@ public:
 class RowMenu : public FormTest
 {
 protected:
-    QTreeWidgetItem *row(int index) { return form().fileList()->topLevelItem(index - 1); }
     // Picks the named entry of row's menu, as a click on it does.
     void pick(int index, const char *action)
     {
-        const std::unique_ptr<QMenu> menu = form().RowMenu(row(index));
+        const std::unique_ptr<QMenu> menu = form().rowMenu(index);
         QAction *entry = menu->findChild<QAction *>(QLatin1String(action));
         ASSERT_TRUE(entry) << action;
         ASSERT_TRUE(entry->isEnabled()) << action;
@@ -63,36 +61,40 @@ protected:
     }
     bool enabled(int index, const char *action)
     {
-        const std::unique_ptr<QMenu> menu = form().RowMenu(row(index));
+        const std::unique_ptr<QMenu> menu = form().rowMenu(index);
         QAction *entry = menu->findChild<QAction *>(QLatin1String(action));
         // An entry of a greyed submenu cannot be reached either.
         const auto *holder = entry ? qobject_cast<QWidget *>(entry->parent()) : nullptr;
         return entry && entry->isEnabled() && (!holder || holder->isEnabled());
     }
     bool choiceColumnShows() { return !form().fileList()->isColumnHidden(kChoiceColumn); }
-    QString column(int index) { return row(index)->text(kChoiceColumn); }
+    QString column(int index) { return choiceCell(index).data().toString(); }
+    QModelIndex choiceCell(int index)
+    {
+        return form().fileList()->rowIndex(index - 1).siblingAtColumn(kChoiceColumn);
+    }
 };
 
 TEST_F(RowMenu, ChoicesShowInTheirColumnAndReachTheRun)
 {
-    form().AddRow("/in/duplex.pdf");
-    form().AddRow("/in/plain.pdf");
+    form().addRow("/in/duplex.pdf");
+    form().addRow("/in/plain.pdf");
     EXPECT_FALSE(choiceColumnShows());
-    EXPECT_TRUE(form().RowChoiceOf(2).isEmpty());
+    EXPECT_TRUE(form().rowChoice(2).isEmpty());
 
     pick(1, "PagesOdd");
     EXPECT_TRUE(choiceColumnShows());
     EXPECT_EQ(column(1), "odd");
     pick(1, "AngleMinus90");
     EXPECT_EQ(column(1), "odd \u21ba");
-    EXPECT_EQ(row(1)->toolTip(kChoiceColumn),
+    EXPECT_EQ(choiceCell(1).data(Qt::ToolTipRole).toString(),
               "Pages to rotate: odd\nAngle: 90\u00b0 counterclockwise");
-    EXPECT_EQ(form().RowChoiceOf(1), (RowChoice{"odd", "-90"}));
+    EXPECT_EQ(form().rowChoice(1), (RowChoice{"odd", "-90"}));
     EXPECT_EQ(column(2), "");
-    EXPECT_TRUE(form().RowChoiceOf(2).isEmpty());
+    EXPECT_TRUE(form().rowChoice(2).isEmpty());
     {
         // The menu shows the row's choices as checked entries.
-        const std::unique_ptr<QMenu> menu = form().RowMenu(row(1));
+        const std::unique_ptr<QMenu> menu = form().rowMenu(1);
         EXPECT_TRUE(menu->findChild<QAction *>("PagesOdd")->isChecked());
         EXPECT_TRUE(menu->findChild<QAction *>("AngleMinus90")->isChecked());
         EXPECT_FALSE(menu->findChild<QAction *>("PagesAll")->isChecked());
@@ -101,23 +103,23 @@ TEST_F(RowMenu, ChoicesShowInTheirColumnAndReachTheRun)
     // Back to no choice: the list looks as it did.
     pick(1, "PagesAll");
     pick(1, "AngleAsChosen");
-    EXPECT_TRUE(form().RowChoiceOf(1).isEmpty());
+    EXPECT_TRUE(form().rowChoice(1).isEmpty());
     EXPECT_FALSE(choiceColumnShows());
 }
 
 TEST_F(RowMenu, PagesDialogTakesOnlyAUsableRule)
 {
-    form().AddRow(QDir::toNativeSeparators("/in/report.pdf"));
+    form().addRow(QDir::toNativeSeparators("/in/report.pdf"));
     dialogs.pagesAnswers = {QString(" 1-3, 7,10- "), std::nullopt};
     pick(1, "PagesCustom");
     EXPECT_EQ(dialogs.last().kind, ShownDialog::Kind::PagesToRotate);
     EXPECT_EQ(dialogs.last().text, "report.pdf");
-    EXPECT_EQ(form().RowChoiceOf(1).pages, "1-3,7,10-");
+    EXPECT_EQ(form().rowChoice(1).pages, "1-3,7,10-");
     EXPECT_EQ(column(1), "1-3,7,10-");
     // Cancelled: the choice stays; the dialog was offered the current text.
     pick(1, "PagesCustom");
     EXPECT_EQ(dialogs.last().defaultText, "1-3,7,10-");
-    EXPECT_EQ(form().RowChoiceOf(1).pages, "1-3,7,10-");
+    EXPECT_EQ(form().rowChoice(1).pages, "1-3,7,10-");
 
     // The dialog itself: OK only for a usable text, and why not at once.
     PagesDialog dialog("report.pdf", std::nullopt, "",
@@ -149,15 +151,15 @@ TEST_F(RowMenu, PagesDialogTakesOnlyAUsableRule)
 TEST_F(RowMenu, PagesDialogKnowsTheFilesPagesAndRefusesOthers)
 {
     programFolder = QStringLiteral(ORBIVANE_PROGRAM_DIR);
-    form().AddRow(corpusFile("boxes.pdf")); // 8 pages
-    form().AddRow(corpusFile("20-pages.pdf")); // needs a password: cannot be counted
+    form().addRow(corpusFile("boxes.pdf")); // 8 pages
+    form().addRow(corpusFile("20-pages.pdf")); // needs a password: cannot be counted
     dialogs.pagesAnswers = {QString("2-8"), QString("12")};
     pick(1, "PagesCustom");
     pick(2, "PagesCustom");
     EXPECT_EQ(dialogs.pagesCounts, (std::vector<std::optional<int>>{8, std::nullopt}));
-    EXPECT_EQ(form().RowChoiceOf(1).pages, "2-8");
+    EXPECT_EQ(form().rowChoice(1).pages, "2-8");
     // Uncounted, the file keeps what it had: the tool judges its pages.
-    EXPECT_EQ(form().RowChoiceOf(2).pages, "12");
+    EXPECT_EQ(form().rowChoice(2).pages, "12");
 
     // The dialog as the user sees it: the count, and why a text is refused.
     PagesDialog dialog("boxes.pdf", 8, "",
@@ -187,23 +189,23 @@ TEST_F(RowMenu, PagesDialogKnowsTheFilesPagesAndRefusesOthers)
 
 TEST_F(RowMenu, ChoicesMoveWithTheirRowAndGoWithIt)
 {
-    form().AddRow("/in/a.pdf");
-    form().AddRow("/in/b.pdf");
-    form().AddRow("/in/c.pdf");
+    form().addRow("/in/a.pdf");
+    form().addRow("/in/b.pdf");
+    form().addRow("/in/c.pdf");
     pick(1, "PagesEven");
     pick(3, "Angle180");
 
     // Alt+Down moves the first row below the second: its choice goes along.
-    form().fileList()->setCurrentItem(row(1));
+    form().fileList()->setCurrentRow(0);
     QTest::keyClick(form().fileList(), Qt::Key_Down, Qt::AltModifier);
-    EXPECT_EQ(form().RowText(2), "/in/a.pdf");
-    EXPECT_EQ(form().RowChoiceOf(2).pages, "even");
-    EXPECT_TRUE(form().RowChoiceOf(1).isEmpty());
+    EXPECT_EQ(form().rowText(2), "/in/a.pdf");
+    EXPECT_EQ(form().rowChoice(2).pages, "even");
+    EXPECT_TRUE(form().rowChoice(1).isEmpty());
     EXPECT_EQ(column(2), "even");
     EXPECT_EQ(column(1), "");
 
     pick(2, "RemoveRow");
-    EXPECT_EQ(form().RowCount(), 2);
+    EXPECT_EQ(form().rowCount(), 2);
     EXPECT_TRUE(choiceColumnShows()); // c.pdf still has its angle
     pick(2, "RemoveRow");
     EXPECT_FALSE(choiceColumnShows());
@@ -213,7 +215,7 @@ TEST_F(RowMenu, OpensTheFileOrItsFolderThroughTheDesktop)
 {
     RecordingShell desktop;
     shell = &desktop;
-    form().AddRow("/in/some folder/a b.pdf");
+    form().addRow("/in/some folder/a b.pdf");
     pick(1, "OpenFile");
     pick(1, "ShowInFolder");
     EXPECT_EQ(desktop.calls,
@@ -222,9 +224,9 @@ TEST_F(RowMenu, OpensTheFileOrItsFolderThroughTheDesktop)
 
 TEST_F(RowMenu, OpensFromTheKeyboardOnTheSelectedRow)
 {
-    form().AddRow("/in/a.pdf");
-    form().AddRow("/in/b.pdf");
-    form().fileList()->setCurrentItem(row(2));
+    form().addRow("/in/a.pdf");
+    form().addRow("/in/b.pdf");
+    form().fileList()->setCurrentRow(1);
     form().fileList()->setFocus();
     for (const auto &[key, modifiers] :
          {std::pair{Qt::Key_Menu, Qt::NoModifier}, std::pair{Qt::Key_F10, Qt::ShiftModifier}}) {
@@ -276,8 +278,8 @@ TEST_F(RowMenu, RestoreOriginalAsksFirstAndThenGivesTheFileBack)
     writeBytes(never, original);
     rotateInPlace(rotated);
     const QByteArray afterRotation = readBytes(rotated);
-    form().AddRow(rotated);
-    form().AddRow(never);
+    form().addRow(rotated);
+    form().addRow(never);
 
     EXPECT_FALSE(enabled(2, "RestoreOriginal")); // never rotated by us
     ASSERT_TRUE(enabled(1, "RestoreOriginal"));
@@ -287,15 +289,15 @@ TEST_F(RowMenu, RestoreOriginalAsksFirstAndThenGivesTheFileBack)
     EXPECT_EQ(dialogs.last().icon, MessageIcon::Question);
     EXPECT_TRUE(dialogs.last().text.contains(rotated));
     EXPECT_EQ(readBytes(rotated), afterRotation);
-    EXPECT_FALSE(form().RowShowsRestored(row(1)));
+    EXPECT_FALSE(form().rowShowsRestored(1));
 
     dialogs.messageAnswers = {MessageAnswer::Yes};
     pick(1, "RestoreOriginal");
     EXPECT_EQ(readBytes(rotated), original);
-    EXPECT_TRUE(form().RowShowsRestored(row(1)));
+    EXPECT_TRUE(form().rowShowsRestored(1));
     EXPECT_EQ(column(1), "restored");
     EXPECT_TRUE(choiceColumnShows());
-    EXPECT_EQ(form().MousePointer(), Pointer::Default);
+    EXPECT_EQ(form().mousePointer(), Pointer::Default);
     EXPECT_TRUE(form().startButton()->isEnabled());
     // Nothing more to give back.
     EXPECT_FALSE(enabled(1, "RestoreOriginal"));
@@ -303,12 +305,12 @@ TEST_F(RowMenu, RestoreOriginalAsksFirstAndThenGivesTheFileBack)
 
 TEST_F(RowMenu, NothingChangesRowsWhileTheWindowIsBusy)
 {
-    form().AddRow("/in/a.pdf");
-    form().SetMousePointer(Pointer::Hourglass);
+    form().addRow("/in/a.pdf");
+    form().setMousePointer(Pointer::Hourglass);
     for (const char *action : {"PagesOdd", "Angle90", "RemoveRow", "RestoreOriginal"})
         EXPECT_FALSE(enabled(1, action)) << action;
     EXPECT_TRUE(enabled(1, "OpenFile"));
-    form().SetMousePointer(Pointer::Default);
+    form().setMousePointer(Pointer::Default);
 }
 
 } // namespace

@@ -92,15 +92,15 @@ protected:
             .programFolder = m_program,
             .desktopShell = shell,
         });
-        started->Form_Load();
+        started->startUp();
         return started;
     }
 
     QStringList rows()
     {
         QStringList texts;
-        for (int row = 1; row <= window().RowCount(); ++row)
-            texts << window().RowText(row);
+        for (int row = 1; row <= window().rowCount(); ++row)
+            texts << window().rowText(row);
         return texts;
     }
     void clickLoad() { QTest::mouseClick(window().samplesButton(), Qt::LeftButton); }
@@ -232,8 +232,8 @@ TEST_F(SamplesTest, SkipsRemovedFilesAndPathsAlreadyListedWithTheSameLetters)
     QFile::remove(removed);
     addSample(QStringLiteral("added later.pdf")); // never recorded, never offered
 
-    window().AddRow(copyOf(listed));
-    window().AddRow(userSamples() + kPathSeparator + QStringLiteral("other.pdf")); // another case
+    window().addRow(copyOf(listed));
+    window().addRow(userSamples() + kPathSeparator + QStringLiteral("other.pdf")); // another case
     clickLoad();
 
     QStringList added = rows().mid(2);
@@ -265,7 +265,7 @@ TEST_F(SamplesTest, TheProgramFolderIsNeverWritten)
 TEST_F(SamplesTest, NoRecordAddsNothingButStillAsks)
 {
     clickLoad();
-    EXPECT_EQ(window().RowCount(), 0);
+    EXPECT_EQ(window().rowCount(), 0);
     EXPECT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.last().buttons, MessageButtons::YesNo);
 }
@@ -285,7 +285,7 @@ TEST_F(SamplesTest, ATamperedRecordAddsNothingAndNeverCrashes)
         settings.WriteSetting(SettingKey::SampleRecord, tampered);
         dialogs.shown.clear();
         clickLoad();
-        EXPECT_EQ(window().RowCount(), 0) << tampered.toStdString();
+        EXPECT_EQ(window().rowCount(), 0) << tampered.toStdString();
         ASSERT_EQ(dialogs.shown.size(), 1u);
         EXPECT_EQ(dialogs.last().buttons, MessageButtons::YesNo);
     }
@@ -295,7 +295,7 @@ TEST_F(SamplesTest, ARecordTooLongToUnscrambleIsReportedByTheButton)
 {
     settings.WriteSetting(SettingKey::SampleRecord, QString(40000, u'a'));
     clickLoad();
-    EXPECT_EQ(window().RowCount(), 0);
+    EXPECT_EQ(window().rowCount(), 0);
     ASSERT_EQ(dialogs.shown.size(), 1u); // the error box; the handler then ends
     EXPECT_EQ(dialogs.last().caption, QStringLiteral("Application Error"));
     EXPECT_EQ(dialogs.last().text,
