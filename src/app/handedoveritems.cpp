@@ -37,7 +37,7 @@ void HandedOverItems::addWhenFree()
     // Where the user could not drop (a message open, a folder being walked), the items
     // wait; a run's list takes drops, so it takes them too.
     const bool free = !m_adding && !QApplication::activeModalWidget()
-                      && (!m_form.IsBusy() || m_form.IsRotating());
+                      && (!m_form.isBusy() || m_form.isRotating());
     if (!free) {
         if (!m_waiting.isEmpty())
             m_retry.start();
@@ -45,7 +45,7 @@ void HandedOverItems::addWhenFree()
     }
     m_adding = true;
     while (!m_waiting.isEmpty())
-        m_form.AddItemsAsDropped(m_waiting.takeFirst());
+        m_form.addItemsAsDropped(m_waiting.takeFirst());
     m_adding = false;
 }
 

@@ -25,8 +25,8 @@ protected:
     QStringList rows()
     {
         QStringList texts;
-        for (int i = 1; i <= form().RowCount(); ++i)
-            texts.append(QDir::fromNativeSeparators(form().RowText(i)));
+        for (int i = 1; i <= form().rowCount(); ++i)
+            texts.append(QDir::fromNativeSeparators(form().rowText(i)));
         return texts;
     }
     QTemporaryDir m_files;
@@ -42,13 +42,13 @@ TEST_F(HandedOverTest, ItemsWaitWhileTheWindowCouldNotTakeADropAndKeepTheirOrder
     EXPECT_EQ(rows(), QStringList{a.toLocalFile()}) << "a free window adds at once";
 
     // Busy walking a folder: the items wait, then come in the order they were handed.
-    form().SetMousePointer(Pointer::Hourglass);
+    form().setMousePointer(Pointer::Hourglass);
     handedOver.take({b});
     handedOver.take({c});
     QTest::qWait(500);
-    EXPECT_EQ(form().RowCount(), 1);
+    EXPECT_EQ(form().rowCount(), 1);
     EXPECT_TRUE(handedOver.waiting());
-    form().SetMousePointer(Pointer::Default);
+    form().setMousePointer(Pointer::Default);
     QTest::qWait(500);
     EXPECT_EQ(rows(), (QStringList{a.toLocalFile(), b.toLocalFile(), c.toLocalFile()}));
     EXPECT_FALSE(handedOver.waiting());
@@ -62,7 +62,7 @@ TEST_F(HandedOverTest, AMessageOnScreenHoldsThemUntilItCloses)
     QTimer::singleShot(0, [&] {
         handedOver.take({a});
         QTimer::singleShot(400, [&] {
-            rowsWhileShown = form().RowCount();
+            rowsWhileShown = form().rowCount();
             if (QWidget *box = QApplication::activeModalWidget())
                 box->close();
         });

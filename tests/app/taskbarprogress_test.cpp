@@ -27,7 +27,7 @@ protected:
             QFile::setPermissions(program() + "/java/" + name,
                                   QFile::permissions(kBuiltProgramFolder + "/java/" + name));
         }
-        form().Form_Load();
+        form().startUp();
         form().show();
         QObject::connect(&form(), &Form1::runProgressChanged,
                          [this](const RunProgress &progress) { reported.push_back(progress); });
@@ -40,7 +40,7 @@ protected:
     {
         const QString path = QDir::toNativeSeparators(m_files.filePath(name));
         writeBytes(path, bytes);
-        form().AddRow(path);
+        form().addRow(path);
     }
 
     QTemporaryDir m_files;
@@ -81,7 +81,7 @@ TEST_F(RunProgressTest, StoppingShowsAsPaused)
         addFile(name, pdf);
     QObject::connect(&form(), &Form1::runProgressChanged, [this](const RunProgress &progress) {
         if (progress.running && !progress.stopping)
-            QTimer::singleShot(0, &form(), [this] { form().StopRotating(); });
+            QTimer::singleShot(0, &form(), [this] { form().stopRotating(); });
     });
     form().startButton()->click();
 

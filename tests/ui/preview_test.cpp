@@ -17,7 +17,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTreeWidgetItem>
+#include <QTreeView>
 
 using namespace orbivane;
 using namespace orbivane::testing;
@@ -80,11 +80,11 @@ TEST_F(Preview, SpaceOnARowShowsItsPagesAsTheRunWillLeaveThem)
     restore();
     form().clockwiseOption()->click();
     form().angle90Option()->click();
-    form().AddRow(corpusFile(QStringLiteral("three-files-2,3,4-collate-out.pdf")));
-    form().AddRow(corpusFile(QStringLiteral("inherited-rotate.pdf")));
+    form().addRow(corpusFile(QStringLiteral("three-files-2,3,4-collate-out.pdf")));
+    form().addRow(corpusFile(QStringLiteral("inherited-rotate.pdf")));
     EXPECT_FALSE(window()) << "nothing is made before it is asked for";
 
-    form().fileList()->setCurrentItem(form().fileList()->topLevelItem(0));
+    form().fileList()->setCurrentRow(0);
     form().fileList()->setFocus();
     QTest::keyClick(form().fileList(), Qt::Key_Space);
     ASSERT_TRUE(window());
@@ -95,17 +95,17 @@ TEST_F(Preview, SpaceOnARowShowsItsPagesAsTheRunWillLeaveThem)
     EXPECT_TRUE(status().contains("13 pages")) << status().toStdString();
     const QStringList asked = askedFor();
     ASSERT_EQ(asked.size(), 8);
-    EXPECT_EQ(asked.mid(0, 4), (QStringList{"-f", form().RowText(1), "-r", "all:90"}));
+    EXPECT_EQ(asked.mid(0, 4), (QStringList{"-f", form().rowText(1), "-r", "all:90"}));
     EXPECT_EQ(asked.mid(6), (QStringList{"--dry-run", "rotate"}));
 
     // It follows the window's angle, the selected row and the row's own choice.
     form().angle180Option()->click();
     ASSERT_TRUE(firstPageTurns(180));
-    form().fileList()->setCurrentItem(form().fileList()->topLevelItem(1));
+    form().fileList()->setCurrentRow(1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return pages()->rowCount() == 1; }));
     EXPECT_TRUE(window()->windowTitle().contains("inherited-rotate.pdf"));
     ASSERT_TRUE(firstPageTurns(180));
-    form().SetRowChoice(form().fileList()->topLevelItem(1), {QString(), QStringLiteral("upright")});
+    form().setRowChoice(2, {QString(), QStringLiteral("upright")});
     ASSERT_TRUE(firstPageTurns(0));
     EXPECT_EQ(firstPageMark(), "cannot be judged");
     EXPECT_EQ(askedFor().at(3), "all:upright");
@@ -113,7 +113,7 @@ TEST_F(Preview, SpaceOnARowShowsItsPagesAsTheRunWillLeaveThem)
     // Closed, it asks the tool nothing more.
     window()->close();
     QFile::remove(record());
-    form().fileList()->setCurrentItem(form().fileList()->topLevelItem(0));
+    form().fileList()->setCurrentRow(0);
     form().angle90Option()->click();
     QTest::qWait(300);
     EXPECT_FALSE(QFile::exists(record()));
@@ -124,10 +124,9 @@ TEST_F(Preview, TheRowMenuOffersThePreviewAndAbout)
     restore();
     form().clockwiseOption()->click();
     form().angle90Option()->click();
-    form().AddRow(corpusFile(QStringLiteral("inherited-rotate.pdf")));
-    QTreeWidgetItem *row = form().fileList()->topLevelItem(0);
-    form().fileList()->setCurrentItem(row);
-    const std::unique_ptr<QMenu> menu = form().RowMenu(row);
+    form().addRow(corpusFile(QStringLiteral("inherited-rotate.pdf")));
+    form().fileList()->setCurrentRow(0);
+    const std::unique_ptr<QMenu> menu = form().rowMenu(1);
     QAction *preview = menu->findChild<QAction *>(QStringLiteral("PreviewPages"));
     ASSERT_TRUE(preview);
     preview->trigger();
