@@ -50,10 +50,10 @@ sleep 1
 import -window root "$SHOTS/1-two-rows.png"
 
 # Counterclockwise, 270 degrees, in place: both rows are turned.
-click $OPTION2
-click $OPTION5
-click $OPTION7
-click $START
+click_on "Counterclockwise"
+click_on "270 Degrees"
+click_on "Save results in folder of original file"
+click_on "Start Rotating"
 wait_for_dialog 30 || fail "no final message"
 sleep 0.3
 import -window root "$SHOTS/2-done.png"
