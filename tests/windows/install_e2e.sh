@@ -62,13 +62,13 @@ wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\FileExts
 wine start /unix "$START_MENU/Orbivane.lnk" &
 wait_for_window 60
 sleep 2
-click $SAMPLES
+click_on "Load Sample/Example Files"
 # "Would you like ... open the folder": no.
 wait_for_dialog 20 || fail "no question after loading the samples"
 xdotool key --clearmodifiers alt+n
 sleep 1
 import -window root "$SHOTS/1-samples.png"
-click $START
+click_on "Start Rotating"
 wait_for_dialog 120 || fail "no final message"
 sleep 1
 import -window root "$SHOTS/2-done.png"

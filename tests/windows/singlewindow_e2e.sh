@@ -63,10 +63,10 @@ windows=$(xdotool search --onlyvisible --name '^Orbivane$' | wc -l)
 import -window root "$SHOTS/1-fifteen-rows.png"
 
 # Counterclockwise, 270 degrees, in place: every listed file is turned.
-click $OPTION2
-click $OPTION5
-click $OPTION7
-click $START
+click_on "Counterclockwise"
+click_on "270 Degrees"
+click_on "Save results in folder of original file"
+click_on "Start Rotating"
 wait_for_dialog 180 || fail "no final message"
 sleep 1
 import -window root "$SHOTS/2-done.png"

@@ -48,12 +48,12 @@ sleep 3
 import -window root "$SHOTS/1-listed.png"
 
 # Counterclockwise, 270 degrees, into the typed folder.
-click $OPTION2
-click $OPTION5
-click $TEXT1
+click_on "Counterclockwise"
+click_on "270 Degrees"
+click_on "Output folder"
 xdotool key ctrl+a
 xdotool type --delay 5 "$(winepath -w "$OUT")\\"
-click $START
+click_on "Start Rotating"
 wait_for_dialog 120 || fail "no final message after the first run"
 sleep 1
 import -window root "$SHOTS/2-done-into-folder.png"
@@ -61,8 +61,8 @@ xdotool key Return
 wait_for_no_dialog 10 || fail "the final message did not close"
 
 # Then in place, with the same angle.
-click $OPTION7
-click $START
+click_on "Save results in folder of original file"
+click_on "Start Rotating"
 wait_for_dialog 120 || fail "no final message after the second run"
 sleep 1
 import -window root "$SHOTS/3-done-in-place.png"
