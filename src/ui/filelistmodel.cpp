@@ -52,7 +52,6 @@ QVariant FileListModel::data(const QModelIndex &index, int role) const
             return entry.outcome == RowOutcome::None ? QVariant() : outcomeIcon(entry.outcome);
         // Without an outcome the row shows the list's own tooltip.
         case Qt::ToolTipRole:
-            return entry.outcome == RowOutcome::None ? QVariant() : outcomeText(entry);
         case Qt::AccessibleDescriptionRole:
             return entry.outcome == RowOutcome::None ? QVariant() : outcomeText(entry);
         default: return {};
@@ -129,7 +128,7 @@ std::vector<FileRow> FileListModel::takeRows(int position, int count)
     return taken;
 }
 
-void FileListModel::insertRows(int position, std::vector<FileRow> rows)
+void FileListModel::insertFileRows(int position, std::vector<FileRow> rows)
 {
     if (rows.empty())
         return;
@@ -195,7 +194,7 @@ void FileListModel::forgetOutcomes()
 
 QString FileListModel::choiceText(const FileRow &row)
 {
-    const QString text = ChoiceColumnText(row.choice);
+    QString text = ChoiceColumnText(row.choice);
     if (!row.restored)
         return text;
     return text.isEmpty() ? QStringLiteral("restored") : QStringLiteral("\u21b6 ") + text;
@@ -203,7 +202,7 @@ QString FileListModel::choiceText(const FileRow &row)
 
 QString FileListModel::choiceToolTip(const FileRow &row)
 {
-    const QString tip = ChoiceToolTip(row.choice);
+    QString tip = ChoiceToolTip(row.choice);
     if (!row.restored)
         return tip;
     return QStringLiteral("Restored: the file is as it was before its last rotation")

@@ -54,7 +54,7 @@ public:
     // Changes of the list; each lets go of the last run's outcome marks.
     void appendRow(const QString &path);
     std::vector<FileRow> takeRows(int position, int count);
-    void insertRows(int position, std::vector<FileRow> rows);
+    void insertFileRows(int position, std::vector<FileRow> rows);
     // Two rows exchange their paths, their own choices and their marks.
     void exchangeRows(int a, int b);
     void setChoice(int position, const RowChoice &choice);

@@ -26,7 +26,7 @@ int RemovedRows::putBackLast(FileListModel &list)
     Removal removal = std::move(m_removals.back());
     m_removals.pop_back();
     const int position = std::min(removal.position, list.rowCount());
-    list.insertRows(position, std::move(removal.rows));
+    list.insertFileRows(position, std::move(removal.rows));
     return position;
 }
 

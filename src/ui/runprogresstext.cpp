@@ -61,7 +61,7 @@ QString elidedFolder(const QString &folder, const QFontMetrics &metrics, int wid
     QStringList parts = folder.split(separator, Qt::SkipEmptyParts);
     while (parts.size() > 1) {
         parts.removeFirst();
-        const QString shortened = QString(kEllipsis) + separator + parts.join(separator);
+        QString shortened = QString(kEllipsis) + separator + parts.join(separator);
         if (metrics.horizontalAdvance(shortened) <= width)
             return shortened;
     }

@@ -32,8 +32,8 @@ QString elidedFolder(const QString &folder, const QFontMetrics &metrics, int wid
 class RunProgressText
 {
 public:
-    explicit RunProgressText(QLocale locale = QLocale())
-        : m_locale(std::move(locale))
+    explicit RunProgressText(const QLocale &locale = QLocale())
+        : m_locale(locale)
     {
     }
 
