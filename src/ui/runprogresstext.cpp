@@ -53,11 +53,28 @@ QString timeLeftText(std::chrono::seconds left, const QLocale &locale)
         .arg(locale.toString(minutes / 60), locale.toString(minutes % 60));
 }
 
+namespace {
+
+QChar folderSeparator(const QString &folder)
+{
+    return isSeparator(u'\\') && folder.contains(u'\\') ? u'\\' : u'/';
+}
+
+// The shortest form elidedFolder gives before it cuts into a name: "…/March".
+QString shortestFolder(const QString &folder)
+{
+    const QChar separator = folderSeparator(folder);
+    const QStringList parts = folder.split(separator, Qt::SkipEmptyParts);
+    return parts.size() > 1 ? QString(kEllipsis) + separator + parts.last() : folder;
+}
+
+} // namespace
+
 QString elidedFolder(const QString &folder, const QFontMetrics &metrics, int width)
 {
     if (metrics.horizontalAdvance(folder) <= width)
         return folder;
-    const QChar separator = isSeparator(u'\\') && folder.contains(u'\\') ? u'\\' : u'/';
+    const QChar separator = folderSeparator(folder);
     QStringList parts = folder.split(separator, Qt::SkipEmptyParts);
     while (parts.size() > 1) {
         parts.removeFirst();
@@ -86,8 +103,11 @@ QString RunProgressText::fileStarted(int index, int count, const QString &path,
     if (fullFolder.size() > 1)
         fullFolder.chop(1);
     const int room = std::max(0, width - metrics.horizontalAdvance(lead + inFolder + suffix));
-    // The folder gives way first; the name keeps at least half of the room.
-    const int nameRoom = std::max(room / 2, room - metrics.horizontalAdvance(fullFolder));
+    // The folder gives way first, down to its own last part, then to an ellipsis; the
+    // name only after it, and it keeps at least half of the room.
+    const int folderFloor = std::min(metrics.horizontalAdvance(shortestFolder(fullFolder)),
+                                     metrics.horizontalAdvance(QString(kEllipsis)) * 3);
+    const int nameRoom = std::max(room / 2, room - folderFloor);
     const QString name = metrics.elidedText(path.mid(split), Qt::ElideMiddle, nameRoom);
     const QString folder = elidedFolder(fullFolder, metrics,
                                         room - metrics.horizontalAdvance(name));

@@ -48,9 +48,11 @@ TEST(RunProgressText, TheFolderGivesWayFromItsStartToFit)
     EXPECT_LE(metrics().horizontalAdvance(text), width);
 
     // Far too narrow: the name keeps a share, nothing runs past the width.
-    const QString narrow = progress.fileStarted(1, 2, path, {}, metrics(), 250);
+    const int narrowWidth = metrics().horizontalAdvance("Rotating 1 of 2:  (in )") + 60;
+    const QString narrow = progress.fileStarted(1, 2, path, {}, metrics(), narrowWidth);
     EXPECT_TRUE(narrow.startsWith("Rotating 1 of 2: ")) << narrow.toStdString();
-    EXPECT_LE(metrics().horizontalAdvance(narrow), 250 + metrics().horizontalAdvance(u'\u2026'))
+    EXPECT_LE(metrics().horizontalAdvance(narrow),
+              narrowWidth + metrics().horizontalAdvance(u'\u2026'))
         << narrow.toStdString();
 }
 
