@@ -91,7 +91,7 @@ ScanPage scanPageOf(const QPDFObjectHandle &page, std::size_t number)
 
 // A page that is no dictionary cannot carry a rotation, and a reader that counts it
 // would show it unturned: the file is refused, not half rotated.
-void refuseUnrotatablePages(const std::vector<QPDFObjectHandle> &pages, const std::string &path)
+void refuseUnrotatablePages(std::vector<QPDFObjectHandle> &pages, const std::string &path)
 {
     for (std::size_t i = 0; i < pages.size(); ++i) {
         if (!pages[i].isDictionary())
@@ -113,7 +113,7 @@ std::vector<std::optional<int>> anglesFor(const std::vector<PageRule> &rules, st
 
 // Pages without a judged text layer are judged by how they look; only in a file read
 // without repair, where every reader counts the pages alike.
-void judgeByScans(const InputFile &input, const std::vector<QPDFObjectHandle> &pages,
+void judgeByScans(const InputFile &input, std::vector<QPDFObjectHandle> &pages,
                   const std::vector<std::size_t> &withoutText, const std::vector<int> &shown,
                   std::vector<std::optional<int>> &targets)
 {
@@ -130,7 +130,7 @@ void judgeByScans(const InputFile &input, const std::vector<QPDFObjectHandle> &p
 
 // Every page's new rotation; none for a page left alone.
 std::vector<std::optional<int>> targetRotations(const InputFile &input,
-                                                const std::vector<QPDFObjectHandle> &pages,
+                                                std::vector<QPDFObjectHandle> &pages,
                                                 const std::vector<std::optional<int>> &angles,
                                                 const std::vector<int> &shown, bool recover)
 {
@@ -164,7 +164,7 @@ void noteUprightOutcome(TurnedDocument &doc, const std::vector<std::optional<int
     }
 }
 
-std::set<QPDFObjGen> turnedPageObjects(const std::vector<QPDFObjectHandle> &pages,
+std::set<QPDFObjGen> turnedPageObjects(std::vector<QPDFObjectHandle> &pages,
                                        const std::vector<std::optional<int>> &targets)
 {
     std::set<QPDFObjGen> turned;
