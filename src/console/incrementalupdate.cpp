@@ -411,7 +411,7 @@ std::uint64_t nextObjectNumber(QPDFObjectHandle trailer, int highest)
 
 // Appends a cross-reference table and its trailer; returns where the record goes.
 std::size_t appendXRefTable(std::string &section, const ObjectOffsets &offsets,
-                            std::uint64_t nextObject, QPDFObjectHandle trailer,
+                            std::uint64_t nextObject, const QPDFObjectHandle &trailer,
                             std::uint64_t previous)
 {
     section += "xref\n";
@@ -433,7 +433,7 @@ std::size_t appendXRefTable(std::string &section, const ObjectOffsets &offsets,
 // object number nextObject at xrefOffset; returns where the record goes.
 std::size_t appendXRefStream(std::string &section, const ObjectOffsets &offsets,
                              std::uint64_t nextObject, std::uint64_t xrefOffset,
-                             QPDFObjectHandle trailer, std::uint64_t previous)
+                             const QPDFObjectHandle &trailer, std::uint64_t previous)
 {
     const std::uint64_t self = nextObject;
     int width = 1;
