@@ -89,6 +89,132 @@ ScanPage scanPageOf(const QPDFObjectHandle &page, std::size_t number)
     return scan;
 }
 
+// A page that is no dictionary cannot carry a rotation, and a reader that counts it
+// would show it unturned: the file is refused, not half rotated.
+void refuseUnrotatablePages(std::vector<QPDFObjectHandle> &pages, const std::string &path)
+{
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (!pages[i].isDictionary())
+            throw Failure{
+                path, "page " + std::to_string(i + 1)
+                          + " cannot be rotated (its page object is damaged: not a dictionary)"};
+    }
+}
+
+std::vector<std::optional<int>> anglesFor(const std::vector<PageRule> &rules, std::size_t count,
+                                          const std::string &path)
+{
+    try {
+        return anglesPerPage(rules, count);
+    } catch (const RuleError &e) {
+        throw Failure{path, e.what()};
+    }
+}
+
+// Pages without a judged text layer are judged by how they look; only in a file read
+// without repair, where every reader counts the pages alike.
+void judgeByScans(const InputFile &input, std::vector<QPDFObjectHandle> &pages,
+                  const std::vector<std::size_t> &withoutText, const std::vector<int> &shown,
+                  std::vector<std::optional<int>> &targets)
+{
+    std::vector<ScanPage> scans;
+    scans.reserve(withoutText.size());
+    for (std::size_t i : withoutText)
+        scans.push_back(scanPageOf(pages[i], i + 1));
+    const auto turns = scanUprightTurns(input.fd(), scans);
+    for (std::size_t k = 0; k < withoutText.size(); ++k) {
+        if (turns[k])
+            targets[withoutText[k]] = turnedBy(shown[withoutText[k]], *turns[k]);
+    }
+}
+
+// Every page's new rotation; none for a page left alone.
+std::vector<std::optional<int>> targetRotations(const InputFile &input,
+                                                std::vector<QPDFObjectHandle> &pages,
+                                                const std::vector<std::optional<int>> &angles,
+                                                const std::vector<int> &shown, bool recover)
+{
+    std::vector<std::optional<int>> targets(pages.size());
+    std::vector<std::size_t> withoutText; // upright pages the text could not judge
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (angles[i] == uprightAngle) {
+            targets[i] = readTextDirection(pages[i]).upright;
+            if (!targets[i])
+                withoutText.push_back(i);
+        } else if (angles[i]) {
+            targets[i] = turnedBy(shown[i], *angles[i]);
+        }
+    }
+    if (!withoutText.empty() && !recover)
+        judgeByScans(input, pages, withoutText, shown, targets);
+    return targets;
+}
+
+void noteUprightOutcome(TurnedDocument &doc, const std::vector<std::optional<int>> &angles,
+                        const std::vector<std::optional<int>> &targets,
+                        const std::vector<int> &shown)
+{
+    for (std::size_t i = 0; i < angles.size(); ++i) {
+        if (angles[i] == uprightAngle) {
+            if (!targets[i])
+                doc.uprightUnjudged.push_back(i + 1);
+            else if (*targets[i] != shown[i])
+                ++doc.uprightTurned;
+        }
+    }
+}
+
+std::set<QPDFObjGen> turnedPageObjects(std::vector<QPDFObjectHandle> &pages,
+                                       const std::vector<std::optional<int>> &targets)
+{
+    std::set<QPDFObjGen> turned;
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (targets[i])
+            turned.insert(pages[i].getObjGen());
+    }
+    return turned;
+}
+
+// Mends the /Parent and /Count entries the reading found wrong, where the pages below
+// them are turned.
+void mendPageTree(TurnedDocument &doc, const PageTreeReading &tree,
+                  const std::set<QPDFObjGen> &turned, std::size_t pageCount)
+{
+    for (auto misplaced : tree.misplaced) {
+        // Pages left alone, and the nodes above them, stay exactly as they were.
+        const bool page = !misplaced.node.hasKey("/Kids");
+        if (page ? !turned.count(misplaced.node.getObjGen()) : turned.size() != pageCount)
+            continue;
+        misplaced.node.replaceKey("/Parent", misplaced.parent);
+        doc.changed.push_back(misplaced.node.getObjGen());
+    }
+    if (turned.size() == pageCount) {
+        for (auto miscounted : tree.miscounted) {
+            miscounted.node.replaceKey("/Count", QPDFObjectHandle::newInteger(miscounted.pages));
+            doc.changed.push_back(miscounted.node.getObjGen());
+        }
+    }
+}
+
+// Writes each turned page's /Rotate where it differs, and records every page's target.
+void applyTargets(TurnedDocument &doc, std::vector<QPDFObjectHandle> &pages,
+                  const std::vector<std::optional<int>> &targets, const std::vector<int> &shown)
+{
+    doc.targets.reserve(pages.size());
+    doc.leftAlone.reserve(pages.size());
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        doc.leftAlone.push_back(!targets[i]);
+        doc.targets.push_back(targets[i].value_or(shown[i]));
+        if (!targets[i])
+            continue;
+        QPDFObjectHandle current = pages[i].getKey("/Rotate");
+        if (current.isInteger() && current.getIntValue() == doc.targets[i])
+            continue;
+        pages[i].replaceKey("/Rotate", QPDFObjectHandle::newInteger(doc.targets[i]));
+        doc.changed.push_back(pages[i].getObjGen());
+    }
+}
+
 } // namespace
 
 std::unique_ptr<InputFile> openInput(const std::string &path)
@@ -145,74 +271,15 @@ TurnedDocument turnPages(const InputFile &input, const std::string &path,
         throw Failure{path, "the document has no pages; nothing to rotate"};
 
     readingStep(recover, input, path, [&] {
-        // A page that is no dictionary cannot carry a rotation, and a reader that
-        // counts it would show it unturned: the file is refused, not half rotated.
-        for (std::size_t i = 0; i < pages.size(); ++i) {
-            if (!pages[i].isDictionary())
-                throw Failure{
-                    path,
-                    "page " + std::to_string(i + 1)
-                        + " cannot be rotated (its page object is damaged: not a dictionary)"};
-        }
-        std::vector<std::optional<int>> angles;
-        try {
-            angles = anglesPerPage(rules, pages.size());
-        } catch (const RuleError &e) {
-            throw Failure{path, e.what()};
-        }
+        refuseUnrotatablePages(pages, path);
+        const std::vector<std::optional<int>> angles = anglesFor(rules, pages.size(), path);
         // Every target is worked out before anything changes: a page's rotation must
         // be read before any /Rotate or /Parent in its ancestry does.
         const PageTreeReading tree = readPageTree(*doc.pdf, pages);
-        std::vector<std::optional<int>> targets(pages.size());
-        std::set<QPDFObjGen> turned;
-        std::vector<std::size_t> withoutText; // upright pages the text could not judge
-        for (std::size_t i = 0; i < pages.size(); ++i) {
-            if (angles[i] == uprightAngle) {
-                targets[i] = readTextDirection(pages[i]).upright;
-                if (!targets[i])
-                    withoutText.push_back(i);
-            } else if (angles[i]) {
-                targets[i] = turnedBy(tree.shown[i], *angles[i]);
-            }
-        }
-        // Pages without a judged text layer are judged by how they look; only in a file
-        // read without repair, where every reader counts the pages alike.
-        if (!withoutText.empty() && !recover) {
-            std::vector<ScanPage> scans;
-            scans.reserve(withoutText.size());
-            for (std::size_t i : withoutText)
-                scans.push_back(scanPageOf(pages[i], i + 1));
-            const auto turns = scanUprightTurns(input.fd(), scans);
-            for (std::size_t k = 0; k < withoutText.size(); ++k) {
-                if (turns[k])
-                    targets[withoutText[k]] = turnedBy(tree.shown[withoutText[k]], *turns[k]);
-            }
-        }
-        for (std::size_t i = 0; i < pages.size(); ++i) {
-            if (angles[i] == uprightAngle) {
-                if (!targets[i])
-                    doc.uprightUnjudged.push_back(i + 1);
-                else if (*targets[i] != tree.shown[i])
-                    ++doc.uprightTurned;
-            }
-            if (targets[i])
-                turned.insert(pages[i].getObjGen());
-        }
-        for (auto misplaced : tree.misplaced) {
-            // Pages left alone, and the nodes above them, stay exactly as they were.
-            const bool page = !misplaced.node.hasKey("/Kids");
-            if (page ? !turned.count(misplaced.node.getObjGen()) : turned.size() != pages.size())
-                continue;
-            misplaced.node.replaceKey("/Parent", misplaced.parent);
-            doc.changed.push_back(misplaced.node.getObjGen());
-        }
-        if (turned.size() == pages.size()) {
-            for (auto miscounted : tree.miscounted) {
-                miscounted.node.replaceKey("/Count",
-                                           QPDFObjectHandle::newInteger(miscounted.pages));
-                doc.changed.push_back(miscounted.node.getObjGen());
-            }
-        }
+        const std::vector<std::optional<int>> targets = targetRotations(input, pages, angles,
+                                                                        tree.shown, recover);
+        noteUprightOutcome(doc, angles, targets, tree.shown);
+        mendPageTree(doc, tree, turnedPageObjects(pages, targets), pages.size());
         // Making a rotation explicit that a page already shows is no change.
         doc.changesNothing = doc.changed.empty();
         for (std::size_t i = 0; i < pages.size(); ++i) {
@@ -220,19 +287,7 @@ TurnedDocument turnPages(const InputFile &input, const std::string &path,
                 doc.changesNothing = false;
         }
         doc.shown = tree.shown;
-        doc.targets.reserve(pages.size());
-        doc.leftAlone.reserve(pages.size());
-        for (std::size_t i = 0; i < pages.size(); ++i) {
-            doc.leftAlone.push_back(!targets[i]);
-            doc.targets.push_back(targets[i].value_or(tree.shown[i]));
-            if (!targets[i])
-                continue;
-            QPDFObjectHandle current = pages[i].getKey("/Rotate");
-            if (current.isInteger() && current.getIntValue() == doc.targets[i])
-                continue;
-            pages[i].replaceKey("/Rotate", QPDFObjectHandle::newInteger(doc.targets[i]));
-            doc.changed.push_back(pages[i].getObjGen());
-        }
+        applyTargets(doc, pages, targets, tree.shown);
     });
     return doc;
 }

@@ -346,6 +346,123 @@ std::size_t occurrences(const std::string &text, const std::string &word)
     return count;
 }
 
+// The changed objects, each once and in order; none when one cannot go in an update.
+std::optional<std::vector<QPDFObjGen>> updatableObjects(QPDF &pdf, std::vector<QPDFObjGen> changed)
+{
+    std::sort(changed.begin(), changed.end());
+    changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+    for (const auto &og : changed) {
+        if (og.getObj() <= 0)
+            return std::nullopt;
+        if (pdf.isEncrypted() && holdsString(pdf.getObjectByObjGen(og)))
+            return std::nullopt;
+    }
+    return changed;
+}
+
+using ObjectOffsets = std::vector<std::pair<QPDFObjGen, std::uint64_t>>;
+
+// Writes each changed object into the section, noting where it starts in the file;
+// false as soon as the section cannot pass the size rule.
+bool appendChangedObjects(QPDF &pdf, const std::vector<QPDFObjGen> &changed, std::uint64_t base,
+                          const std::function<bool(std::uint64_t)> &worthIt, std::string &section,
+                          ObjectOffsets &offsets)
+{
+    for (const auto &og : changed) {
+        offsets.emplace_back(og, base + section.size());
+        section += std::to_string(og.getObj()) + " " + std::to_string(og.getGen()) + " obj\n"
+                   + pdf.getObjectByObjGen(og).unparseResolved() + "\nendobj\n";
+        if (!worthIt(section.size()))
+            return false;
+        // Page dictionaries of one file are much alike: once a few are written, their
+        // average tells whether the whole section can pass the size rule, so a file
+        // of thousands of pages does not build half a section in vain.
+        constexpr std::size_t sample = 32;
+        if (offsets.size() == sample && changed.size() > 4 * sample
+            && !worthIt(section.size() / sample * changed.size()))
+            return false;
+    }
+    return true;
+}
+
+// The runs of consecutive object numbers, as [begin, end) into the offsets: one
+// cross-reference subsection each.
+std::vector<std::pair<std::size_t, std::size_t>> consecutiveRuns(const ObjectOffsets &offsets)
+{
+    std::vector<std::pair<std::size_t, std::size_t>> runs;
+    for (std::size_t i = 0; i < offsets.size();) {
+        std::size_t j = i + 1;
+        while (j < offsets.size() && offsets[j].first.getObj() == offsets[j - 1].first.getObj() + 1)
+            ++j;
+        runs.emplace_back(i, j);
+        i = j;
+    }
+    return runs;
+}
+
+// The number the next new object gets: past the trailer's /Size and every object in use.
+std::uint64_t nextObjectNumber(QPDFObjectHandle trailer, int highest)
+{
+    long long trailerSize = trailer.getKey("/Size").isInteger()
+                                ? trailer.getKey("/Size").getIntValue()
+                                : 0;
+    return static_cast<std::uint64_t>(std::max<long long>(trailerSize, highest + 1LL));
+}
+
+// Appends a cross-reference table and its trailer; returns where the record goes.
+std::size_t appendXRefTable(std::string &section, const ObjectOffsets &offsets,
+                            std::uint64_t nextObject, const QPDFObjectHandle &trailer,
+                            std::uint64_t previous)
+{
+    section += "xref\n";
+    for (const auto &[begin, end] : consecutiveRuns(offsets)) {
+        section += std::to_string(offsets[begin].first.getObj()) + " " + std::to_string(end - begin)
+                   + "\n";
+        for (std::size_t i = begin; i < end; ++i)
+            section += padded(offsets[i].second, 10) + " "
+                       + padded(static_cast<std::uint64_t>(offsets[i].first.getGen()), 5)
+                       + " n\r\n";
+    }
+    section += "trailer\n<< /Size " + std::to_string(nextObject) + keptTrailerEntries(trailer);
+    const std::size_t recordAt = section.size();
+    section += " /Prev " + std::to_string(previous) + " >>\n";
+    return recordAt;
+}
+
+// Appends a cross-reference stream, uncompressed: a few bytes per changed page. It is
+// object number nextObject at xrefOffset; returns where the record goes.
+std::size_t appendXRefStream(std::string &section, const ObjectOffsets &offsets,
+                             std::uint64_t nextObject, std::uint64_t xrefOffset,
+                             const QPDFObjectHandle &trailer, std::uint64_t previous)
+{
+    const std::uint64_t self = nextObject;
+    int width = 1;
+    while (width < 8 && (xrefOffset >> (8 * width)) != 0)
+        ++width;
+    std::string index;
+    std::string data;
+    auto entry = [&](std::uint64_t offset, int gen) {
+        data += '\x01';
+        appendBigEndian(data, offset, width);
+        appendBigEndian(data, static_cast<std::uint64_t>(gen), 2);
+    };
+    for (const auto &[begin, end] : consecutiveRuns(offsets)) {
+        index += std::to_string(offsets[begin].first.getObj()) + " " + std::to_string(end - begin)
+                 + " ";
+        for (std::size_t i = begin; i < end; ++i)
+            entry(offsets[i].second, offsets[i].first.getGen());
+    }
+    index += std::to_string(self) + " 1";
+    entry(xrefOffset, 0);
+    section += std::to_string(self) + " 0 obj\n<< /Type /XRef /Size " + std::to_string(self + 1)
+               + " /Index [" + index + "] /W [1 " + std::to_string(width) + " 2]"
+               + keptTrailerEntries(trailer);
+    const std::size_t recordAt = section.size();
+    section += " /Prev " + std::to_string(previous) + " /Length " + std::to_string(data.size())
+               + " >>\nstream\n" + data + "\nendstream\nendobj\n";
+    return recordAt;
+}
+
 } // namespace
 
 std::string sha256Of(const InputFile &input, std::uint64_t length, const std::atomic<bool> *cancel)
@@ -453,16 +570,8 @@ std::optional<std::string> buildIncrementalUpdate(const UpdateRequest &request)
     const auto kind = kindAt(input, *previous);
     if (!kind)
         return std::nullopt;
-    std::vector<QPDFObjGen> changed = request.changed;
-    std::sort(changed.begin(), changed.end());
-    changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
-    for (const auto &og : changed) {
-        if (og.getObj() <= 0)
-            return std::nullopt;
-        if (pdf.isEncrypted() && holdsString(pdf.getObjectByObjGen(og)))
-            return std::nullopt;
-    }
-    if (pdf.anyWarnings())
+    const auto changed = updatableObjects(pdf, request.changed);
+    if (!changed || pdf.anyWarnings())
         return std::nullopt;
 
     // The section starts on a line of its own, even after trailing garbage.
@@ -476,22 +585,8 @@ std::optional<std::string> buildIncrementalUpdate(const UpdateRequest &request)
         return request.ignoreSizeRule
                || updateIsWorthIt(size, sectionSize, *kind == XRefKind::stream);
     };
-    std::vector<std::pair<QPDFObjGen, std::uint64_t>> offsets;
-    for (const auto &og : changed) {
-        offsets.emplace_back(og, base + section.size());
-        section += std::to_string(og.getObj()) + " " + std::to_string(og.getGen()) + " obj\n"
-                   + pdf.getObjectByObjGen(og).unparseResolved() + "\nendobj\n";
-        if (!worthIt(section.size()))
-            return std::nullopt;
-        // Page dictionaries of one file are much alike: once a few are written, their
-        // average tells whether the whole section can pass the size rule, so a file
-        // of thousands of pages does not build half a section in vain.
-        constexpr std::size_t sample = 32;
-        if (offsets.size() == sample && changed.size() > 4 * sample
-            && !worthIt(section.size() / sample * changed.size()))
-            return std::nullopt;
-    }
-    if (pdf.anyWarnings())
+    ObjectOffsets offsets;
+    if (!appendChangedObjects(pdf, *changed, base, worthIt, section, offsets) || pdf.anyWarnings())
         return std::nullopt;
 
     // Checked only now: reading every cross-reference entry costs as much as building
@@ -501,67 +596,18 @@ std::optional<std::string> buildIncrementalUpdate(const UpdateRequest &request)
         return std::nullopt;
 
     QPDFObjectHandle trailer = pdf.getTrailer();
-    long long trailerSize = trailer.getKey("/Size").isInteger()
-                                ? trailer.getKey("/Size").getIntValue()
-                                : 0;
-    const auto nextObject = static_cast<std::uint64_t>(
-        std::max<long long>(trailerSize, *highest + 1LL));
+    const std::uint64_t nextObject = nextObjectNumber(trailer, *highest);
 
     if (request.beforeHash)
         request.beforeHash();
     const UpdateRecord record{size,
                               request.inputHash ? request.inputHash() : sha256Of(input, size)};
     // The record goes in last, once the section it describes is complete.
-    std::size_t recordAt = 0;
     const std::uint64_t xrefOffset = base + section.size();
-    if (*kind == XRefKind::table) {
-        section += "xref\n";
-        for (std::size_t i = 0; i < offsets.size();) {
-            std::size_t j = i + 1;
-            while (j < offsets.size()
-                   && offsets[j].first.getObj() == offsets[j - 1].first.getObj() + 1)
-                ++j;
-            section += std::to_string(offsets[i].first.getObj()) + " " + std::to_string(j - i)
-                       + "\n";
-            for (; i < j; ++i)
-                section += padded(offsets[i].second, 10) + " "
-                           + padded(static_cast<std::uint64_t>(offsets[i].first.getGen()), 5)
-                           + " n\r\n";
-        }
-        section += "trailer\n<< /Size " + std::to_string(nextObject) + keptTrailerEntries(trailer);
-        recordAt = section.size();
-        section += " /Prev " + std::to_string(*previous) + " >>\n";
-    } else {
-        // A cross-reference stream, uncompressed: a few bytes per changed page.
-        const std::uint64_t self = nextObject;
-        int width = 1;
-        while (width < 8 && (xrefOffset >> (8 * width)) != 0)
-            ++width;
-        std::string index;
-        std::string data;
-        auto entry = [&](std::uint64_t offset, int gen) {
-            data += '\x01';
-            appendBigEndian(data, offset, width);
-            appendBigEndian(data, static_cast<std::uint64_t>(gen), 2);
-        };
-        for (std::size_t i = 0; i < offsets.size();) {
-            std::size_t j = i + 1;
-            while (j < offsets.size()
-                   && offsets[j].first.getObj() == offsets[j - 1].first.getObj() + 1)
-                ++j;
-            index += std::to_string(offsets[i].first.getObj()) + " " + std::to_string(j - i) + " ";
-            for (; i < j; ++i)
-                entry(offsets[i].second, offsets[i].first.getGen());
-        }
-        index += std::to_string(self) + " 1";
-        entry(xrefOffset, 0);
-        section += std::to_string(self) + " 0 obj\n<< /Type /XRef /Size " + std::to_string(self + 1)
-                   + " /Index [" + index + "] /W [1 " + std::to_string(width) + " 2]"
-                   + keptTrailerEntries(trailer);
-        recordAt = section.size();
-        section += " /Prev " + std::to_string(*previous) + " /Length " + std::to_string(data.size())
-                   + " >>\nstream\n" + data + "\nendstream\nendobj\n";
-    }
+    const std::size_t recordAt =
+        *kind == XRefKind::table
+            ? appendXRefTable(section, offsets, nextObject, trailer, *previous)
+            : appendXRefStream(section, offsets, nextObject, xrefOffset, trailer, *previous);
     section += "startxref\n" + std::to_string(xrefOffset) + "\n%%EOF\n";
     if (request.earlierRecord)
         section.insert(recordAt, recordEntry(record));

@@ -46,6 +46,58 @@ int effectiveRotation(QPDFObjectHandle page)
     return 0;
 }
 
+namespace {
+
+// An intermediate node of the page tree, in the order the walk met it, with the pages
+// below it.
+struct WalkedNode
+{
+    QPDFObjectHandle node;
+    long parent; // index of the node whose /Kids lead here, -1 for the root
+    long long pages = 0;
+};
+
+using InheritedByPage = std::map<QPDFObjGen, std::optional<int>>;
+
+// Children were walked after their parents: adding up from the end gives every node the
+// pages below it, which is what /Count must say. Notes the nodes whose /Count does not.
+void noteMiscountedNodes(std::vector<WalkedNode> &walked, PageTreeReading &reading)
+{
+    for (auto node = walked.rbegin(); node != walked.rend(); ++node) {
+        if (node->parent >= 0)
+            walked[static_cast<std::size_t>(node->parent)].pages += node->pages;
+    }
+    for (auto &node : walked) {
+        QPDFObjectHandle count = node.node.getKey("/Count");
+        if (!count.isInteger() || count.getIntValue() != node.pages)
+            reading.miscounted.push_back({node.node, node.pages});
+    }
+}
+
+// Every page's rotation: its own, else the one inherited along the walk, else the one
+// its /Parent chain gives a page the walk did not reach.
+std::vector<int> shownRotations(const std::vector<QPDFObjectHandle> &pages,
+                                const InheritedByPage &inheritedByPage)
+{
+    std::vector<int> shown;
+    shown.reserve(pages.size());
+    for (const auto &page : pages) {
+        if (const auto own = ownRotation(page)) {
+            shown.push_back(*own);
+            continue;
+        }
+        const auto found = page.isIndirect() ? inheritedByPage.find(page.getObjGen())
+                                             : inheritedByPage.end();
+        if (found == inheritedByPage.end())
+            shown.push_back(effectiveRotation(page));
+        else
+            shown.push_back(found->second.value_or(0));
+    }
+    return shown;
+}
+
+} // namespace
+
 PageTreeReading readPageTree(QPDF &pdf, const std::vector<QPDFObjectHandle> &pages)
 {
     // The walk mirrors QPDF::getAllPages: a node with /Kids is an intermediate node,
@@ -56,15 +108,8 @@ PageTreeReading readPageTree(QPDF &pdf, const std::vector<QPDFObjectHandle> &pag
         std::optional<int> inherited;
         long parent = -1; // index in `walked` of the node whose /Kids lead here
     };
-    // Intermediate nodes in the order they were walked, with the pages below them.
-    struct Walked
-    {
-        QPDFObjectHandle node;
-        long parent;
-        long long pages = 0;
-    };
-    std::vector<Walked> walked;
-    std::map<QPDFObjGen, std::optional<int>> inheritedByPage;
+    std::vector<WalkedNode> walked;
+    InheritedByPage inheritedByPage;
     PageTreeReading reading;
     std::set<QPDFObjGen> visited;
     std::vector<Visit> stack;
@@ -103,31 +148,8 @@ PageTreeReading readPageTree(QPDF &pdf, const std::vector<QPDFObjectHandle> &pag
         }
     }
 
-    // Children were walked after their parents: adding up from the end gives every
-    // node the pages below it, which is what /Count must say.
-    for (auto node = walked.rbegin(); node != walked.rend(); ++node) {
-        if (node->parent >= 0)
-            walked[static_cast<std::size_t>(node->parent)].pages += node->pages;
-    }
-    for (auto &node : walked) {
-        QPDFObjectHandle count = node.node.getKey("/Count");
-        if (!count.isInteger() || count.getIntValue() != node.pages)
-            reading.miscounted.push_back({node.node, node.pages});
-    }
-
-    reading.shown.reserve(pages.size());
-    for (const auto &page : pages) {
-        if (const auto own = ownRotation(page)) {
-            reading.shown.push_back(*own);
-            continue;
-        }
-        const auto found = page.isIndirect() ? inheritedByPage.find(page.getObjGen())
-                                             : inheritedByPage.end();
-        if (found == inheritedByPage.end())
-            reading.shown.push_back(effectiveRotation(page));
-        else
-            reading.shown.push_back(found->second.value_or(0));
-    }
+    noteMiscountedNodes(walked, reading);
+    reading.shown = shownRotations(pages, inheritedByPage);
     return reading;
 }
 

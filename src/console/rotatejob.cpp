@@ -183,6 +183,22 @@ bool resultLineOnStderrWanted()
     return wanted != nullptr && std::string(wanted) == resultLineOnStderr;
 }
 
+// A read that found nothing to change, without damage: the file may stay as it is.
+bool changesNothing(const std::optional<TurnedDocument> &read)
+{
+    return read && read->changesNothing && !read->pdf->anyWarnings();
+}
+
+// The one-line warning for a damaged file that was recovered and rotated.
+std::string recoveredMessage(const std::string &path, const std::vector<QPDFExc> &warnings)
+{
+    return "warning: " + oneLine(path) + ": damaged file recovered and rotated ("
+           + std::to_string(warnings.size()) + (warnings.size() == 1 ? " warning" : " warnings")
+           + (warnings.empty() ? std::string()
+                               : "; first: " + oneLine(warnings.front().getMessageDetail()))
+           + ")";
+}
+
 } // namespace
 
 std::string failureMessage(std::exception_ptr error, const std::string &path,
@@ -307,6 +323,106 @@ RotateResult RotateJob::keepUnchanged(std::optional<TurnedDocument> &doc, const 
     return result;
 }
 
+// What writing the output came to so far.
+struct RotateJob::WriteAttempt
+{
+    // The document read last, the one written. The update path reads strictly: it
+    // must refuse a damaged file rather than append to a silently repaired picture of it.
+    std::optional<TurnedDocument> doc;
+    std::string problem; // why the last output written failed its check
+    std::vector<QPDFExc> warnings; // drawn by the document the rewrite wrote
+    // What the upright rules did in the document read last, the one written.
+    UprightOutcome upright;
+    std::size_t turned = 0;
+    bool updateTried = false;
+    WriteMethod written = WriteMethod::automatic; // incremental or fullRewrite once written
+
+    void noteRead()
+    {
+        if (doc) {
+            upright.turned = doc->uprightTurned;
+            upright.unjudged = doc->uprightUnjudged;
+            turned = pagesTurned(*doc);
+        }
+    }
+};
+
+std::optional<RotateResult> RotateJob::tryUpdate(WriteAttempt &attempt, const InputFile &input,
+                                                 AtomicOutput &output, bool inPlace)
+{
+    // The update records the input's SHA-256 (for restoring it); on the other
+    // core it costs nothing while the input is parsed.
+    std::atomic<bool> hashNotNeeded{false};
+    std::future<std::string> hashing = std::async(
+        std::launch::async, [&] { return sha256Of(input, input.size(), &hashNotNeeded); });
+    struct StopsHashing
+    {
+        std::atomic<bool> &flag;
+        std::future<std::string> &hashing;
+        ~StopsHashing()
+        {
+            flag = true;
+            if (hashing.valid())
+                hashing.wait();
+        }
+    } stopsHashing{hashNotNeeded, hashing};
+    auto &doc = attempt.doc;
+    doc = turnPagesStrictly(input, m_options.input, m_rules);
+    attempt.noteRead();
+    if (changesNothing(doc))
+        return keepUnchanged(doc, input, output, inPlace);
+    if (doc && doc->clean()) {
+        attempt.updateTried = true;
+        if (appendsUpdate(doc, input, output, m_options.method == WriteMethod::incremental,
+                          attempt.problem, m_documents, [&] { return hashing.get(); }))
+            attempt.written = WriteMethod::incremental;
+    }
+    return std::nullopt;
+}
+
+std::optional<RotateResult> RotateJob::rewriteOrUpdate(WriteAttempt &attempt,
+                                                       const InputFile &input, AtomicOutput &output,
+                                                       bool inPlace)
+{
+    const std::string &path = m_options.input;
+    auto &doc = attempt.doc;
+    // A clean strict read is the document a recovering read would give, so it is
+    // written as it stands (parsing a page-heavy file twice would cost more than
+    // the update saves). Anything else starts over with recovery on: a document
+    // read strictly and then repaired halfway is not the one repaired from the start.
+    if (!(doc && doc->clean() && rewrites(*doc->pdf, output, false, input, path))) {
+        doc.reset();
+        doc = turnPages(input, path, m_rules, true);
+        attempt.noteRead();
+        if (changesNothing(doc))
+            return keepUnchanged(doc, input, output, inPlace);
+        rewrites(*doc->pdf, output, true, input, path);
+    }
+    const bool clean = doc->clean();
+    const bool recovered = doc->recovered;
+    attempt.warnings = doc->pdf->getWarnings();
+    const std::vector<int> targets = std::move(doc->targets);
+    const std::vector<bool> leftAlone = std::move(doc->leftAlone);
+    // The written document is done with; freeing it before the read-back keeps
+    // the peak memory at one parsed document. Should the check need the input
+    // again, it is read again the same way.
+    doc.reset();
+    attempt.problem = problemWith(output, targets, {nullptr, leftAlone, {}, recovered}, input,
+                                  m_documents);
+    if (attempt.problem.empty()) {
+        attempt.written = WriteMethod::fullRewrite;
+    } else if (!attempt.updateTried && clean && m_options.method == WriteMethod::automatic) {
+        // The rewrite failed its check; the update has not been tried yet (the
+        // size rule preferred the rewrite) and the file allows one.
+        doc = turnPagesStrictly(input, path, m_rules);
+        attempt.noteRead();
+        if (doc && doc->clean()
+            && appendsUpdate(doc, input, output, true, attempt.problem, m_documents))
+            attempt.written = WriteMethod::incremental;
+    }
+    return std::nullopt;
+}
+
 RotateResult RotateJob::run()
 {
     if (m_options.dryRun)
@@ -326,111 +442,32 @@ RotateResult RotateJob::run()
         const bool ownName = m_options.outputName.empty()
                              || m_options.outputName == outputPathFor("", path).substr(1);
         const bool inPlace = output.guardSource(input, ownName ? folderOfInput(path) : "");
-        // A read that found nothing to change, without damage: the file may stay as it is.
-        const auto changesNothing = [](const std::optional<TurnedDocument> &read) {
-            return read && read->changesNothing && !read->pdf->anyWarnings();
-        };
 
-        // The update path reads strictly: it must refuse a damaged file rather than
-        // append to a silently repaired picture of it.
-        std::optional<TurnedDocument> doc;
-        std::string problem; // why the last output written failed its check
-        std::vector<QPDFExc> warnings; // drawn by the document the rewrite wrote
-        // What the upright rules did in the document read last, the one written.
-        UprightOutcome upright;
-        std::size_t turned = 0;
-        const auto noteUpright = [&](const std::optional<TurnedDocument> &read) {
-            if (read) {
-                upright.turned = read->uprightTurned;
-                upright.unjudged = read->uprightUnjudged;
-                turned = pagesTurned(*read);
-            }
-        };
-        bool updateTried = false;
+        WriteAttempt attempt;
         if (m_options.method != WriteMethod::fullRewrite) {
-            // The update records the input's SHA-256 (for restoring it); on the other
-            // core it costs nothing while the input is parsed.
-            std::atomic<bool> hashNotNeeded{false};
-            std::future<std::string> hashing = std::async(
-                std::launch::async, [&] { return sha256Of(input, input.size(), &hashNotNeeded); });
-            struct StopsHashing
-            {
-                std::atomic<bool> &flag;
-                std::future<std::string> &hashing;
-                ~StopsHashing()
-                {
-                    flag = true;
-                    if (hashing.valid())
-                        hashing.wait();
-                }
-            } stopsHashing{hashNotNeeded, hashing};
-            doc = turnPagesStrictly(input, path, m_rules);
-            noteUpright(doc);
-            if (changesNothing(doc))
-                return keepUnchanged(doc, input, output, inPlace);
-            if (doc && doc->clean()) {
-                updateTried = true;
-                if (appendsUpdate(doc, input, output, m_options.method == WriteMethod::incremental,
-                                  problem, m_documents, [&] { return hashing.get(); }))
-                    result.written = WriteMethod::incremental;
-            }
+            if (auto kept = tryUpdate(attempt, input, output, inPlace))
+                return std::move(*kept);
         }
-        if (result.written != WriteMethod::incremental) {
-            // A clean strict read is the document a recovering read would give, so it is
-            // written as it stands (parsing a page-heavy file twice would cost more than
-            // the update saves). Anything else starts over with recovery on: a document
-            // read strictly and then repaired halfway is not the one repaired from the start.
-            if (!(doc && doc->clean() && rewrites(*doc->pdf, output, false, input, path))) {
-                doc.reset();
-                doc = turnPages(input, path, m_rules, true);
-                noteUpright(doc);
-                if (changesNothing(doc))
-                    return keepUnchanged(doc, input, output, inPlace);
-                rewrites(*doc->pdf, output, true, input, path);
-            }
-            const bool clean = doc->clean();
-            const bool recovered = doc->recovered;
-            warnings = doc->pdf->getWarnings();
-            const std::vector<int> targets = std::move(doc->targets);
-            const std::vector<bool> leftAlone = std::move(doc->leftAlone);
-            // The written document is done with; freeing it before the read-back keeps
-            // the peak memory at one parsed document. Should the check need the input
-            // again, it is read again the same way.
-            doc.reset();
-            problem = problemWith(output, targets, {nullptr, leftAlone, {}, recovered}, input,
-                                  m_documents);
-            if (problem.empty()) {
-                result.written = WriteMethod::fullRewrite;
-            } else if (!updateTried && clean && m_options.method == WriteMethod::automatic) {
-                // The rewrite failed its check; the update has not been tried yet (the
-                // size rule preferred the rewrite) and the file allows one.
-                doc = turnPagesStrictly(input, path, m_rules);
-                noteUpright(doc);
-                if (doc && doc->clean()
-                    && appendsUpdate(doc, input, output, true, problem, m_documents))
-                    result.written = WriteMethod::incremental;
-            }
+        if (attempt.written != WriteMethod::incremental) {
+            if (auto kept = rewriteOrUpdate(attempt, input, output, inPlace))
+                return std::move(*kept);
         }
-        if (result.written == WriteMethod::automatic)
-            throw Failure{path, "not rotated: the rotated file failed its check (" + problem + ")"};
+        if (attempt.written == WriteMethod::automatic)
+            throw Failure{path, "not rotated: the rotated file failed its check (" + attempt.problem
+                                    + ")"};
+        result.written = attempt.written;
 
-        const bool warned = result.written == WriteMethod::fullRewrite && !warnings.empty();
+        const bool warned = result.written == WriteMethod::fullRewrite && !attempt.warnings.empty();
 
         replaceTarget(output, input);
 
         if (warned) {
             result.code = ExitCode::rotatedWithWarnings;
-            result.message = "warning: " + oneLine(path) + ": damaged file recovered and rotated ("
-                             + std::to_string(warnings.size())
-                             + (warnings.size() == 1 ? " warning" : " warnings")
-                             + (warnings.empty()
-                                    ? std::string()
-                                    : "; first: " + oneLine(warnings.front().getMessageDetail()))
-                             + ")";
+            result.message = recoveredMessage(path, attempt.warnings);
         } else {
             result.code = ExitCode::rotated;
         }
-        fillReports(result, upright, turned, output.targetPath(), false);
+        fillReports(result, attempt.upright, attempt.turned, output.targetPath(), false);
         return result;
     } catch (...) {
         result.message = failureMessage(std::current_exception(), path, subject);

@@ -87,6 +87,15 @@ private:
     // whose rotation changed.
     void fillReports(RotateResult &result, UprightOutcome upright, std::size_t turned,
                      const std::string &outputPath, bool unchanged) const;
+    struct WriteAttempt;
+    // The update, for every method but a full rewrite; the result when the file is
+    // kept unchanged.
+    std::optional<RotateResult> tryUpdate(WriteAttempt &attempt, const InputFile &input,
+                                          AtomicOutput &output, bool inPlace);
+    // The rewrite, and the update after a rewrite that failed its check; the result
+    // when the file is kept unchanged.
+    std::optional<RotateResult> rewriteOrUpdate(WriteAttempt &attempt, const InputFile &input,
+                                                AtomicOutput &output, bool inPlace);
     bool hasUprightRule() const;
     // --dry-run: reads and turns the document in memory only, for the result line.
     RotateResult dryRun();

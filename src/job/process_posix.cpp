@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -116,6 +117,53 @@ public:
     posix_spawnattr_t attributes;
 };
 
+// The program and its arguments, each a string the child's argv can hold; nullopt
+// when one has a NUL in it.
+std::optional<std::vector<QByteArray>> argumentsOf(const ProcessStart &request)
+{
+    std::vector<QByteArray> storage;
+    storage.reserve(size_t(request.arguments.size()) + 1);
+    storage.push_back(request.program);
+    for (const QByteArray &argument : request.arguments) {
+        if (argument.contains('\0'))
+            return std::nullopt;
+        storage.push_back(argument);
+    }
+    return storage;
+}
+
+// Input never comes from our terminal; a hidden program writes nowhere but to its
+// error output file, when one could be opened.
+void redirectStandardStreams(SpawnSetup &setup, bool hidden, int errorOutput)
+{
+    ::posix_spawn_file_actions_addopen(&setup.actions, 0, "/dev/null", O_RDONLY, 0);
+    if (hidden) {
+        ::posix_spawn_file_actions_addopen(&setup.actions, 1, "/dev/null", O_WRONLY, 0);
+        if (errorOutput >= 0)
+            ::posix_spawn_file_actions_adddup2(&setup.actions, errorOutput, 2);
+        else
+            ::posix_spawn_file_actions_addopen(&setup.actions, 2, "/dev/null", O_WRONLY, 0);
+    }
+}
+
+// The child starts with a clean signal state, whatever this program blocks or ignores,
+// in its own process group, so that terminate() reaches whatever it starts too.
+void startInCleanState(SpawnSetup &setup)
+{
+    sigset_t none;
+    sigemptyset(&none);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    for (int signal :
+         {SIGPIPE, SIGXFSZ, SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGCHLD, SIGALRM, SIGUSR1, SIGUSR2})
+        sigaddset(&defaults, signal);
+    ::posix_spawnattr_setsigmask(&setup.attributes, &none);
+    ::posix_spawnattr_setsigdefault(&setup.attributes, &defaults);
+    ::posix_spawnattr_setpgroup(&setup.attributes, 0);
+    ::posix_spawnattr_setflags(&setup.attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF
+                                                      | POSIX_SPAWN_SETPGROUP);
+}
+
 } // namespace
 
 struct ProcessStarter
@@ -133,25 +181,18 @@ struct ProcessStarter
             return outcome;
         }
 
-        std::vector<QByteArray> storage;
-        storage.reserve(size_t(request.arguments.size()) + 1);
-        storage.push_back(request.program);
-        for (const QByteArray &argument : request.arguments) {
-            if (argument.contains('\0')) {
-                outcome.shellCode = ShellCode::BadFormat;
-                return outcome;
-            }
-            storage.push_back(argument);
+        std::optional<std::vector<QByteArray>> storage = argumentsOf(request);
+        if (!storage) {
+            outcome.shellCode = ShellCode::BadFormat;
+            return outcome;
         }
         std::vector<char *> argv;
-        argv.reserve(storage.size() + 1);
-        for (QByteArray &argument : storage)
+        argv.reserve(storage->size() + 1);
+        for (QByteArray &argument : *storage)
             argv.push_back(argument.data());
         argv.push_back(nullptr);
 
         SpawnSetup setup;
-        // Input never comes from our terminal; a hidden program writes nowhere.
-        ::posix_spawn_file_actions_addopen(&setup.actions, 0, "/dev/null", O_RDONLY, 0);
         // Opened here rather than by the spawn, so a file that cannot be opened only
         // costs the messages, never the start. Closed again once the child has its copy.
         int errorOutput = -1;
@@ -163,31 +204,12 @@ struct ProcessStarter
             if (errorOutput >= 0)
                 ::close(errorOutput);
         });
-        if (request.hidden) {
-            ::posix_spawn_file_actions_addopen(&setup.actions, 1, "/dev/null", O_WRONLY, 0);
-            if (errorOutput >= 0)
-                ::posix_spawn_file_actions_adddup2(&setup.actions, errorOutput, 2);
-            else
-                ::posix_spawn_file_actions_addopen(&setup.actions, 2, "/dev/null", O_WRONLY, 0);
-        }
+        redirectStandardStreams(setup, request.hidden, errorOutput);
         ::posix_spawn_file_actions_addclosefrom_np(&setup.actions, 3);
         if (!workingFolder.isEmpty())
             ::posix_spawn_file_actions_addchdir_np(&setup.actions, workingFolder.constData());
 
-        // The child starts with a clean signal state, whatever this program blocks or ignores.
-        sigset_t none;
-        sigemptyset(&none);
-        sigset_t defaults;
-        sigemptyset(&defaults);
-        for (int signal : {SIGPIPE, SIGXFSZ, SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGCHLD, SIGALRM,
-                           SIGUSR1, SIGUSR2})
-            sigaddset(&defaults, signal);
-        ::posix_spawnattr_setsigmask(&setup.attributes, &none);
-        ::posix_spawnattr_setsigdefault(&setup.attributes, &defaults);
-        // Its own process group, so that terminate() reaches whatever it starts too.
-        ::posix_spawnattr_setpgroup(&setup.attributes, 0);
-        ::posix_spawnattr_setflags(&setup.attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF
-                                                          | POSIX_SPAWN_SETPGROUP);
+        startInCleanState(setup);
 
         pid_t pid = -1;
         const bool searchPath = !request.program.contains('/');

@@ -116,62 +116,9 @@ Form1::~Form1()
 
 void Form1::buildControls()
 {
-    m_helpButton = place(pushButton(this, QStringLiteral("Help")), "PushButton16", 12, 120, 120,
-                         7800, 405);
-
-    m_fileList = place(new FileListView(this), "ListView1", 0, 120, 630, 7800, 2535);
-    m_fileList->setFont(windowFont());
-    m_fileList->header()->setFont(windowFont());
-    m_fileList->setToolTip(QString::fromUtf16(kListToolTip));
-
-    m_addFilesButton = place(pushButton(this, QStringLiteral("Add PDF File(s)")), "PushButton1", 9,
-                             120, 3250, 3840, 405);
-    m_addAllButton = place(pushButton(this, QStringLiteral("Add All PDF File(s) In Folder")),
-                           "PushButton4", 10, 4080, 3250, 3840, 405);
-    m_clearButton = place(pushButton(this, QStringLiteral("Clear List")), "PushButton5", 14, 120,
-                          3760, 3840, 405);
-    m_samplesButton = place(pushButton(this, QStringLiteral("Load Sample/Example Files")),
-                            "PushButton3", 13, 4080, 3760, 3840, 405);
-
-    m_angleFrame = place(new FrameBox(QStringLiteral("Rotation Degrees"), this), "Frame3", 4, 120,
-                         4215, 3840, 1455);
-    m_angle90Option = place(new QRadioButton(QStringLiteral("90 Degrees"), m_angleFrame), "Option4",
-                            6, 240, 300, 1335, 255);
-    m_angle180Option = place(new QRadioButton(QStringLiteral("180 Degrees"), m_angleFrame),
-                             "Option3", 5, 240, 650, 1695, 255);
-    m_angle270Option = place(new QRadioButton(QStringLiteral("270 Degrees"), m_angleFrame),
-                             "Option5", 7, 240, 1000, 1455, 255);
-
-    m_directionFrame = place(new FrameBox(QStringLiteral("Direction"), this), "Frame2", 1, 4080,
-                             4215, 3840, 1455);
-    m_clockwiseOption = place(new QRadioButton(QStringLiteral("Clockwise"), m_directionFrame),
-                              "Option1", 2, 240, 300, 1335, 255);
-    m_counterClockwiseOption = place(
-        new QRadioButton(QStringLiteral("Counterclockwise"), m_directionFrame), "Option2", 3, 240,
-        650, 1965, 255);
-    // In the frame's free row; its tab index follows the layout's, and SetTabOrder
-    // puts it beside the other direction options.
-    m_uprightOption = place(
-        new QRadioButton(QString::fromUtf16(kUprightOptionText), m_directionFrame), "Option8",
-        kUprightOptionTabIndex, 240, 1000, 2655, 255);
-
-    m_destinationFrame = place(new FrameBox(QStringLiteral("Save Option"), this), "Frame5", 15, 120,
-                               5730, 7800, 1815);
-    m_saveToFolderOption = place(
-        new QRadioButton(QStringLiteral("Save results to this folder:"), m_destinationFrame),
-        "Option6", 16, 240, 300, 3615, 255);
-    m_folderFrame = place(new FrameBox(QString(), m_destinationFrame), "Frame1", 18, 480, 510, 6840,
-                          810);
-    m_folderBox = place(new QLineEdit(m_folderFrame), "Text1", 19, 240, 300, 5670, 345);
-    // The folder box holds whatever the store held; QLineEdit's default limit of
-    // 32767 characters would silently cut a long text and store the cut one back.
-    m_folderBox->setMaxLength(std::numeric_limits<int>::max());
-    m_pickFolderButton = place(pushButton(m_folderFrame, QStringLiteral("...")), "PushButton7", 20,
-                               6000, 300, 600, 345);
-    m_saveBesideOriginalOption = place(
-        new QRadioButton(QStringLiteral("Save results in folder of original file"),
-                         m_destinationFrame),
-        "Option7", 17, 240, 1410, 3615, 255);
+    buildListControls();
+    buildRotationFrames();
+    buildDestinationFrame();
 
     m_startButton = place(pushButton(this, QString::fromUtf16(kStartRotatingText)), "PushButton2",
                           11, 120, 7670, 7800, 405);
@@ -194,6 +141,73 @@ void Form1::buildControls()
     // Selected before their handlers are wired: the options value starts out agreeing.
     m_options.direction = TurnDirection::Clockwise;
     m_options.place = ResultPlace::ChosenFolder;
+}
+
+// The help button, the file list and the buttons below it.
+void Form1::buildListControls()
+{
+    m_helpButton = place(pushButton(this, QStringLiteral("Help")), "PushButton16", 12, 120, 120,
+                         7800, 405);
+
+    m_fileList = place(new FileListView(this), "ListView1", 0, 120, 630, 7800, 2535);
+    m_fileList->setFont(windowFont());
+    m_fileList->header()->setFont(windowFont());
+    m_fileList->setToolTip(QString::fromUtf16(kListToolTip));
+
+    m_addFilesButton = place(pushButton(this, QStringLiteral("Add PDF File(s)")), "PushButton1", 9,
+                             120, 3250, 3840, 405);
+    m_addAllButton = place(pushButton(this, QStringLiteral("Add All PDF File(s) In Folder")),
+                           "PushButton4", 10, 4080, 3250, 3840, 405);
+    m_clearButton = place(pushButton(this, QStringLiteral("Clear List")), "PushButton5", 14, 120,
+                          3760, 3840, 405);
+    m_samplesButton = place(pushButton(this, QStringLiteral("Load Sample/Example Files")),
+                            "PushButton3", 13, 4080, 3760, 3840, 405);
+}
+
+void Form1::buildRotationFrames()
+{
+    m_angleFrame = place(new FrameBox(QStringLiteral("Rotation Degrees"), this), "Frame3", 4, 120,
+                         4215, 3840, 1455);
+    m_angle90Option = place(new QRadioButton(QStringLiteral("90 Degrees"), m_angleFrame), "Option4",
+                            6, 240, 300, 1335, 255);
+    m_angle180Option = place(new QRadioButton(QStringLiteral("180 Degrees"), m_angleFrame),
+                             "Option3", 5, 240, 650, 1695, 255);
+    m_angle270Option = place(new QRadioButton(QStringLiteral("270 Degrees"), m_angleFrame),
+                             "Option5", 7, 240, 1000, 1455, 255);
+
+    m_directionFrame = place(new FrameBox(QStringLiteral("Direction"), this), "Frame2", 1, 4080,
+                             4215, 3840, 1455);
+    m_clockwiseOption = place(new QRadioButton(QStringLiteral("Clockwise"), m_directionFrame),
+                              "Option1", 2, 240, 300, 1335, 255);
+    m_counterClockwiseOption = place(
+        new QRadioButton(QStringLiteral("Counterclockwise"), m_directionFrame), "Option2", 3, 240,
+        650, 1965, 255);
+    // In the frame's free row; its tab index follows the layout's, and SetTabOrder
+    // puts it beside the other direction options.
+    m_uprightOption = place(
+        new QRadioButton(QString::fromUtf16(kUprightOptionText), m_directionFrame), "Option8",
+        kUprightOptionTabIndex, 240, 1000, 2655, 255);
+}
+
+void Form1::buildDestinationFrame()
+{
+    m_destinationFrame = place(new FrameBox(QStringLiteral("Save Option"), this), "Frame5", 15, 120,
+                               5730, 7800, 1815);
+    m_saveToFolderOption = place(
+        new QRadioButton(QStringLiteral("Save results to this folder:"), m_destinationFrame),
+        "Option6", 16, 240, 300, 3615, 255);
+    m_folderFrame = place(new FrameBox(QString(), m_destinationFrame), "Frame1", 18, 480, 510, 6840,
+                          810);
+    m_folderBox = place(new QLineEdit(m_folderFrame), "Text1", 19, 240, 300, 5670, 345);
+    // The folder box holds whatever the store held; QLineEdit's default limit of
+    // 32767 characters would silently cut a long text and store the cut one back.
+    m_folderBox->setMaxLength(std::numeric_limits<int>::max());
+    m_pickFolderButton = place(pushButton(m_folderFrame, QStringLiteral("...")), "PushButton7", 20,
+                               6000, 300, 600, 345);
+    m_saveBesideOriginalOption = place(
+        new QRadioButton(QStringLiteral("Save results in folder of original file"),
+                         m_destinationFrame),
+        "Option7", 17, 240, 1410, 3615, 255);
 }
 
 void Form1::setReadingTabOrder()

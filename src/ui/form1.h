@@ -283,6 +283,9 @@ protected:
 
 private:
     void buildControls();
+    void buildListControls();
+    void buildRotationFrames();
+    void buildDestinationFrame();
     void setReadingTabOrder();
     void wireHandlers();
     // The action named name that does work; clicks on button trigger it.
