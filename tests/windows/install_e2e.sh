@@ -59,7 +59,10 @@ wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\FileExts
     > /dev/null 2>&1 && fail "the installer set a user choice for PDF files"
 
 # Started as the Start menu starts it.
-wine start /unix "$START_MENU/Orbivane.lnk" &
+# The shortcut starts it in its own folder on C:, so the control map's place is given
+# as Windows names it.
+ORBIVANE_CONTROL_MAP=$(winepath -w "$ORBIVANE_CONTROL_MAP") \
+    wine start /unix "$START_MENU/Orbivane.lnk" &
 wait_for_window 60
 sleep 2
 click_on "Load Sample/Example Files"
