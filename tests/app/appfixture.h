@@ -5,6 +5,7 @@
 
 #include "app/stylesheetskin.h"
 #include "core/settings.h"
+#include "job/consoletool.h"
 #include "support/qtprinting.h"
 #include "support/scripteddialogs.h"
 #include "support/testfiles.h"
@@ -68,6 +69,18 @@ protected:
         const QString to = program() + relative;
         QDir().mkpath(to.section(u'/', 0, -2));
         writeBytes(to, readBytes(kBuiltProgramFolder + relative));
+    }
+
+    // The console tool's folder, as the build lays it out, with its files' permissions,
+    // so a run from the window really rotates.
+    void shipConsoleTool() const
+    {
+        for (const char16_t *file : kToolFiles) {
+            const QString name = QString::fromUtf16(file);
+            ship("/java/" + name);
+            QFile::setPermissions(program() + "/java/" + name,
+                                  QFile::permissions(kBuiltProgramFolder + "/java/" + name));
+        }
     }
 
     // The window, created on first use with what the test prepared.

@@ -46,12 +46,7 @@ class RunWindowTest : public AppTest
 protected:
     void SetUp() override
     {
-        for (const char16_t *file : kToolFiles) {
-            const QString name = QString::fromUtf16(file);
-            ship("/java/" + name);
-            QFile::setPermissions(program() + "/java/" + name,
-                                  QFile::permissions(kBuiltProgramFolder + "/java/" + name));
-        }
+        shipConsoleTool();
         form().startUp();
         form().show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));

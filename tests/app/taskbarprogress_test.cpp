@@ -21,12 +21,7 @@ protected:
     void SetUp() override
     {
         qputenv("TEMP", QFile::encodeName(m_work.path()));
-        for (const char16_t *file : kToolFiles) {
-            const QString name = QString::fromUtf16(file);
-            ship("/java/" + name);
-            QFile::setPermissions(program() + "/java/" + name,
-                                  QFile::permissions(kBuiltProgramFolder + "/java/" + name));
-        }
+        shipConsoleTool();
         form().startUp();
         form().show();
         QObject::connect(&form(), &Form1::runProgressChanged,
